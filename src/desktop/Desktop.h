@@ -1,0 +1,73 @@
+#pragma once
+// The one seam between the program and the desktop. Windows ask the desktop for messages, questions,
+// the shared dialogs, the clipboard, the screen and the memory figures only through this interface:
+// the program runs on QtDesktop, the window tests on a scripted stand-in.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "app/MemoryStatus.h"
+
+class QWidget;
+
+// One file filter of a file dialog: the text shown and its patterns ("*.jpg", or "*.jpg;*.bmp").
+struct FileFilter {
+    QString text;
+    QString patterns;
+};
+
+// What a file dialog shows; fixed by the window that owns the dialog.
+struct FileDialogSettings {
+    QString title;                 // empty: the desktop's own title
+    QList<FileFilter> filters;
+    QString defaultSuffix;         // added when the typed name has no extension
+    bool mustExist = false;        // open dialogs: only existing files
+    bool confirmOverwrite = false; // save dialogs: ask before replacing a file
+};
+
+// What a file dialog keeps between uses, whichever window used it last.
+struct FileDialogState {
+    QString fileName;    // last chosen file, full path
+    int filterIndex = 0; // last chosen filter
+    QString folder;      // where the dialog opens when no file was chosen yet
+};
+
+// A font with its colour, as the font dialog chooses it.
+struct FontChoice {
+    QFont font;
+    QColor color;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // A plain message box with an OK button.
+    virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    // A question answered yes (true) or no (false).
+    virtual bool Confirm(QWidget* parent, const QString& question) = 0;
+    // A one-line input prompt; nothing when cancelled.
+    virtual std::optional<QString> InputPrompt(QWidget* parent, const QString& caption, const QString& prompt,
+                                               const QString& value) = 0;
+
+    // The shared dialogs. Each returns nothing when cancelled.
+    virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) = 0;
+    virtual std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) = 0;
+    virtual std::optional<QString> ChooseOpenFile(QWidget* parent, const FileDialogSettings& settings,
+                                                  FileDialogState& state) = 0;
+    virtual std::optional<QString> ChooseSaveFile(QWidget* parent, const FileDialogSettings& settings,
+                                                  FileDialogState& state) = 0;
+
+    // Pictures on the clipboard, in the desktop's standard picture format. A null image: none there.
+    virtual QImage ClipboardImage() = 0;
+    virtual void SetClipboardImage(const QImage& image) = 0;
+
+    // The primary screen as it is now.
+    virtual QImage GrabPrimaryScreen() = 0;
+
+    virtual std::optional<MemoryStatus> ReadMemoryStatus() = 0;
+};

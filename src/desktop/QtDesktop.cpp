@@ -1,0 +1,187 @@
+#include "QtDesktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QString ApplicationTitle()
+{
+    return QApplication::applicationDisplayName();
+}
+
+// "JPEG Image File (*.jpg)" with patterns "*.jpg;*.jpeg" becomes "JPEG Image File (*.jpg) (*.jpg *.jpeg)"
+// unless the text already names exactly those patterns.
+QString QtFilterOf(const FileFilter& filter)
+{
+    QString patterns = filter.patterns;
+    patterns.replace(';', ' ');
+    if (filter.text.endsWith("(" + patterns + ")", Qt::CaseInsensitive))
+        return filter.text;
+    return filter.text + " (" + patterns + ")";
+}
+
+std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogSettings& settings, FileDialogState& state,
+                                     QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, settings.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    QStringList filters;
+    for (const FileFilter& f : settings.filters)
+        filters << QtFilterOf(f);
+    dialog.setNameFilters(filters);
+    if (state.filterIndex >= 0 && state.filterIndex < filters.size())
+        dialog.selectNameFilter(filters[state.filterIndex]);
+    dialog.setDefaultSuffix(settings.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (!state.fileName.isEmpty()) {
+        dialog.setDirectory(QFileInfo(state.fileName).absolutePath());
+        dialog.selectFile(QFileInfo(state.fileName).fileName());
+    } else if (!state.folder.isEmpty()) {
+        dialog.setDirectory(state.folder);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    state.fileName = dialog.selectedFiles().first();
+    state.filterIndex = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
+    return state.fileName;
+}
+
+// The font dialog of the desktop chooses no colour, so the colour gets a button of its own beside it.
+class FontAndColorDialog : public QDialog {
+public:
+    FontAndColorDialog(QWidget* parent, const FontChoice& initial) : QDialog(parent), color_(initial.color)
+    {
+        setWindowTitle(tr("Font"));
+        fonts_ = new QFontDialog(initial.font, this);
+        fonts_->setWindowFlags(Qt::Widget);
+        fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        colorButton_ = new QPushButton(tr("Colour..."), this);
+        ShowColor();
+        connect(colorButton_, &QPushButton::clicked, this, [this] {
+            const QColor chosen = QColorDialog::getColor(color_, this);
+            if (chosen.isValid()) {
+                color_ = chosen;
+                ShowColor();
+            }
+        });
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* row = new QHBoxLayout;
+        row->addWidget(colorButton_);
+        row->addStretch();
+        row->addWidget(buttons);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(fonts_);
+        layout->addLayout(row);
+    }
+
+    FontChoice Choice() const { return {fonts_->currentFont(), color_}; }
+
+private:
+    void ShowColor()
+    {
+        QPixmap swatch(16, 16);
+        swatch.fill(color_);
+        colorButton_->setIcon(QIcon(swatch));
+    }
+
+    QFontDialog* fonts_;
+    QPushButton* colorButton_;
+    QColor color_;
+};
+
+}  // namespace
+
+void QtDesktop::ShowMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, ApplicationTitle(), text);
+}
+
+bool QtDesktop::Confirm(QWidget* parent, const QString& question)
+{
+    return QMessageBox::question(parent, ApplicationTitle(), question, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+std::optional<QString> QtDesktop::InputPrompt(QWidget* parent, const QString& caption, const QString& prompt,
+                                              const QString& value)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, value, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QColor> QtDesktop::ChooseColor(QWidget* parent, const QColor& initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<FontChoice> QtDesktop::ChooseFont(QWidget* parent, const FontChoice& initial)
+{
+    FontAndColorDialog dialog(parent, initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Choice();
+}
+
+std::optional<QString> QtDesktop::ChooseOpenFile(QWidget* parent, const FileDialogSettings& settings,
+                                                 FileDialogState& state)
+{
+    return RunFileDialog(parent, settings, state, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtDesktop::ChooseSaveFile(QWidget* parent, const FileDialogSettings& settings,
+                                                 FileDialogState& state)
+{
+    return RunFileDialog(parent, settings, state, QFileDialog::AcceptSave);
+}
+
+QImage QtDesktop::ClipboardImage()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage())
+        return {};
+    return qvariant_cast<QImage>(data->imageData());
+}
+
+void QtDesktop::SetClipboardImage(const QImage& image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+QImage QtDesktop::GrabPrimaryScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return screen->grabWindow(0).toImage();
+}
+
+std::optional<MemoryStatus> QtDesktop::ReadMemoryStatus()
+{
+    return ::ReadMemoryStatus();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Desktop.h"
+
+// The desktop as Qt offers it on Linux.
+class QtDesktop : public Desktop {
+public:
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    bool Confirm(QWidget* parent, const QString& question) override;
+    std::optional<QString> InputPrompt(QWidget* parent, const QString& caption, const QString& prompt,
+                                       const QString& value) override;
+    std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
+    std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) override;
+    std::optional<QString> ChooseOpenFile(QWidget* parent, const FileDialogSettings& settings,
+                                          FileDialogState& state) override;
+    std::optional<QString> ChooseSaveFile(QWidget* parent, const FileDialogSettings& settings,
+                                          FileDialogState& state) override;
+    QImage ClipboardImage() override;
+    void SetClipboardImage(const QImage& image) override;
+    QImage GrabPrimaryScreen() override;
+    std::optional<MemoryStatus> ReadMemoryStatus() override;
+};

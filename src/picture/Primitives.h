@@ -1,0 +1,23 @@
+#pragma once
+// Pixel primitives over Picture. Every rectangle is clipped to both pictures; nothing outside them
+// is read or written.
+
+#include "Picture.h"
+
+// Copies the source rectangle to (destLeft, destTop) of dest.
+void CopyRect(const Picture& source, PictureRect sourceRect, Picture& dest, int destLeft, int destTop);
+
+// Copies the source rectangle into the destination rectangle, repeating or dropping whole rows and
+// columns (nearest pixel, never blended).
+void StretchRect(const Picture& source, PictureRect sourceRect, Picture& dest, PictureRect destRect);
+
+void FillRect(Picture& dest, PictureRect rect, std::uint32_t pixel);
+
+// One-pixel lines covering the start point and every pixel up to, but not including, the end.
+void DrawHorizontalLine(Picture& dest, int fromX, int toX, int y, std::uint32_t pixel);
+void DrawVerticalLine(Picture& dest, int x, int fromY, int toY, std::uint32_t pixel);
+
+// Turns the picture in place by a multiple of a quarter turn, as seen on screen:
+//   90: counter-clockwise, 180 or -180: half turn, 270 or -90: clockwise, 0: nothing.
+// Width and height are exchanged for quarter turns. Other angles leave the picture as it is.
+void RotateBitmapByQuarters(int angle, Picture& picture);

@@ -1,0 +1,17 @@
+#pragma once
+// A Picture and a QImage over the same pixels, without copying.
+
+#include <QImage>
+
+#include "Picture.h"
+
+// A QImage (Format_RGB32) that paints straight into the picture's pixels. It must not outlive them,
+// and the picture must not be resized while it is in use.
+QImage ImageOf(Picture& picture);
+// A read-only view of part of a picture, for drawing it on screen.
+QImage ImageOf(const Picture& picture, PictureRect area);
+
+// A copy of any image at 32 bits per pixel.
+Picture PictureFromImage(const QImage& image);
+// A copy of the picture as an image that owns its pixels (for the clipboard).
+QImage ImageCopyOf(const Picture& picture);
