@@ -96,6 +96,8 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     BuildToolBar();
     gridPicture = new GridPicture(this);
     gridPicture->setObjectName("GridPicture");
+    gridPicture->setAccessibleName("Board");
+    gridPicture->viewport()->setAccessibleName("Board cells");
     gridPicture->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect) { GridPictureDrawCell(p, c, r, rect); };
     gridPicture->OnMouseDown = [this](Qt::MouseButton b, int x, int y) { GridPictureMouseDown(b, x, y); };
     gridPicture->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { GridPictureMouseUp(b, x, y); };

@@ -1,0 +1,73 @@
+"""The board as a person meets it: the built-in picture in 4 rows and 3 columns with grey lines, a
+swap by dragging one cell onto another, and leaving through the menu."""
+
+import os
+import sys
+import time
+
+from desktop_session import Program, Screenshot, drag, picture_file
+
+CELL_W, CELL_H, LINE = 150, 75, 1
+GREY = (128, 128, 128)
+
+
+def block_matches(shot, origin, cell, picture, block, tolerance=6):
+    """Whether the cell on screen shows the block of the picture (sampled away from the edges)."""
+    width, _, rgb = picture
+    ox = origin[0] + cell[0] * (CELL_W + LINE)
+    oy = origin[1] + cell[1] * (CELL_H + LINE)
+    worst = 0
+    for dy in range(5, CELL_H - 5, 7):
+        for dx in range(5, CELL_W - 5, 9):
+            i = ((block[1] * CELL_H + dy) * width + block[0] * CELL_W + dx) * 3
+            expected = rgb[i:i + 3]
+            seen = shot.pixel(ox + dx, oy + dy)
+            worst = max(worst, max(abs(a - b) for a, b in zip(seen, expected)))
+    return worst <= tolerance
+
+
+def main():
+    binary, picture_path, shots = sys.argv[1], sys.argv[2], sys.argv[3]
+    os.makedirs(shots, exist_ok=True)
+    picture = picture_file(picture_path)
+    assert picture[:2] == (450, 300), "the built-in picture is 450 x 300"
+
+    program = Program(binary)
+    try:
+        assert program.control("label", "size 450x300")
+        x, y, w, h = program.extents("filler", "Board cells")
+        origin = (x, y)
+        shot = Screenshot(os.path.join(shots, "board-start.png"))
+
+        for row in range(4):
+            for col in range(3):
+                assert block_matches(shot, origin, (col, row), picture, (col, row)), \
+                    f"cell ({col}, {row}) does not show its block of the built-in picture"
+        for k in range(1, 4):
+            line_x = x + k * (CELL_W + LINE) - 1
+            for py in range(y, y + 4 * (CELL_H + LINE) - 1, 13):
+                assert shot.pixel(line_x, py) == GREY, f"no grey line at x = {line_x - x}"
+            line_y = y + k * (CELL_H + LINE) - 1
+            for px in range(x, x + 3 * (CELL_W + LINE) - 1, 17):
+                assert shot.pixel(px, line_y) == GREY, f"no grey line at y = {line_y - y}"
+
+        # Drag the top-left cell onto the bottom-right one.
+        def centre(col, row):
+            return (x + col * (CELL_W + LINE) + CELL_W // 2, y + row * (CELL_H + LINE) + CELL_H // 2)
+        drag(*centre(0, 0), *centre(2, 3))
+        time.sleep(0.5)
+        shot = Screenshot(os.path.join(shots, "board-swapped.png"))
+        assert block_matches(shot, origin, (0, 0), picture, (2, 3)), "the swapped block is not in the first cell"
+        assert block_matches(shot, origin, (2, 3), picture, (0, 0)), "the first block is not in the last cell"
+        assert block_matches(shot, origin, (1, 1), picture, (1, 1)), "a cell not involved changed"
+
+        program.menu("File", "Exit")
+        code = program.wait_for_exit()
+        assert code == 0, f"the program ended with {code}"
+    finally:
+        program.kill()
+    print("end-to-end: board shown, swap seen on screen, exit through the menu")
+
+
+if __name__ == "__main__":
+    main()

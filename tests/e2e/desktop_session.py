@@ -1,0 +1,132 @@
+"""What an end-to-end test needs to drive the real program as a person would: the accessibility bus
+for menus and controls, xdotool for the mouse, and screenshots for what is on screen."""
+
+import os
+import subprocess
+import time
+
+import pyatspi
+
+WINDOW_TITLE = "Jigsaw puzzle game for memory exercise"
+
+
+class Screenshot:
+    """The whole screen as RGB rows."""
+
+    def __init__(self, path=None):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        if path:
+            subprocess.run(["convert", "ppm:-", path], input=data, check=True)
+        self.width, self.height, self.pixels = parse_ppm(data)
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
+
+
+def parse_ppm(data):
+    """Width, height and RGB bytes of a binary PPM with 8 bits per sample."""
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos)
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    assert fields[0] == b"P6" and fields[3] == b"255", "unexpected PPM header"
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def picture_file(path):
+    """A picture file decoded to (width, height, rgb bytes) by ImageMagick."""
+    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+    return parse_ppm(data)
+
+
+def wait_for(what, condition, timeout=20.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.2)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def find(node, role, name, depth=0):
+    """The first accessible below node with this role name and accessible name."""
+    if node is None or depth > 12:
+        return None
+    try:
+        if node.getRoleName() == role and node.name == name:
+            return node
+        for child in node:
+            found = find(child, role, name, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+class Program:
+    """The real program, started on the test's display with the accessibility bridge on."""
+
+    def __init__(self, binary, *args):
+        self.desktop = pyatspi.Registry.getDesktop(0)  # brings the registry up before the program
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.process = subprocess.Popen([binary, *args], env=env)
+        self.app = wait_for("the program on the accessibility bus", self._app)
+        self.frame = wait_for("the board window", lambda: find(self.app, "frame", WINDOW_TITLE))
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE],
+                       check=True, capture_output=True, timeout=20)
+        time.sleep(1.0)  # let the window manager place it and the first paint land
+
+    def _app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == os.path.basename(self.process.args[0]):
+                return app
+        return None
+
+    def control(self, role, name):
+        return wait_for(f"{role} '{name}'", lambda: find(self.frame, role, name))
+
+    def extents(self, role, name):
+        """Screen rectangle (x, y, width, height) of a control."""
+        e = self.control(role, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    def menu(self, *captions):
+        """Chooses a menu entry by its captions, from the menu bar down, as a screen reader would."""
+        node = find(self.frame, "menu bar", "")
+        for caption in captions:
+            node = wait_for(f"menu entry '{caption}'", lambda: find(node, "menu item", caption))
+        node.queryAction().doAction(0)
+
+    def wait_for_exit(self, timeout=15):
+        return self.process.wait(timeout=timeout)
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def drag(x0, y0, x1, y1):
+    """A real left-button drag with the mouse, in small steps."""
+    subprocess.run(["xdotool", "mousemove", str(x0), str(y0)], check=True)
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "mousedown", "1"], check=True)
+    for i in range(1, 11):
+        x = x0 + (x1 - x0) * i // 10
+        y = y0 + (y1 - y0) * i // 10
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+        time.sleep(0.03)
+    subprocess.run(["xdotool", "mouseup", "1"], check=True)
+    time.sleep(0.5)
