@@ -2,7 +2,40 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdlib>
+#include <new>
 #include <utility>
+
+#include <sys/mman.h>
+
+namespace {
+
+// Large pictures live on huge pages where the system offers them: the first touch of a fresh
+// 96 MB picture then costs a few dozen page faults instead of tens of thousands.
+constexpr std::size_t HugePage = std::size_t(2) << 20;
+
+std::uint32_t* AllocatePixels(std::size_t count)
+{
+    const std::size_t bytes = count * 4;
+    void* memory = nullptr;
+    if (bytes >= 2 * HugePage) {
+        memory = std::aligned_alloc(HugePage, (bytes + HugePage - 1) / HugePage * HugePage);
+        if (memory)
+            madvise(memory, bytes, MADV_HUGEPAGE);
+    } else {
+        memory = std::malloc(bytes);
+    }
+    if (!memory)
+        throw PictureSizeError("There is not enough memory for a picture of " + std::to_string(count) + " pixels.");
+    return static_cast<std::uint32_t*>(memory);
+}
+
+}  // namespace
+
+void Picture::PixelRelease::operator()(std::uint32_t* pixels) const
+{
+    std::free(pixels);
+}
 
 void Picture::CheckSize(std::int64_t width, std::int64_t height)
 {
@@ -67,7 +100,7 @@ void Picture::SetSizeUninitialized(int width, int height)
         pixels_.reset();
         capacity_ = 0;
         if (count > 0) {
-            pixels_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+            pixels_.reset(AllocatePixels(count));
             capacity_ = count;
         }
     }

@@ -86,6 +86,9 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
+    struct PixelRelease {
+        void operator()(std::uint32_t* pixels) const;
+    };
     std::size_t capacity_ = 0;  // pixels allocated
-    std::unique_ptr<std::uint32_t[]> pixels_;
+    std::unique_ptr<std::uint32_t[], PixelRelease> pixels_;
 };

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Clips a copy of a w x h area from (sx, sy) in source to (dx, dy) in dest against both pictures.
@@ -26,25 +30,74 @@ PictureRect Clip(PictureRect r, const Picture& p)
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-// Quarter turns walk the source in square tiles so that both pictures stay in the cache.
-constexpr int Tile = 32;
+// Quarter turns walk the source in square tiles so that both pictures stay in the cache, and move
+// 4 x 4 blocks of pixels through SSE registers where the processor has them.
+constexpr int Tile = 128;
 
-template <typename SourceOf>
-void TurnTiled(const Picture& source, Picture& result, SourceOf sourceOf)
+// dest(x', y') = source(W - 1 - y', x') for a counter-clockwise turn; source(y', H - 1 - x') clockwise.
+void TurnQuarter(const Picture& source, Picture& dest, bool counterClockwise)
 {
-    const int w = result.Width();
-    const int h = result.Height();
+    const int w = source.Width();
+    const int h = source.Height();
+    const std::size_t sourceStride = std::size_t(w);
+    const std::size_t destStride = std::size_t(dest.Width());
+    const std::uint32_t* in = source.Pixels();
+    std::uint32_t* out = dest.Pixels();
+    // Where source pixel (x, y) goes.
+    const auto target = [&](int x, int y) -> std::uint32_t* {
+        return counterClockwise ? out + std::size_t(w - 1 - x) * destStride + std::size_t(y)
+                                : out + std::size_t(x) * destStride + std::size_t(h - 1 - y);
+    };
     for (int ty = 0; ty < h; ty += Tile) {
         const int yEnd = std::min(ty + Tile, h);
         for (int tx = 0; tx < w; tx += Tile) {
             const int xEnd = std::min(tx + Tile, w);
-            for (int y = ty; y < yEnd; ++y) {
-                std::uint32_t* out = result.Row(y);
-                for (int x = tx; x < xEnd; ++x)
-                    out[x] = sourceOf(source, x, y);
+            int yFull = ty;
+#ifdef __SSE2__
+            // Down each 4-pixel-wide strip of the tile, so that every destination row is written
+            // front to back and whole cache lines leave at once.
+            yFull = ty + (yEnd - ty) / 4 * 4;
+            // The result bypasses the cache (as a large memcpy does) when every store is aligned.
+            const bool stream = reinterpret_cast<std::uintptr_t>(out) % 16 == 0 && destStride % 4 == 0 &&
+                                dest.ByteCount() >= (std::size_t(8) << 20);
+            int x = tx;
+            for (; x + 4 <= xEnd; x += 4) {
+                for (int y = ty; y < yFull; y += 4) {
+                    const std::uint32_t* p = in + std::size_t(y) * sourceStride + std::size_t(x);
+                    const __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                    const __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + sourceStride));
+                    const __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * sourceStride));
+                    const __m128i r3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 3 * sourceStride));
+                    // Transpose: column j of the block becomes vector j (rows y .. y + 3).
+                    const __m128i t0 = _mm_unpacklo_epi32(r0, r1);
+                    const __m128i t1 = _mm_unpacklo_epi32(r2, r3);
+                    const __m128i t2 = _mm_unpackhi_epi32(r0, r1);
+                    const __m128i t3 = _mm_unpackhi_epi32(r2, r3);
+                    const __m128i c[4] = {_mm_unpacklo_epi64(t0, t1), _mm_unpackhi_epi64(t0, t1),
+                                          _mm_unpacklo_epi64(t2, t3), _mm_unpackhi_epi64(t2, t3)};
+                    for (int j = 0; j < 4; ++j) {
+                        const __m128i v = counterClockwise ? c[j] : _mm_shuffle_epi32(c[j], _MM_SHUFFLE(0, 1, 2, 3));
+                        auto* d = reinterpret_cast<__m128i*>(counterClockwise ? target(x + j, y) : target(x + j, y + 3));
+                        if (stream)
+                            _mm_stream_si128(d, v);
+                        else
+                            _mm_storeu_si128(d, v);
+                    }
+                }
             }
+            for (; x < xEnd; ++x)
+                for (int y = ty; y < yFull; ++y)
+                    *target(x, y) = in[std::size_t(y) * sourceStride + std::size_t(x)];
+#endif
+            int y = yFull;
+            for (; y < yEnd; ++y)
+                for (int x = tx; x < xEnd; ++x)
+                    *target(x, y) = in[std::size_t(y) * sourceStride + std::size_t(x)];
         }
     }
+#ifdef __SSE2__
+    _mm_sfence();
+#endif
 }
 
 }  // namespace
@@ -127,18 +180,17 @@ void RotateBitmapByQuarters(int angle, Picture& picture)
     switch (angle) {
     case 90:
         result = Picture::Uninitialized(h, w);
-        TurnTiled(picture, result, [w](const Picture& s, int x, int y) { return s.Row(x)[w - 1 - y]; });
+        TurnQuarter(picture, result, true);
         break;
     case 180:
     case -180:
-        result = Picture::Uninitialized(w, h);
-        for (int y = 0; y < h; ++y)
-            std::reverse_copy(picture.Row(h - 1 - y), picture.Row(h - 1 - y) + w, result.Row(y));
-        break;
+        // A half turn reverses the order of all pixels: done in place, no second picture.
+        std::reverse(picture.Pixels(), picture.Pixels() + picture.PixelCount());
+        return;
     case 270:
     case -90:
         result = Picture::Uninitialized(h, w);
-        TurnTiled(picture, result, [h](const Picture& s, int x, int y) { return s.Row(h - 1 - x)[y]; });
+        TurnQuarter(picture, result, false);
         break;
     default:
         return;

@@ -70,6 +70,28 @@ TEST(RotateBitmapByQuarters, KeepsTheFourthByteAndCrossesTileEdges)
     EXPECT_TRUE(q == p);
 }
 
+TEST(RotateBitmapByQuarters, LargePicturesTakeTheSameTurns)
+{
+    // Large enough for the cache-bypassing path; once with rows a multiple of 4 pixels, once not.
+    for (const auto [w, h] : {std::pair{2050, 1100}, std::pair{2049, 1101}}) {
+        Picture p = Picture::Uninitialized(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                p.SetPixel(x, y, std::uint32_t(y) << 12 | std::uint32_t(x));
+        Picture ccw = p;
+        RotateBitmapByQuarters(90, ccw);
+        Picture cw = p;
+        RotateBitmapByQuarters(270, cw);
+        ASSERT_EQ(ccw.Width(), h);
+        ASSERT_EQ(cw.Height(), w);
+        for (int y = 0; y < w; ++y)
+            for (int x = 0; x < h; ++x) {
+                ASSERT_EQ(ccw.Pixel(x, y), p.Pixel(w - 1 - y, x)) << w << "x" << h << " at " << x << "," << y;
+                ASSERT_EQ(cw.Pixel(x, y), p.Pixel(y, h - 1 - x)) << w << "x" << h << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(Primitives, CopyAndFillAreClippedToBothPictures)
 {
     Picture source = Letters({"ABC", "DEF"});
