@@ -143,6 +143,8 @@ private:
     void ApplyBoardToGrid();
     void ShowDivision();
     void TurnWholePicture(int angle);
+    const QImage& PictureView(const Picture& picture);
+    void PrefetchBlock(const BlockRef& block) const;
 
     Desktop& desktop_;
     std::unique_ptr<RandomGenerator> random_;
@@ -150,4 +152,6 @@ private:
     FontDialog fontDialog_;
     QtNumberWriter numberWriter_;
     bool dragging_ = false;
+    QImage puzzleView_;
+    QImage scratchView_;
 };

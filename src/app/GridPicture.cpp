@@ -176,13 +176,10 @@ void GridPicture::paintEvent(QPaintEvent* event)
             const QRect cell = CellRect(c, r);
             if (!cell.intersects(visible))
                 continue;
-            painter.save();
-            painter.setClipRect(cell);
             if (OnDrawCell)
                 OnDrawCell(painter, c, r, cell);
             else
                 painter.fillRect(cell, background_);
-            painter.restore();
         }
     }
     if (hasFocus()) {

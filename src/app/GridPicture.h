@@ -37,7 +37,8 @@ public:
     void InvalidateCell(int col, int row);
     void Invalidate();
 
-    // Events of the grid, in viewport coordinates.
+    // Events of the grid, in viewport coordinates. OnDrawCell draws inside the cell's rectangle only:
+    // the grid sets no clip for it, to keep painting a large board cheap.
     std::function<void(QPainter&, int col, int row, const QRect&)> OnDrawCell;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseUp;

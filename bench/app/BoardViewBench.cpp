@@ -1,0 +1,68 @@
+// A full repaint of a board that fills a 1920 x 1080 view, beside one QPainter::drawImage of a
+// 1920 x 1080 picture in the same run. Runs on Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPainter>
+
+#include "../BenchPictures.h"
+#include "app/FormMain.h"
+#include "app/GridPicture.h"
+#include "picture/QtPicture.h"
+#include "support/ScriptedDesktop.h"
+
+namespace {
+
+constexpr int ViewWidth = 1920;
+constexpr int ViewHeight = 1080;
+
+void BM_DrawImageBaseline(benchmark::State& state)
+{
+    Picture photo = PhotoLikePicture(ViewWidth, ViewHeight);
+    const QImage source = ImageOf(photo);
+    QImage view(ViewWidth, ViewHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&view);
+        painter.drawImage(0, 0, source);
+    }
+}
+BENCHMARK(BM_DrawImageBaseline)->Unit(benchmark::kMillisecond);
+
+// A 6000 x 4000 picture. Arg 0: 100 x 100 cells of 60 x 40 in solved order; arg 1: the same
+// scrambled; arg 2: square cells of 40 x 40 (150 columns) scrambled with turns.
+void BM_FullBoardRepaint(benchmark::State& state)
+{
+    ScriptedDesktop desktop;
+    TfrmMain frm(desktop);
+    frm.resize(ViewWidth + 100, ViewHeight + 200);
+    frm.show();
+    frm.Board.PuzzlePicture = PhotoLikePicture(6000, 4000);
+    frm.SetNewPicture();
+    frm.seRow->setValue(100);
+    frm.seColumn->setValue(state.range(0) == 2 ? 150 : 100);
+    frm.Random() = RandomGenerator(1);
+    if (state.range(0) > 0)
+        frm.RandomizePictureGrid(state.range(0) == 2 ? 1 : 0);
+    QWidget* viewport = frm.gridPicture->viewport();
+    if (viewport->width() < ViewWidth || viewport->height() < ViewHeight) {
+        state.SkipWithError("the view is smaller than 1920 x 1080");
+        return;
+    }
+    QImage view(ViewWidth, ViewHeight, QImage::Format_RGB32);
+    const QRegion area(0, 0, ViewWidth, ViewHeight);
+    for (auto _ : state)
+        viewport->render(&view, QPoint(), area, QWidget::RenderFlags());
+}
+BENCHMARK(BM_FullBoardRepaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
