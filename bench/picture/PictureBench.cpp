@@ -2,7 +2,8 @@
 // Compare each figure with BM_Memcpy of the same run.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
+#include <fstream>
+#include <unistd.h>
 
 #include "../BenchPictures.h"
 #include "app/BoardModel.h"
@@ -116,11 +117,22 @@ void BM_Scramble225x150(benchmark::State& state)
 }
 BENCHMARK(BM_Scramble225x150)->Unit(benchmark::kMicrosecond);
 
-// Heap held by a board on a 24-megapixel picture, against two pictures and one cell.
+// Resident memory of this process in bytes.
+double ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    double size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE));
+}
+
+// Memory that a board on a 24-megapixel picture holds after every cell was drawn once, against two
+// pictures and one cell.
 void BM_BoardMemory(benchmark::State& state)
 {
+    Photo();
     for (auto _ : state) {
-        const struct mallinfo2 before = mallinfo2();
+        const double before = ResidentBytes();
         {
             BoardModel board = BoardOf(100, 100);
             RandomGenerator random(1);
@@ -128,8 +140,7 @@ void BM_BoardMemory(benchmark::State& state)
             for (int r = 0; r < board.Rows(); ++r)
                 for (int c = 0; c < board.Columns(); ++c)
                     board.PrepareCell(c, r);
-            const struct mallinfo2 after = mallinfo2();
-            const double held = double(after.uordblks + after.hblkhd) - double(before.uordblks + before.hblkhd);
+            const double held = ResidentBytes() - before;
             const double allowed = 2.0 * double(Photo().ByteCount()) + double(board.CellScratch.ByteCount());
             state.counters["held_MB"] = held / 1e6;
             state.counters["ratio_to_two_pictures_and_a_cell"] = held / allowed;
