@@ -1,11 +1,23 @@
 #pragma once
-// JPEG through libjpeg-turbo: full size, accurate inverse DCT, smooth upsampling.
+// JPEG through libjpeg-turbo.
+//
+// Decoding: full size, accurate inverse DCT, smooth upsampling; greyscale, YCbCr and RGB files, and
+// CMYK or YCCK files (including the inverted form that Adobe writes). A file that ends before its
+// pixels do, or that has more scans than any real picture uses, is refused.
+// Encoding: the library's default settings at quality 100, with its simple progressive scan script or
+// as one sequential scan.
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "picture/Picture.h"
 
 // Decodes a whole JPEG held in memory. `name` names the source in error messages.
 // Throws PictureFileError when the bytes are not a JPEG it can read.
 Picture DecodeJpeg(const unsigned char* data, std::size_t size, const std::string& name);
+
+enum class JpegScan { Progressive, Sequential };
+
+// Throws PictureFileError (naming `name`) for an empty picture or one the library cannot encode.
+std::vector<unsigned char> EncodeJpeg(const Picture& picture, JpegScan scan, const std::string& name);

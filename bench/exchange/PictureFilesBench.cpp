@@ -1,0 +1,286 @@
+// Speed of the picture files on a 6000 x 4000 photograph-like picture. Each benchmark times our code
+// and its baseline alternately in the same run and reports both, their ratio and the target ratio:
+//   JPEG decoding and encoding against bare libjpeg-turbo on an RGB buffer with the same settings
+//     (target 1.15);
+//   bitmap writing and reading (24 bits, in memory) against one memcpy of the pixels (target 4);
+//   GIF writing against giflib's own median-cut quantiser and writer, with the PSNR of each.
+// The reported time is ours.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <gif_lib.h>
+#include <jpeglib.h>
+
+#include "../BenchPictures.h"
+#include "exchange/BmpCodec.h"
+#include "exchange/GifCodec.h"
+#include "exchange/JpegCodec.h"
+
+namespace {
+
+const Picture& Photo()
+{
+    static const Picture photo = PhotoLikePicture(6000, 4000);
+    return photo;
+}
+
+// The photograph as packed RGB, the form bare libjpeg-turbo is given.
+const std::vector<unsigned char>& PhotoRgb()
+{
+    static const std::vector<unsigned char> rgb = [] {
+        const Picture& p = Photo();
+        std::vector<unsigned char> bytes(p.PixelCount() * 3);
+        for (std::size_t i = 0; i < p.PixelCount(); ++i) {
+            const std::uint32_t v = p.Pixels()[i];
+            bytes[3 * i] = std::uint8_t(v >> 16);
+            bytes[3 * i + 1] = std::uint8_t(v >> 8);
+            bytes[3 * i + 2] = std::uint8_t(v);
+        }
+        return bytes;
+    }();
+    return rgb;
+}
+
+double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+template <typename Ours, typename Baseline>
+void Compare(benchmark::State& state, double target, Ours ours, Baseline baseline)
+{
+    double oursTotal = 0;
+    double baselineTotal = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        baseline();
+        const auto middle = std::chrono::steady_clock::now();
+        ours();
+        const auto end = std::chrono::steady_clock::now();
+        baselineTotal += Seconds(start, middle);
+        oursTotal += Seconds(middle, end);
+        state.SetIterationTime(Seconds(middle, end));
+    }
+    const double n = double(state.iterations());
+    state.counters["ours_ms"] = 1000 * oursTotal / n;
+    state.counters["baseline_ms"] = 1000 * baselineTotal / n;
+    state.counters["ratio"] = oursTotal / baselineTotal;
+    state.counters["target"] = target;
+}
+
+struct BareJpegError {
+    jpeg_error_mgr base;
+};
+
+[[noreturn]] void BareJpegFailed(j_common_ptr info)
+{
+    (*info->err->output_message)(info);
+    std::abort();
+}
+
+void BareDecode(const std::vector<unsigned char>& file)
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    errors.error_exit = BareJpegFailed;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&info, TRUE);
+    info.dct_method = JDCT_ISLOW;
+    info.do_fancy_upsampling = TRUE;
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    const std::size_t rowBytes = std::size_t(info.output_width) * 3;
+    // The RGB buffer is memory of the same kind as a picture's (large pictures get huge pages), so
+    // that both sides pay the same for touching fresh memory.
+    Picture memory = Picture::Uninitialized(int(info.output_width), int((3 * info.output_height + 3) / 4));
+    unsigned char* rgb = reinterpret_cast<unsigned char*>(memory.Pixels());
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[16];
+        const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = rgb + (info.output_scanline + i) * rowBytes;
+        jpeg_read_scanlines(&info, rows, count);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    benchmark::DoNotOptimize(rgb);
+}
+
+void BareEncode(JpegScan scan)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    errors.error_exit = BareJpegFailed;
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(Photo().Width());
+    info.image_height = JDIMENSION(Photo().Height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    if (scan == JpegScan::Progressive)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    const std::size_t rowBytes = std::size_t(info.image_width) * 3;
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[16];
+        const JDIMENSION count = std::min<JDIMENSION>(16, info.image_height - info.next_scanline);
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = const_cast<JSAMPROW>(PhotoRgb().data() + (info.next_scanline + i) * rowBytes);
+        jpeg_write_scanlines(&info, rows, count);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    benchmark::DoNotOptimize(buffer);
+    std::free(buffer);
+}
+
+void BM_JpegDecode(benchmark::State& state, JpegScan scan)
+{
+    const std::vector<unsigned char> file = EncodeJpeg(Photo(), scan, "photo.jpg");
+    Compare(
+        state, 1.15,
+        [&] {
+            Picture picture = DecodeJpeg(file.data(), file.size(), "photo.jpg");
+            benchmark::DoNotOptimize(picture.Pixels());
+        },
+        [&] { BareDecode(file); });
+    state.counters["file_MB"] = double(file.size()) / 1e6;
+}
+BENCHMARK_CAPTURE(BM_JpegDecode, Progressive, JpegScan::Progressive)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(BM_JpegDecode, Sequential, JpegScan::Sequential)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+
+void BM_JpegEncode(benchmark::State& state, JpegScan scan)
+{
+    PhotoRgb();
+    Compare(
+        state, 1.15,
+        [&] {
+            std::vector<unsigned char> file = EncodeJpeg(Photo(), scan, "photo.jpg");
+            benchmark::DoNotOptimize(file.data());
+        },
+        [&] { BareEncode(scan); });
+}
+BENCHMARK_CAPTURE(BM_JpegEncode, Progressive, JpegScan::Progressive)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_JpegEncode, Sequential, JpegScan::Sequential)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The output buffers are reused, as the memcpy's target is.
+void BM_BmpWrite24(benchmark::State& state)
+{
+    std::vector<unsigned char> file;
+    EncodeBmpInto(Photo(), 24, "photo.bmp", file);
+    Picture copy = Picture::Uninitialized(Photo().Width(), Photo().Height());
+    Compare(
+        state, 4.0,
+        [&] {
+            EncodeBmpInto(Photo(), 24, "photo.bmp", file);
+            benchmark::ClobberMemory();
+        },
+        [&] {
+            CopyPixels(Photo(), copy);
+            benchmark::ClobberMemory();
+        });
+}
+BENCHMARK(BM_BmpWrite24)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_BmpRead24(benchmark::State& state)
+{
+    const std::vector<unsigned char> file = EncodeBmp(Photo(), 24, "photo.bmp");
+    Picture picture;
+    DecodeBmpInto(file.data(), file.size(), "photo.bmp", picture);
+    Picture copy = Picture::Uninitialized(Photo().Width(), Photo().Height());
+    Compare(
+        state, 4.0,
+        [&] {
+            DecodeBmpInto(file.data(), file.size(), "photo.bmp", picture);
+            benchmark::ClobberMemory();
+        },
+        [&] {
+            CopyPixels(Photo(), copy);
+            benchmark::ClobberMemory();
+        });
+}
+BENCHMARK(BM_BmpRead24)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+double PsnrDb(const Picture& a, const Picture& b)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < a.PixelCount(); ++i) {
+        const std::uint32_t p = a.Pixels()[i];
+        const std::uint32_t q = b.Pixels()[i];
+        for (int shift = 0; shift < 24; shift += 8) {
+            const double d = double((p >> shift) & 0xFF) - double((q >> shift) & 0xFF);
+            sum += d * d;
+        }
+    }
+    return 10 * std::log10(255.0 * 255.0 / (sum / (3.0 * double(a.PixelCount()))));
+}
+
+int AppendGifBytes(GifFileType* gif, const GifByteType* data, int length)
+{
+    auto* out = static_cast<std::vector<unsigned char>*>(gif->UserData);
+    out->insert(out->end(), data, data + length);
+    return length;
+}
+
+// giflib's own colour reduction (median cut over 5 bits per channel) and writer.
+std::vector<unsigned char> GiflibGif(const Picture& picture)
+{
+    const std::size_t n = picture.PixelCount();
+    std::vector<GifByteType> red(n), green(n), blue(n), indices(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t v = picture.Pixels()[i];
+        red[i] = GifByteType(v >> 16);
+        green[i] = GifByteType(v >> 8);
+        blue[i] = GifByteType(v);
+    }
+    int colours = 256;
+    GifColorType palette[256];
+    GifQuantizeBuffer(unsigned(picture.Width()), unsigned(picture.Height()), &colours, red.data(), green.data(),
+                      blue.data(), indices.data(), palette);
+    ColorMapObject* map = GifMakeMapObject(256, palette);
+    std::vector<unsigned char> bytes;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&bytes, AppendGifBytes, &error);
+    EGifPutScreenDesc(gif, picture.Width(), picture.Height(), 8, 0, map);
+    EGifPutImageDesc(gif, 0, 0, picture.Width(), picture.Height(), false, nullptr);
+    for (int y = 0; y < picture.Height(); ++y)
+        EGifPutLine(gif, indices.data() + std::size_t(y) * std::size_t(picture.Width()), picture.Width());
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return bytes;
+}
+
+void BM_GifWrite(benchmark::State& state)
+{
+    std::vector<unsigned char> ours;
+    std::vector<unsigned char> giflib;
+    Compare(
+        state, 0,
+        [&] { ours = EncodeGif(Photo(), "photo.gif"); },
+        [&] { giflib = GiflibGif(Photo()); });
+    state.counters["psnr_db"] = PsnrDb(Photo(), DecodeGif(ours.data(), ours.size(), "photo.gif"));
+    state.counters["baseline_psnr_db"] = PsnrDb(Photo(), DecodeGif(giflib.data(), giflib.size(), "photo.gif"));
+    state.counters["file_MB"] = double(ours.size()) / 1e6;
+}
+BENCHMARK(BM_GifWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,286 @@
+// Writes the fuzzers' seed corpus: small pictures in every variety that the readers know, made here
+// with the program's own writers, giflib and libjpeg, and by hand for the bitmap forms the program
+// never writes. Usage: fuzz_seeds FOLDER (makes FOLDER/bmp, FOLDER/gif and FOLDER/jpeg).
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gif_lib.h>
+#include <jpeglib.h>
+
+#include "exchange/BmpCodec.h"
+#include "exchange/GifCodec.h"
+#include "exchange/JpegCodec.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+std::filesystem::path Root;
+
+void Save(const char* kind, const std::string& name, const Bytes& bytes)
+{
+    std::filesystem::create_directories(Root / kind);
+    std::ofstream out(Root / kind / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+Picture Gradient(int width, int height)
+{
+    Picture picture = Picture::Uninitialized(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.SetPixel(x, y, PixelOf({std::uint8_t(x * 255 / width), std::uint8_t(y * 255 / height),
+                                            std::uint8_t((x * y * 7) & 0xFF)}));
+    return picture;
+}
+
+void Put(Bytes& b, std::size_t at, std::uint32_t v, int size)
+{
+    for (int i = 0; i < size; ++i)
+        b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
+}
+
+// A bitmap with an info or OS/2 header of headerSize bytes (12 for the core header). `tables`
+// follow the header (bit fields, palette); masks go inside headers of 52 bytes and more.
+Bytes Bitmap(std::uint32_t headerSize, int width, int height, int bits, std::uint32_t compression,
+             std::uint32_t colorsUsed, const Bytes& tables, const Bytes& pixels,
+             std::vector<std::uint32_t> masks = {})
+{
+    Bytes b(14 + headerSize);
+    b[0] = 'B';
+    b[1] = 'M';
+    Put(b, 14, headerSize, 4);
+    if (headerSize == 12) {
+        Put(b, 18, std::uint32_t(width), 2);
+        Put(b, 20, std::uint32_t(height), 2);
+        Put(b, 22, 1, 2);
+        Put(b, 24, std::uint32_t(bits), 2);
+    } else {
+        Put(b, 18, std::uint32_t(width), 4);
+        Put(b, 22, std::uint32_t(height), 4);
+        Put(b, 26, 1, 2);
+        Put(b, 28, std::uint32_t(bits), 2);
+        if (headerSize >= 20)
+            Put(b, 30, compression, 4);
+        if (headerSize >= 36)
+            Put(b, 46, colorsUsed, 4);
+        for (std::size_t i = 0; i < masks.size() && 54 + 4 * i + 4 <= 14 + headerSize; ++i)
+            Put(b, 54 + 4 * i, masks[i], 4);
+    }
+    b.insert(b.end(), tables.begin(), tables.end());
+    Put(b, 10, std::uint32_t(b.size()), 4);
+    b.insert(b.end(), pixels.begin(), pixels.end());
+    Put(b, 2, std::uint32_t(b.size()), 4);
+    return b;
+}
+
+Bytes Palette(int entries, int entrySize)
+{
+    Bytes p;
+    for (int i = 0; i < entries; ++i) {
+        p.insert(p.end(), {std::uint8_t(i * 37), std::uint8_t(255 - i * 11), std::uint8_t(i * 5)});
+        if (entrySize == 4)
+            p.push_back(0);
+    }
+    return p;
+}
+
+Bytes Rows(int width, int height, int bits)
+{
+    const int rowBytes = (width * bits + 31) / 32 * 4;
+    Bytes pixels(std::size_t(rowBytes * height));
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = std::uint8_t(i * 29 + 3);
+    return pixels;
+}
+
+Bytes Words(std::initializer_list<std::uint32_t> words)
+{
+    Bytes b(words.size() * 4);
+    std::size_t at = 0;
+    for (std::uint32_t w : words) {
+        Put(b, at, w, 4);
+        at += 4;
+    }
+    return b;
+}
+
+void BitmapSeeds()
+{
+    const Picture picture = Gradient(7, 5);
+    Save("bmp", "rgb24.bmp", EncodeBmp(picture, 24, "seed"));
+    Save("bmp", "rgb32.bmp", EncodeBmp(picture, 32, "seed"));
+    for (int bits : {1, 2, 4, 8})
+        Save("bmp", "pal" + std::to_string(bits) + ".bmp",
+             Bitmap(40, 9, 3, bits, 0, 0, Palette(1 << bits, 4), Rows(9, 3, bits)));
+    Save("bmp", "pal8short.bmp", Bitmap(40, 9, 3, 8, 0, 5, Palette(5, 4), Rows(9, 3, 8)));
+    Save("bmp", "pal8core.bmp", Bitmap(12, 9, 3, 8, 0, 0, Palette(256, 3), Rows(9, 3, 8)));
+    Save("bmp", "pal4os2v2.bmp", Bitmap(16, 9, 3, 4, 0, 0, Palette(16, 4), Rows(9, 3, 4)));
+    Save("bmp", "pal8os2v2.bmp", Bitmap(64, 9, 3, 8, 0, 0, Palette(256, 4), Rows(9, 3, 8)));
+    Save("bmp", "topdown.bmp", Bitmap(40, 6, -4, 24, 0, 0, {}, Rows(6, 4, 24)));
+    Save("bmp", "rgb16.bmp", Bitmap(40, 6, 4, 16, 0, 0, {}, Rows(6, 4, 16)));
+    Save("bmp", "rgb16-565.bmp", Bitmap(40, 6, 4, 16, 3, 0, Words({0xF800, 0x07E0, 0x001F}), Rows(6, 4, 16)));
+    Save("bmp", "rgb32bf.bmp",
+         Bitmap(40, 6, 4, 32, 3, 0, Words({0x000003FF, 0x000FFC00, 0x3FF00000}), Rows(6, 4, 32)));
+    Save("bmp", "rgba32abf.bmp",
+         Bitmap(40, 6, 4, 32, 6, 0, Words({0xFF0000, 0xFF00, 0xFF, 0xFF000000}), Rows(6, 4, 32)));
+    Save("bmp", "rgb32v5.bmp", Bitmap(124, 6, 4, 32, 3, 0, {}, Rows(6, 4, 32), {0xFF00, 0xFF0000, 0xFF000000, 0xFF}));
+    Save("bmp", "rgb16v4.bmp", Bitmap(108, 6, 4, 16, 3, 0, {}, Rows(6, 4, 16), {0x0F00, 0x00F0, 0x000F, 0xF000}));
+    Save("bmp", "rgb32h52.bmp", Bitmap(52, 6, 4, 32, 3, 0, {}, Rows(6, 4, 32), {0xFF0000, 0xFF00, 0xFF}));
+    Save("bmp", "rgb24v5pal.bmp", Bitmap(124, 6, 4, 24, 0, 3, Palette(3, 4), Rows(6, 4, 24)));
+    // Run-length codes: runs, a literal (padded), a move, ends of row and the end of the picture.
+    Save("bmp", "rle8.bmp",
+         Bitmap(40, 8, 4, 8, 1, 4, Palette(4, 4), {3, 1, 0, 3, 2, 3, 1, 0, 0, 0, 0, 2, 2, 1, 6, 2, 0, 0, 2, 3, 0, 1}));
+    Save("bmp", "rle4.bmp",
+         Bitmap(40, 8, 4, 4, 2, 4, Palette(4, 4), {5, 0x12, 0, 3, 0x31, 0x20, 0, 0, 8, 0x33, 0, 0, 0, 2, 1, 1, 0, 1}));
+    Save("bmp", "rle24.bmp",
+         Bitmap(64, 5, 2, 24, 4, 0, {}, {2, 10, 20, 30, 0, 3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 5, 200, 100, 50, 0, 1}));
+}
+
+int AppendBytes(GifFileType* gif, const GifByteType* data, int length)
+{
+    auto* out = static_cast<Bytes*>(gif->UserData);
+    out->insert(out->end(), data, data + length);
+    return length;
+}
+
+struct GifFrame {
+    int left, top, width, height;
+    bool interlace;
+    int transparent;
+    bool localColours;
+};
+
+Bytes MakeGif(int width, int height, const std::vector<GifFrame>& frames, bool comment)
+{
+    Bytes bytes;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&bytes, AppendBytes, &error);
+    EGifSetGifVersion(gif, true);
+    ColorMapObject* map = GifMakeMapObject(8, nullptr);
+    for (int i = 0; i < 8; ++i)
+        map->Colors[i] = {std::uint8_t(i * 30), std::uint8_t(255 - i * 30), std::uint8_t(i * 9)};
+    EGifPutScreenDesc(gif, width, height, 3, 0, map);
+    if (comment)
+        EGifPutComment(gif, "seed");
+    for (const GifFrame& f : frames) {
+        if (f.transparent >= 0) {
+            GraphicsControlBlock control{};
+            control.TransparentColor = f.transparent;
+            control.DelayTime = 10;
+            GifByteType extension[4];
+            EGifGCBToExtension(&control, extension);
+            EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension);
+        }
+        EGifPutImageDesc(gif, f.left, f.top, f.width, f.height, f.interlace, f.localColours ? map : nullptr);
+        std::vector<GifPixelType> line(std::size_t(f.width));
+        for (int y = 0; y < f.height; ++y) {
+            for (int x = 0; x < f.width; ++x)
+                line[std::size_t(x)] = GifPixelType((x + 3 * y) % 8);
+            EGifPutLine(gif, line.data(), f.width);
+        }
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return bytes;
+}
+
+void GifSeeds()
+{
+    Save("gif", "few-colours.gif", EncodeGif(Gradient(8, 4), "seed"));
+    Save("gif", "many-colours.gif", EncodeGif(Gradient(24, 16), "seed"));
+    Save("gif", "interlaced.gif", MakeGif(6, 11, {{0, 0, 6, 11, true, -1, false}}, false));
+    Save("gif", "animated.gif", MakeGif(6, 5, {{0, 0, 6, 5, false, 2, false}, {1, 1, 3, 3, false, -1, true}}, true));
+    Save("gif", "small-frame.gif", MakeGif(10, 8, {{3, 2, 4, 4, false, 1, true}}, false));
+    Save("gif", "wide-frame.gif", MakeGif(4, 4, {{2, 1, 5, 3, true, -1, false}}, true));
+}
+
+struct JpegSettings {
+    const char* name;
+    J_COLOR_SPACE input = JCS_RGB;
+    J_COLOR_SPACE stored = JCS_YCbCr;
+    bool progressive = false;
+    bool arithmetic = false;
+    bool fullColour = false;  // no halving of the colour resolution
+    int quality = 90;
+    unsigned restart = 0;
+};
+
+Bytes MakeJpeg(const JpegSettings& s, int width, int height)
+{
+    const int components = s.input == JCS_CMYK ? 4 : s.input == JCS_GRAYSCALE ? 1 : 3;
+    Bytes samples(std::size_t(width * height * components));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = std::uint8_t((i * 13) ^ (i / std::size_t(width * components) * 40));
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = components;
+    info.in_color_space = s.input;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, s.stored);
+    jpeg_set_quality(&info, s.quality, TRUE);
+    if (s.fullColour)
+        for (int c = 0; c < info.num_components; ++c)
+            info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+    info.arith_code = s.arithmetic;
+    info.restart_interval = s.restart;
+    if (s.progressive)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = samples.data() + std::size_t(info.next_scanline) * std::size_t(width * components);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    Bytes bytes(buffer, buffer + size);
+    std::free(buffer);
+    return bytes;
+}
+
+void JpegSeeds()
+{
+    const Picture picture = Gradient(24, 16);
+    Save("jpeg", "progressive.jpg", EncodeJpeg(picture, JpegScan::Progressive, "seed"));
+    Save("jpeg", "sequential.jpg", EncodeJpeg(picture, JpegScan::Sequential, "seed"));
+    const JpegSettings variants[] = {
+        {.name = "grey.jpg", .input = JCS_GRAYSCALE, .stored = JCS_GRAYSCALE},
+        {.name = "grey-progressive.jpg", .input = JCS_GRAYSCALE, .stored = JCS_GRAYSCALE, .progressive = true},
+        {.name = "rgb-stored.jpg", .stored = JCS_RGB},
+        {.name = "full-colour.jpg", .fullColour = true},
+        {.name = "arithmetic.jpg", .arithmetic = true},
+        {.name = "arithmetic-progressive.jpg", .progressive = true, .arithmetic = true},
+        {.name = "restarts.jpg", .restart = 1},
+        {.name = "low-quality.jpg", .quality = 20},
+        {.name = "cmyk.jpg", .input = JCS_CMYK, .stored = JCS_CMYK},
+        {.name = "ycck-progressive.jpg", .input = JCS_CMYK, .stored = JCS_YCCK, .progressive = true},
+    };
+    for (const JpegSettings& s : variants)
+        Save("jpeg", s.name, MakeJpeg(s, 17, 11));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    Root = argv[1];
+    BitmapSeeds();
+    GifSeeds();
+    JpegSeeds();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Size checks shared by the readers, made before any pixel memory is allocated.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The most pixels that one byte of compressed data can stand for in a real file. Run-length bitmaps
+// reach about 127 on a flat picture, GIF's LZW at most 2731, Huffman-coded JPEG at most 512: a file
+// that claims more pixels than this allows is lying about its size, and is refused before its
+// claimed size is allocated.
+constexpr std::int64_t MaxPixelsPerCompressedByte = 4096;
+
+// Throws PictureFileError naming the file when a picture of width x height cannot be made.
+void CheckDecodedSize(std::int64_t width, std::int64_t height, const std::string& name);
+
+// As CheckDecodedSize, and also refuses a size that compressedBytes of data cannot fill.
+void CheckCompressedSize(std::int64_t width, std::int64_t height, std::size_t compressedBytes,
+                         const std::string& name);

@@ -1,0 +1,61 @@
+#include "PictureDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "PictureFiles.h"
+
+namespace {
+
+QString StartingFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QDir(pictures).exists())
+        return pictures;
+    return QDir::homePath();
+}
+
+}  // namespace
+
+OpenPictureDialog::OpenPictureDialog(Desktop& desktop) : desktop_(desktop)
+{
+    settings_.title = "Select a picture for puzzle";
+    settings_.filters = {
+        {"JPEG Image File (*.jpg)", "*.jpg"},
+        {"JPEG Image File (*.jpeg)", "*.jpeg"},
+        {"Bitmaps (*.bmp)", "*.bmp"},
+        {"GIF Images (*.GIF)", "*.gif"},
+        {"All", "*.jpg;*.jpeg;*.bmp;*.gif"},
+    };
+    settings_.defaultSuffix = "JPG";
+    settings_.mustExist = true;
+    state_.folder = StartingFolder();
+}
+
+bool OpenPictureDialog::Execute(QWidget* parent)
+{
+    return desktop_.ChooseOpenFile(parent, settings_, state_).has_value();
+}
+
+SavePictureDialog::SavePictureDialog(Desktop& desktop) : desktop_(desktop)
+{
+    settings_.filters = {
+        {"JPEG File(*.JPG)", "*.JPG"},
+        {"GIF File(*.GIF)", "*.GIF"},
+        {"Bitmap File(*.BMP)", "*.BMP"},
+    };
+    settings_.defaultSuffix = "JPG";
+    settings_.confirmOverwrite = true;
+}
+
+bool SavePictureDialog::Execute(QWidget* parent)
+{
+    return desktop_.ChooseSaveFile(parent, settings_, state_).has_value();
+}
+
+void SavePictureToFile(Desktop& desktop, QWidget* parent, const Picture& picture, const QString& fileName)
+{
+    if (WritePictureFile(picture, QFile::encodeName(fileName).toStdString()))
+        desktop.ShowMessage(parent, fileName + "\r\nWas saved successfully");
+}

@@ -1,0 +1,116 @@
+#pragma once
+// Helpers shared by the picture-file tests: a scratch folder, whole-file reads and writes, pictures
+// made on the spot, and a measure of how close two pictures are.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "picture/Picture.h"
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "jigsaw-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a scratch folder");
+        path_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    const std::filesystem::path& Path() const { return path_; }
+    // The names in the folder, for checking that nothing was left behind.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::vector<unsigned char> ReadBytes(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::string& name, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Smooth colour gradients with a little noise and a few hard edges, like a small photograph.
+inline Picture PhotoLikePicture(int width, int height, std::uint32_t seed = 1)
+{
+    Picture picture = Picture::Uninitialized(width, height);
+    std::uint32_t state = seed * 2654435761u + 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int noise = int(state >> 29) - 4;
+            int red = 255 * x / std::max(1, width - 1);
+            int green = 255 * y / std::max(1, height - 1);
+            int blue = 128 + int(100 * std::sin((x + 2 * y) * 0.05));
+            if (x > width / 3 && x < width / 2 && y > height / 4 && y < 3 * height / 4) {
+                red = 240;
+                green = 220;
+                blue = 20;
+            }
+            auto clamp = [noise](int v) { return std::uint8_t(std::min(255, std::max(0, v + noise))); };
+            picture.SetPixel(x, y, PixelOf({clamp(red), clamp(green), clamp(blue)}));
+        }
+    return picture;
+}
+
+// Peak signal-to-noise ratio over the three colour channels, in decibels (infinity when equal).
+inline double Psnr(const Picture& a, const Picture& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const Rgb p = RgbOf(a.Pixel(x, y));
+            const Rgb q = RgbOf(b.Pixel(x, y));
+            sum += (p.red - q.red) * (p.red - q.red) + (p.green - q.green) * (p.green - q.green) +
+                   (p.blue - q.blue) * (p.blue - q.blue);
+        }
+    if (sum == 0)
+        return INFINITY;
+    const double mean = sum / (3.0 * double(a.PixelCount()));
+    return 10 * std::log10(255.0 * 255.0 / mean);
+}
+
+inline std::uint32_t Le32(const std::vector<unsigned char>& b, std::size_t at)
+{
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
+}
+
+inline std::uint16_t Le16(const std::vector<unsigned char>& b, std::size_t at)
+{
+    return std::uint16_t(b[at] | b[at + 1] << 8);
+}

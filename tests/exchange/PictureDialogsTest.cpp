@@ -1,0 +1,128 @@
+// The shared open and save dialogs as the scripted desktop sees them, and the save that reports its
+// success.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "exchange/PictureDialogs.h"
+#include "exchange/PictureFileError.h"
+#include "exchange/PictureFiles.h"
+#include "support/ScriptedDesktop.h"
+
+namespace {
+
+std::vector<std::pair<QString, QString>> FiltersOf(const FileDialogSettings& settings)
+{
+    std::vector<std::pair<QString, QString>> filters;
+    for (const FileFilter& f : settings.filters)
+        filters.emplace_back(f.text, f.patterns);
+    return filters;
+}
+
+TEST(OpenPictureDialog, ShowsItsFixedSettingsAndKeepsTheChosenFile)
+{
+    ScriptedDesktop desktop;
+    OpenPictureDialog dialog(desktop);
+    desktop.openFiles = {QString("/pictures/a.jpg"), std::nullopt};
+
+    ASSERT_TRUE(dialog.Execute(nullptr));
+    EXPECT_EQ(dialog.FileName(), "/pictures/a.jpg");
+    EXPECT_FALSE(dialog.Execute(nullptr));  // cancelled: the last choice stays
+    EXPECT_EQ(dialog.FileName(), "/pictures/a.jpg");
+
+    ASSERT_EQ(desktop.fileDialogsShown.size(), 2);
+    const FileDialogSettings& shown = desktop.fileDialogsShown.first();
+    EXPECT_EQ(shown.title, "Select a picture for puzzle");
+    EXPECT_EQ(shown.defaultSuffix, "JPG");
+    EXPECT_TRUE(shown.mustExist);
+    EXPECT_FALSE(shown.confirmOverwrite);
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"JPEG Image File (*.jpg)", "*.jpg"},
+        {"JPEG Image File (*.jpeg)", "*.jpeg"},
+        {"Bitmaps (*.bmp)", "*.bmp"},
+        {"GIF Images (*.GIF)", "*.gif"},
+        {"All", "*.jpg;*.jpeg;*.bmp;*.gif"},
+    };
+    EXPECT_EQ(FiltersOf(shown), expected);
+}
+
+TEST(OpenPictureDialog, StartsOnTheFirstFilterInThePicturesFolderOrElseHome)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    ScriptedDesktop desktop;
+
+    EXPECT_EQ(OpenPictureDialog(desktop).State().folder, home.path());
+    QDir(home.path()).mkdir("Pictures");
+    const OpenPictureDialog withPictures(desktop);
+    EXPECT_EQ(withPictures.State().folder, home.path() + "/Pictures");
+    EXPECT_EQ(withPictures.State().filterIndex, 0);
+    EXPECT_TRUE(withPictures.FileName().isEmpty());
+
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+TEST(SavePictureDialog, ShowsItsFixedSettingsAndKeepsTheChosenFile)
+{
+    ScriptedDesktop desktop;
+    SavePictureDialog dialog(desktop);
+    EXPECT_EQ(dialog.State().filterIndex, 0);
+    desktop.saveFiles = {QString("/pictures/out.GIF")};
+
+    ASSERT_TRUE(dialog.Execute(nullptr));
+    EXPECT_EQ(dialog.FileName(), "/pictures/out.GIF");
+    const FileDialogSettings& shown = desktop.fileDialogsShown.first();
+    EXPECT_TRUE(shown.title.isEmpty());
+    EXPECT_EQ(shown.defaultSuffix, "JPG");
+    EXPECT_TRUE(shown.confirmOverwrite);
+    EXPECT_FALSE(shown.mustExist);
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"JPEG File(*.JPG)", "*.JPG"},
+        {"GIF File(*.GIF)", "*.GIF"},
+        {"Bitmap File(*.BMP)", "*.BMP"},
+    };
+    EXPECT_EQ(FiltersOf(shown), expected);
+}
+
+class SavePictureToFileTest : public testing::Test {
+protected:
+    QTemporaryDir folder;
+    ScriptedDesktop desktop;
+    Picture picture{30, 20};
+};
+
+TEST_F(SavePictureToFileTest, AWrittenFileIsReportedByItsNameOnTheFirstLine)
+{
+    const QString name = folder.path() + "/board.bmp";
+    SavePictureToFile(desktop, nullptr, picture, name);
+    EXPECT_EQ(desktop.messages, QStringList{name + "\r\nWas saved successfully"});
+    const std::vector<unsigned char> bytes = ReadWholeFile(QFile::encodeName(name).toStdString());
+    ASSERT_GT(bytes.size(), 30u);
+    EXPECT_EQ(bytes[28], 24);  // a whole picture is written at 24 bits per pixel
+}
+
+TEST_F(SavePictureToFileTest, ANameOfNoPictureKindWritesAndSaysNothing)
+{
+    SavePictureToFile(desktop, nullptr, picture, folder.path() + "/board.png");
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(SavePictureToFileTest, AFailedWriteRaisesTheErrorAndSaysNothing)
+{
+    QDir(folder.path()).mkdir("in-the-way.jpg");
+    EXPECT_THROW(SavePictureToFile(desktop, nullptr, picture, folder.path() + "/in-the-way.jpg"), PictureFileError);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+}  // namespace
