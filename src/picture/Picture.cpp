@@ -21,7 +21,7 @@ std::uint32_t* AllocatePixels(std::size_t count)
     if (bytes >= 2 * HugePage) {
         memory = std::aligned_alloc(HugePage, (bytes + HugePage - 1) / HugePage * HugePage);
         if (memory)
-            madvise(memory, bytes, MADV_HUGEPAGE);
+            madvise(memory, (bytes + HugePage - 1) / HugePage * HugePage, MADV_HUGEPAGE);
     } else {
         memory = std::malloc(bytes);
     }

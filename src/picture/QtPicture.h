@@ -1,6 +1,7 @@
 #pragma once
 // A Picture and a QImage over the same pixels, without copying.
 
+#include <QColor>
 #include <QImage>
 
 #include "Picture.h"
@@ -13,5 +14,11 @@ QImage ImageOf(const Picture& picture, PictureRect area);
 
 // A copy of any image at 32 bits per pixel.
 Picture PictureFromImage(const QImage& image);
+// A colour as a pixel of a picture.
+inline std::uint32_t PixelOfColor(const QColor& colour)
+{
+    return PixelOf(Rgb{std::uint8_t(colour.red()), std::uint8_t(colour.green()), std::uint8_t(colour.blue())});
+}
+
 // A copy of the picture as an image that owns its pixels (for the clipboard).
 QImage ImageCopyOf(const Picture& picture);
