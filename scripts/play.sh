@@ -12,14 +12,9 @@ fi
 
 mkdir -p out
 echo "No display here: showing the game on a virtual display and saving a screenshot to out/board.png."
-for n in $(seq 90 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source scripts/virtual-display.sh
+start_virtual_display 1024x768x24
+trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
 openbox >/dev/null 2>&1 &
 "$program" "$@" &
 game=$!

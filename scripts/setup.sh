@@ -10,7 +10,7 @@ packages=(
   # fonts with an Arial-compatible face for the number font
   fonts-liberation2 fontconfig
   # a virtual desktop for running without a display and for the end-to-end tests
-  xvfb xauth x11-utils openbox xdotool imagemagick
+  xvfb xauth x11-utils openbox trayer xdotool imagemagick
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi
 )
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,10 +20,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "BlankGrid.h"
+#include "BlockOperations.h"
+#include "BoardRendering.h"
+#include "FormSolution.h"
 #include "GridPicture.h"
+#include "Solution.h"
+#include "editor/FormPicturePreview.h"
 #include "exchange/JpegCodec.h"
+#include "exchange/PictureFileError.h"
+#include "exchange/PictureFiles.h"
 #include "picture/Primitives.h"
 #include "picture/QtPicture.h"
+#include "tools/FormBuffer.h"
+#include "tools/FormPreview.h"
 
 // ---- SpinEdit ----
 
@@ -89,6 +100,19 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
       random_(std::make_unique<RandomGenerator>(0)),
       colorDialog_(desktop),
       fontDialog_(desktop),
+      openPictureDialog_(desktop),
+      savePictureDialog_(desktop),
+      services_{desktop,
+                Board,
+                openPictureDialog_,
+                savePictureDialog_,
+                colorDialog_,
+                fontDialog_,
+                [this] {
+                    ResetBlockMap();
+                    gridPicture->Invalidate();
+                },
+                [this] { menuOpenPictureClick(); }},
       numberWriter_(fontDialog_, colorDialog_, NumberBackgroundClear)
 {
     setWindowTitle("Jigsaw puzzle game for memory exercise");
@@ -217,12 +241,12 @@ void TfrmMain::BuildMenus()
 
     QMenu* menuFile = bar->addMenu("File");
     menuFile->setObjectName("menuFile");
-    item(menuFile, "Open Picture", "menuOpenPicture");
-    item(menuFile, "Blank Picture", "BlankPicturemenu");
+    item(menuFile, "Open Picture", "menuOpenPicture", &TfrmMain::menuOpenPictureClick);
+    item(menuFile, "Blank Picture", "BlankPicturemenu", &TfrmMain::BlankPicturemenuClick);
     QMenu* Savelayout1 = submenu(menuFile, "Save Jigsaw Image", "Savelayout1");
-    item(Savelayout1, "No Grid", "NoGridSave");
-    item(Savelayout1, "W Grid", "WithGridsave");
-    item(menuFile, "Show Original Picture", "Picpreviewmenu");
+    item(Savelayout1, "No Grid", "NoGridSave", &TfrmMain::NoGridSaveClick);
+    item(Savelayout1, "W Grid", "WithGridsave", &TfrmMain::WithGridsaveClick);
+    item(menuFile, "Show Original Picture", "Picpreviewmenu", &TfrmMain::PicpreviewmenuClick);
     QMenu* Printimage1 = submenu(menuFile, "Print Jigsaw Image", "Printimage1");
     item(Printimage1, "W  Lines", "WLinesmenu");
     item(Printimage1, "No Lines", "WOLinesmenu");
@@ -230,11 +254,11 @@ void TfrmMain::BuildMenus()
     GridHinting->setCheckable(true);
     GridHinting->setChecked(true);
     QMenu* Clipboard1 = submenu(menuFile, "Clipboard", "Clipboard1");
-    item(Clipboard1, "Get Image", "LoadImageclip");
-    item(Clipboard1, "Put Image N grid", "CopyNogridLines");
-    item(Clipboard1, "Put Image W Grid", "CopyWithGrid");
-    item(Clipboard1, "Put Blank Grid Image", "mnuBlankgrid");
-    item(menuFile, "Screet shot-goto tray", "Screetshotmenu");
+    item(Clipboard1, "Get Image", "LoadImageclip", &TfrmMain::LoadImageclipClick);
+    item(Clipboard1, "Put Image N grid", "CopyNogridLines", &TfrmMain::CopyNogridLinesClick);
+    item(Clipboard1, "Put Image W Grid", "CopyWithGrid", &TfrmMain::CopyWithGridClick);
+    item(Clipboard1, "Put Blank Grid Image", "mnuBlankgrid", &TfrmMain::mnuBlankgridClick);
+    item(menuFile, "Screet shot-goto tray", "Screetshotmenu", &TfrmMain::ScreetshotmenuClick);
     item(menuFile, "E&xit", "Exit1", &TfrmMain::Exit1Click);
 
     QMenu* GirdlineMenu = bar->addMenu("Grid");
@@ -257,7 +281,7 @@ void TfrmMain::BuildMenus()
 
     QMenu* mnueditmail = bar->addMenu("Edit");
     mnueditmail->setObjectName("mnueditmail");
-    item(mnueditmail, "Edit Image", "mnuEditImage");
+    item(mnueditmail, "Edit Image", "mnuEditImage", &TfrmMain::mnuEditImageClick);
     item(mnueditmail, "Text msg encryption", "Writesecretmsg1");
     item(mnueditmail, "Combine Pictures", "CombinePictures1");
     item(mnueditmail, "Picture Rotation", "PictureRotation1");
@@ -275,10 +299,10 @@ void TfrmMain::BuildMenus()
     item(Options1, "Show Actual num", "mnushwsctual", &TfrmMain::mnushwsctualClick);
     item(Options1, "Numbers Font", "mnuNumFont", &TfrmMain::mnuNumFontClick);
     item(Options1, "Num BkGrnd color", "mnuNumBkGrnd", &TfrmMain::mnuNumBkGrndClick);
-    item(Options1, "Copy to Buffer", "mnucopytoBuf");
-    item(Options1, "Show Buffer", "mnushowbuffer");
-    item(Options1, "Show Solution", "mnushowsln");
-    item(Options1, "Verify puzzle", "mnuUseCurrentPic");
+    item(Options1, "Copy to Buffer", "mnucopytoBuf", &TfrmMain::mnucopytoBufClick);
+    item(Options1, "Show Buffer", "mnushowbuffer", &TfrmMain::mnushowbufferClick);
+    item(Options1, "Show Solution", "mnushowsln", &TfrmMain::mnushowslnClick);
+    item(Options1, "Verify puzzle", "mnuUseCurrentPic", &TfrmMain::mnuUseCurrentPicClick);
 
     QMenu* Help1 = bar->addMenu("Help");
     Help1->setObjectName("Help1");
@@ -292,16 +316,20 @@ void TfrmMain::BuildMenus()
     menurot180 = item(PopupMenuRot, "Rot  180", "menurot180", &TfrmMain::menurot180Click);
     menurot270 = item(PopupMenuRot, "Rot ClockW -90", "menurot270", &TfrmMain::menurot270Click);
     PopupMenuRot->addSeparator()->setObjectName("N1");
-    menuSaveBlock = item(PopupMenuRot, "Save Pic Block to File", "menuSaveBlock");
-    SavePicBlocktoClip1 = item(PopupMenuRot, "Save Pic Block to Clip", "SavePicBlocktoClip1");
+    menuSaveBlock = item(PopupMenuRot, "Save Pic Block to File", "menuSaveBlock", &TfrmMain::menuSaveBlockClick);
+    SavePicBlocktoClip1 =
+        item(PopupMenuRot, "Save Pic Block to Clip", "SavePicBlocktoClip1", &TfrmMain::SavePicBlocktoClip1Click);
     PopupMenuRot->addSeparator()->setObjectName("N2");
-    menuInsertBlock = item(PopupMenuRot, "Insert Pic Block from File", "menuInsertBlock");
-    InsertPicBlockFromClip = item(PopupMenuRot, "Insert Pic Block from Clip", "InsertPicBlockFromClip");
-    FillBlock1 = item(PopupMenuRot, "Fill  Block", "FillBlock1");
+    menuInsertBlock =
+        item(PopupMenuRot, "Insert Pic Block from File", "menuInsertBlock", &TfrmMain::menuInsertBlockClick);
+    InsertPicBlockFromClip = item(PopupMenuRot, "Insert Pic Block from Clip", "InsertPicBlockFromClip",
+                                  &TfrmMain::InsertPicBlockFromClipClick);
+    FillBlock1 = item(PopupMenuRot, "Fill  Block", "FillBlock1", &TfrmMain::FillBlock1Click);
 
     PopupMenuTray = new QMenu(this);
     PopupMenuTray->setObjectName("PopupMenuTray");
-    item(PopupMenuTray, "Capture Screen", "CaptureScreen1");
+    item(PopupMenuTray, "Capture Screen", "CaptureScreen1", &TfrmMain::CaptureScreen1Click);
+    gbTrayIcon1 = desktop_.CreateTrayIcon(PopupMenuTray);
 }
 
 DivisionSettings TfrmMain::Division() const
@@ -689,4 +717,280 @@ void TfrmMain::RotateRight1Click()
 void TfrmMain::Rotate1801Click()
 {
     TurnWholePicture(180);
+}
+
+// ---- Pictures in and out ----
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Offered once the window is on the screen, from the event loop.
+    QTimer::singleShot(0, this, &TfrmMain::FormShow);
+}
+
+void TfrmMain::FormShow()
+{
+    const QString name = shownBefore_ ? QString() : commandLineArgument_.left(255);
+    shownBefore_ = true;
+    if (name.trimmed().isEmpty() || !QFileInfo::exists(name) || !frmpicturePreview)
+        return;
+    openPictureDialog_.SetFileName(name);
+    try {
+        frmpicturePreview->FormStart(TfrmpicturePreview::FromFile);
+    } catch (const std::exception& e) {
+        desktop_.ShowMessage(this, e.what());
+        return;
+    }
+    frmpicturePreview->ShowModal();
+    if (!frmpicturePreview->PreviewAccepted)
+        return;
+    StatusPanels[4]->setText(name);
+    TakeAcceptedPicture();
+}
+
+// The picture the editor accepted becomes the board's picture, in solved order.
+void TfrmMain::TakeAcceptedPicture()
+{
+    Board.PuzzlePicture = frmpicturePreview->PreviewPicture;
+    frmpicturePreview->ClearDisplayedPicture();
+    SetNewPicture();
+}
+
+void TfrmMain::menuOpenPictureClick()
+{
+    if (!frmpicturePreview || !openPictureDialog_.Execute(frmpicturePreview->isVisible() ? static_cast<QWidget*>(frmpicturePreview) : this))
+        return;
+    const bool editorOnScreen = frmpicturePreview->isVisible();
+    try {
+        frmpicturePreview->FormStart(TfrmpicturePreview::FromFile);
+    } catch (const std::exception& e) {
+        desktop_.ShowMessage(this, e.what());
+        return;
+    }
+    if (editorOnScreen) {
+        // The editor's own "Open": the new picture goes to the board at once, the editor stays open.
+        Board.PuzzlePicture = frmpicturePreview->PreviewPicture;
+    } else {
+        frmpicturePreview->ShowModal();
+        if (!frmpicturePreview->PreviewAccepted)
+            return;
+        Board.PuzzlePicture = frmpicturePreview->PreviewPicture;
+        frmpicturePreview->ClearDisplayedPicture();
+    }
+    StatusPanels[4]->setText(openPictureDialog_.FileName());
+    SetNewPicture();
+}
+
+void TfrmMain::LoadImageclipClick()
+{
+    if (!frmpicturePreview)
+        return;
+    if (desktop_.ClipboardImage().isNull()) {
+        desktop_.ShowMessage(this, "No image exists in the clipboard");
+        return;
+    }
+    frmpicturePreview->FormStart(TfrmpicturePreview::FromClipboard);
+    frmpicturePreview->ShowModal();
+    if (frmpicturePreview->PreviewAccepted)
+        TakeAcceptedPicture();
+}
+
+void TfrmMain::mnuEditImageClick()
+{
+    CopyNogridLinesClick();
+    LoadImageclipClick();
+}
+
+void TfrmMain::BlankPicturemenuClick()
+{
+    desktop_.ShowMessage(this, "HINT\r\nUse picture combination or blank text editor");
+}
+
+Picture TfrmMain::Composed(bool withLines)
+{
+    Picture composed;
+    ComposeBoardImage(Board, composed, withLines, PixelOfColor(GridLineColor),
+                      NumberMode, &numberWriter_);
+    return composed;
+}
+
+void TfrmMain::SaveComposed(bool withLines)
+{
+    if (!savePictureDialog_.Execute(this))
+        return;
+    try {
+        SavePictureToFile(desktop_, this, Composed(withLines), savePictureDialog_.FileName());
+    } catch (const std::exception& e) {
+        desktop_.ShowMessage(this, e.what());
+    }
+}
+
+void TfrmMain::NoGridSaveClick()
+{
+    SaveComposed(false);
+}
+
+void TfrmMain::WithGridsaveClick()
+{
+    if (gridPicture->GridLineWidth() == 0) {
+        desktop_.ShowMessage(this, "Image will not be saved, grid lines are not shown");
+        return;
+    }
+    SaveComposed(true);
+}
+
+void TfrmMain::CopyComposed(bool withLines)
+{
+    desktop_.SetClipboardImage(ImageCopyOf(Composed(withLines)));
+    desktop_.ShowMessage(this, "Jigsaw image copied to clipboard");
+}
+
+void TfrmMain::CopyNogridLinesClick()
+{
+    CopyComposed(false);
+}
+
+void TfrmMain::CopyWithGridClick()
+{
+    CopyComposed(true);
+}
+
+void TfrmMain::mnuBlankgridClick()
+{
+    const Picture grid =
+        DrawBlankGrid(Board.PuzzlePicture.Width(), Board.PuzzlePicture.Height(), seRow->value(), seColumn->value());
+    desktop_.SetClipboardImage(ImageCopyOf(grid));
+    desktop_.ShowMessage(this, "Jigsaw blank Grid copied to clipboard");
+}
+
+// ---- Screen capture through the tray ----
+
+void TfrmMain::ScreetshotmenuClick()
+{
+    if (gbTrayIcon1->Add())
+        hide();
+}
+
+void TfrmMain::CaptureScreen1Click()
+{
+    if (!frmpicturePreview)
+        return;
+    const Picture capture = PictureFromImage(desktop_.GrabPrimaryScreen());
+    frmpicturePreview->TakeScreenCapture(capture);
+    Board.OriginalPicture = capture;
+    gbTrayIcon1->Remove();
+    Board.PuzzlePicture = capture;
+    frmpicturePreview->ShowModal();
+    frmpicturePreview->ClearDisplayedPicture();
+    ResetBlockMap();
+    gridPicture->Invalidate();
+    show();
+}
+
+// ---- Solution and verification ----
+
+void TfrmMain::mnushowslnClick()
+{
+    if (frmsolution)
+        frmsolution->ShowListing(SolutionLines(Board));
+}
+
+// The board as arranged becomes the picture, numbers included if shown, in solved order.
+void TfrmMain::mnuUseCurrentPicClick()
+{
+    Picture arranged = Composed(false);
+    mnudntshowClick();
+    if (frmpicturePreview)
+        frmpicturePreview->PreviewPicture = arranged;
+    Board.PuzzlePicture = std::move(arranged);
+    ResetBlockMap();
+    gridPicture->Invalidate();
+}
+
+// ---- Single blocks (the cell popup) ----
+
+void TfrmMain::menuSaveBlockClick()
+{
+    if (!HasPickedCell() || !savePictureDialog_.Execute(this))
+        return;
+    const QString name = savePictureDialog_.FileName();
+    try {
+        if (WriteBlockFile(BlockPicture(Board, PickedCol, PickedRow), QFile::encodeName(name).toStdString()))
+            desktop_.ShowMessage(this, name + "  Was saved successfully");
+    } catch (const std::exception& e) {
+        desktop_.ShowMessage(this, e.what());
+    }
+}
+
+void TfrmMain::SavePicBlocktoClip1Click()
+{
+    if (HasPickedCell())
+        desktop_.SetClipboardImage(ImageCopyOf(BlockPicture(Board, PickedCol, PickedRow)));
+}
+
+void TfrmMain::InsertPickedBlock(const Picture& picture)
+{
+    InsertBlockPicture(Board, PickedCol, PickedRow, picture);
+    gridPicture->Invalidate();
+}
+
+void TfrmMain::menuInsertBlockClick()
+{
+    if (!HasPickedCell() || !openPictureDialog_.Execute(this))
+        return;
+    // Upright before the file is read, so that a file that cannot be read still leaves it upright.
+    Board.At(PickedRow, PickedCol).Rotation = 0;
+    try {
+        const std::string name = QFile::encodeName(openPictureDialog_.FileName()).toStdString();
+        InsertPickedBlock(LoadPictureFromFile(name, false).picture);
+    } catch (const std::exception& e) {
+        gridPicture->Invalidate();
+        desktop_.ShowMessage(this, e.what());
+    }
+}
+
+void TfrmMain::InsertPicBlockFromClipClick()
+{
+    if (!HasPickedCell())
+        return;
+    const QImage image = desktop_.ClipboardImage();
+    if (image.isNull()) {
+        desktop_.ShowMessage(this, "No image in clipboard");
+        return;
+    }
+    InsertPickedBlock(PictureFromImage(image));
+}
+
+void TfrmMain::FillBlock1Click()
+{
+    if (!HasPickedCell() || !colorDialog_.Execute(this))
+        return;
+    FillBlock(Board, PickedCol, PickedRow, PixelOfColor(colorDialog_.Color));
+    ResetBlockMap();
+    gridPicture->Invalidate();
+}
+
+// ---- Viewer windows ----
+
+void TfrmMain::mnucopytoBufClick()
+{
+    if (!frmBuffer)
+        return;
+    frmBuffer->BufferPicture = Composed(true);
+    desktop_.ShowMessage(this, "Image copied to buffer");
+}
+
+void TfrmMain::mnushowbufferClick()
+{
+    if (frmBuffer)
+        frmBuffer->ShowBuffer();
+}
+
+void TfrmMain::PicpreviewmenuClick()
+{
+    if (!frmOriginalimgpreview)
+        return;
+    frmOriginalimgpreview->ShowOriginalPicture();
+    raise();
+    activateWindow();
 }

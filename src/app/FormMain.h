@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BoardModel.h"
+#include "BoardServices.h"
 #include "QtNumberWriter.h"
 #include "desktop/Desktop.h"
 #include "desktop/SharedDialogs.h"
@@ -20,6 +21,10 @@ class QLabel;
 class QMenu;
 class QTimer;
 class QToolButton;
+class TfrmBuffer;
+class TfrmOriginalimgpreview;
+class TfrmpicturePreview;
+class Tfrmsolution;
 
 // A spin edit. Its value is kept within its bounds; TypedValue reads the text as it stands, as a
 // whole number (outside the bounds too), or the minimum when the text is not a whole number.
@@ -55,6 +60,15 @@ public:
     bool SuppressDivision = false;
 
     RandomGenerator& Random() { return *random_; }
+    // What the board lends to the other windows.
+    BoardServices& Services() { return services_; }
+    // The windows this one starts; set once after they were created.
+    void SetPicturePreview(TfrmpicturePreview* window) { frmpicturePreview = window; }
+    void SetOriginalPicturePreview(TfrmOriginalimgpreview* window) { frmOriginalimgpreview = window; }
+    void SetBuffer(TfrmBuffer* window) { frmBuffer = window; }
+    void SetSolution(Tfrmsolution* window) { frmsolution = window; }
+    // The program's first command-line argument, offered on the first showing.
+    void SetCommandLineArgument(const QString& argument) { commandLineArgument_ = argument; }
     ColorDialog& SharedColorDialog() { return colorDialog_; }
     FontDialog& SharedFontDialog() { return fontDialog_; }
     NumberWriter& Numbers() { return numberWriter_; }
@@ -83,6 +97,11 @@ public:
     QTimer* Timermemory;
     QMenu* PopupMenuRot;
     QMenu* PopupMenuTray;
+    std::unique_ptr<TrayIcon> gbTrayIcon1;
+    TfrmpicturePreview* frmpicturePreview = nullptr;
+    TfrmOriginalimgpreview* frmOriginalimgpreview = nullptr;
+    TfrmBuffer* frmBuffer = nullptr;
+    Tfrmsolution* frmsolution = nullptr;
 
     // Menu entries that handlers and tests reach.
     QAction* GridHinting;
@@ -131,9 +150,34 @@ public:
     void RotateLeft1Click();
     void RotateRight1Click();
     void Rotate1801Click();
+    void FormShow();
+    void menuOpenPictureClick();
+    void BlankPicturemenuClick();
+    void NoGridSaveClick();
+    void WithGridsaveClick();
+    void LoadImageclipClick();
+    void CopyNogridLinesClick();
+    void CopyWithGridClick();
+    void mnuBlankgridClick();
+    void mnuEditImageClick();
+    void ScreetshotmenuClick();
+    void CaptureScreen1Click();
+    void mnushowslnClick();
+    void mnuUseCurrentPicClick();
+    void menuSaveBlockClick();
+    void SavePicBlocktoClip1Click();
+    void menuInsertBlockClick();
+    void InsertPicBlockFromClipClick();
+    void FillBlock1Click();
+    void mnucopytoBufClick();
+    void mnushowbufferClick();
+    void PicpreviewmenuClick();
 
     // Where the cell popup opens; the window tests replace it so that no menu runs modally.
     std::function<void(QMenu*, const QPoint&)> PopupAt;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildToolBar();
@@ -143,6 +187,13 @@ private:
     void ApplyBoardToGrid();
     void ShowDivision();
     void TurnWholePicture(int angle);
+    void TakeAcceptedPicture();
+    void SaveComposed(bool withLines);
+    void CopyComposed(bool withLines);
+    Picture Composed(bool withLines);
+    // The popup's target: the cell under the last press, when that press was on a cell.
+    bool HasPickedCell() const { return Board.IsCell(PickedCol, PickedRow); }
+    void InsertPickedBlock(const Picture& picture);
     const QImage& PictureView(const Picture& picture);
     void PrefetchBlock(const BlockRef& block) const;
 
@@ -150,6 +201,11 @@ private:
     std::unique_ptr<RandomGenerator> random_;
     ColorDialog colorDialog_;
     FontDialog fontDialog_;
+    OpenPictureDialog openPictureDialog_;
+    SavePictureDialog savePictureDialog_;
+    BoardServices services_;
+    QString commandLineArgument_;
+    bool shownBefore_ = false;
     QtNumberWriter numberWriter_;
     bool dragging_ = false;
     QImage puzzleView_;

@@ -8,11 +8,23 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "app/MemoryStatus.h"
 
+class QMenu;
 class QWidget;
+
+// An icon in the desktop's system tray; both mouse buttons on it open its menu.
+class TrayIcon {
+public:
+    virtual ~TrayIcon() = default;
+    // Puts the icon into the tray; false when the desktop has no tray. Adding it twice does nothing more.
+    virtual bool Add() = 0;
+    virtual void Remove() = 0;
+    virtual bool IsAdded() const = 0;
+};
 
 // One file filter of a file dialog: the text shown and its patterns ("*.jpg", or "*.jpg;*.bmp").
 struct FileFilter {
@@ -66,8 +78,11 @@ public:
     virtual QImage ClipboardImage() = 0;
     virtual void SetClipboardImage(const QImage& image) = 0;
 
-    // The primary screen as it is now.
+    // The primary screen as it is now, at its size in pixels.
     virtual QImage GrabPrimaryScreen() = 0;
+
+    // A tray icon showing the application's icon, without a tip, whose menu opens on either button.
+    virtual std::unique_ptr<TrayIcon> CreateTrayIcon(QMenu* menu) = 0;
 
     virtual std::optional<MemoryStatus> ReadMemoryStatus() = 0;
 };

@@ -12,17 +12,21 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QCursor>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QVBoxLayout>
 
 namespace {
 
+// Message boxes carry the program's name (windows keep their own captions, without a suffix).
 QString ApplicationTitle()
 {
-    return QApplication::applicationDisplayName();
+    return QStringLiteral("Jigsaw puzzle game for memory exercise");
 }
 
 // "JPEG Image File (*.jpg)" with patterns "*.jpg;*.jpeg" becomes "JPEG Image File (*.jpg) (*.jpg *.jpeg)"
@@ -109,7 +113,40 @@ private:
     QColor color_;
 };
 
+class QtTrayIcon : public TrayIcon {
+public:
+    explicit QtTrayIcon(QMenu* menu) : menu_(menu)
+    {
+        icon_.setIcon(QApplication::windowIcon());
+        // The right button opens the menu by itself; the left button is sent here.
+        icon_.setContextMenu(menu_);
+        QObject::connect(&icon_, &QSystemTrayIcon::activated, menu_, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger)
+                menu_->popup(QCursor::pos());
+        });
+    }
+
+    bool Add() override
+    {
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            return false;
+        icon_.show();
+        return true;
+    }
+    void Remove() override { icon_.hide(); }
+    bool IsAdded() const override { return icon_.isVisible(); }
+
+private:
+    QMenu* menu_;
+    QSystemTrayIcon icon_;
+};
+
 }  // namespace
+
+std::unique_ptr<TrayIcon> QtDesktop::CreateTrayIcon(QMenu* menu)
+{
+    return std::make_unique<QtTrayIcon>(menu);
+}
 
 void QtDesktop::ShowMessage(QWidget* parent, const QString& text)
 {

@@ -18,5 +18,6 @@ public:
     QImage ClipboardImage() override;
     void SetClipboardImage(const QImage& image) override;
     QImage GrabPrimaryScreen() override;
+    std::unique_ptr<TrayIcon> CreateTrayIcon(QMenu* menu) override;
     std::optional<MemoryStatus> ReadMemoryStatus() override;
 };

@@ -95,8 +95,10 @@ TEST_F(BoardWindow, MenusCarryTheirCaptionsAndUnbuiltEntriesAreDisabled)
         {"RotateLeft1", "Clockwise 90", true},   {"RotateRight1", "Clockwise -90", true},
         {"mnushwsctual", "Show Actual num", true}, {"mnuNumBkGrnd", "Num BkGrnd color", true},
         {"menurot90", "Rot  ClockW 90", true},   {"menurot270", "Rot ClockW -90", true},
-        {"FillBlock1", "Fill  Block", false},    {"menuOpenPicture", "Open Picture", false},
-        {"Screetshotmenu", "Screet shot-goto tray", false}, {"mnushowsln", "Show Solution", false},
+        {"FillBlock1", "Fill  Block", true},     {"menuOpenPicture", "Open Picture", true},
+        {"Screetshotmenu", "Screet shot-goto tray", true}, {"mnushowsln", "Show Solution", true},
+        {"mnuUseCurrentPic", "Verify puzzle", true}, {"Picpreviewmenu", "Show Original Picture", true},
+        {"Removepicblock1", "Remove pic block", false},
     };
     for (const auto& e : entries) {
         QAction* action = Action(e.name);

@@ -78,11 +78,15 @@ def find(node, role, name, depth=0):
 class Program:
     """The real program, started on the test's display with the accessibility bridge on."""
 
-    def __init__(self, binary, *args):
+    def __init__(self, binary, *args, wait_for_board=True):
         self.desktop = pyatspi.Registry.getDesktop(0)  # brings the registry up before the program
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([binary, *args], env=env)
         self.app = wait_for("the program on the accessibility bus", self._app)
+        if wait_for_board:
+            self.wait_for_board()
+
+    def wait_for_board(self):
         self.frame = wait_for("the board window", lambda: find(self.app, "frame", WINDOW_TITLE))
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE],
                        check=True, capture_output=True, timeout=20)
@@ -130,3 +134,85 @@ def drag(x0, y0, x1, y1):
         time.sleep(0.03)
     subprocess.run(["xdotool", "mouseup", "1"], check=True)
     time.sleep(0.5)
+
+
+def write_bitmap(path, width, height, pixel):
+    """A 24-bit Windows bitmap whose pixel (x, y) is pixel(x, y) as (r, g, b)."""
+    import struct
+    row_size = (width * 3 + 3) // 4 * 4
+    rows = []
+    for y in reversed(range(height)):
+        row = bytearray()
+        for x in range(width):
+            r, g, b = pixel(x, y)
+            row += bytes((b, g, r))
+        rows.append(bytes(row) + b"\0" * (row_size - len(row)))
+    data = b"".join(rows)
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + data)
+
+
+def window_visible(title):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True)
+    return found.returncode == 0 and found.stdout.strip() != b""
+
+
+def tray_area():
+    """The tray's rectangle (x, y, width, height) on screen."""
+    ids = subprocess.run(["xdotool", "search", "--class", "trayer"], capture_output=True, text=True).stdout.split()
+    best = None
+    for window in ids:
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                                  capture_output=True, text=True).stdout
+        values = dict(line.split("=") for line in geometry.split())
+        rect = (int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"]))
+        if best is None or rect[2] * rect[3] > best[2] * best[3]:
+            best = rect
+    return best
+
+
+def click(x, y, button=1):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "click", str(button)], check=True)
+
+
+def program_windows_on_screen(program):
+    """Rectangles (x, y, width, height) of the program's windows that are on screen."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid)],
+                         capture_output=True, text=True).stdout.split()
+    rects = []
+    for window in ids:
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                                  capture_output=True, text=True).stdout
+        values = dict(line.split("=") for line in geometry.split())
+        if int(values["WIDTH"]) > 1 and int(values["HEIGHT"]) > 1:
+            rects.append((int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])))
+    return rects
+
+
+def program_window(program, title):
+    """A window of the program other than the board, by its caption, once it is on screen. A window of
+    Qt's own kind (not a main window) shows on the bus as a filler."""
+    window = wait_for(f"the window '{title}'", lambda: find(program.app, "filler", title))
+    wait_for(f"the window '{title}' on screen", lambda: window.getState().contains(pyatspi.STATE_SHOWING))
+    return window
+
+
+def text_of(accessible):
+    """The whole text of a text control, as a screen reader reads it."""
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def close_window(title):
+    """Closes a window as a person would from the keyboard: Alt+F4 of the window manager."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                         capture_output=True, text=True).stdout.split()
+    assert ids, f"no window '{title}' on screen"
+    for window in ids:
+        subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, capture_output=True, timeout=10)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+F4"], check=True)
+    wait_for(f"the window '{title}' to close", lambda: not window_visible(title))

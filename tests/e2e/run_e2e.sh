@@ -7,25 +7,28 @@ program=$1
 script=$2
 shift 2
 
-for n in $(seq 90 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/../../scripts/virtual-display.sh"
+start_virtual_display 1280x1024x24
+xvfb=$XVFB_PID
 wm=""
+tray=""
 cleanup() {
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  [ -n "$tray" ] && kill "$tray" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
+  [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
 
-export DISPLAY=$display
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 wm=$!
+# A system tray in the top right corner, for the commands that go to the tray.
+trayer --edge top --align right --widthtype request --height 32 --SetDockType true >/dev/null 2>&1 &
+tray=$!
 sleep 0.5
 
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+# A runtime folder of its own, so that the session and accessibility buses of runs side by side
+# never meet.
+export XDG_RUNTIME_DIR=$(mktemp -d)
 dbus-run-session -- /usr/bin/python3 "$script" "$program" "$@" 2> >(grep -v -E '^dbus-daemon|fd limit' >&2)

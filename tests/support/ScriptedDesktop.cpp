@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/QtDesktop.h"
+
 namespace {
 
 template <typename T>
@@ -63,4 +65,14 @@ std::optional<QString> ScriptedDesktop::ChooseSaveFile(QWidget*, const FileDialo
     if (answer)
         state.fileName = *answer;
     return answer;
+}
+
+QImage ScriptedDesktop::ClipboardImage()
+{
+    return QtDesktop().ClipboardImage();
+}
+
+void ScriptedDesktop::SetClipboardImage(const QImage& image)
+{
+    QtDesktop().SetClipboardImage(image);
 }

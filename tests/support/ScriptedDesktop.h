@@ -7,6 +7,19 @@
 
 #include "desktop/Desktop.h"
 
+// A tray that the test may declare missing; the test opens the icon's menu itself.
+class ScriptedTrayIcon : public TrayIcon {
+public:
+    explicit ScriptedTrayIcon(const bool& available) : available_(available) {}
+    bool Add() override { return added_ = added_ || available_; }
+    void Remove() override { added_ = false; }
+    bool IsAdded() const override { return added_; }
+
+private:
+    const bool& available_;
+    bool added_ = false;
+};
+
 class ScriptedDesktop : public Desktop {
 public:
     // Answers, taken in order. std::nullopt stands for a cancelled dialog.
@@ -22,8 +35,8 @@ public:
     QStringList questions;
     QList<FileDialogSettings> fileDialogsShown;
 
-    QImage clipboard;
     QImage screen;
+    bool trayAvailable = true;
     std::optional<MemoryStatus> memory = MemoryStatus{63, 2147483648ull};
 
     void ShowMessage(QWidget* parent, const QString& text) override;
@@ -36,8 +49,10 @@ public:
                                           FileDialogState& state) override;
     std::optional<QString> ChooseSaveFile(QWidget* parent, const FileDialogSettings& settings,
                                           FileDialogState& state) override;
-    QImage ClipboardImage() override { return clipboard; }
-    void SetClipboardImage(const QImage& image) override { clipboard = image; }
+    // The clipboard is the platform's own (in-process on the offscreen platform).
+    QImage ClipboardImage() override;
+    void SetClipboardImage(const QImage& image) override;
     QImage GrabPrimaryScreen() override { return screen; }
+    std::unique_ptr<TrayIcon> CreateTrayIcon(QMenu*) override { return std::make_unique<ScriptedTrayIcon>(trayAvailable); }
     std::optional<MemoryStatus> ReadMemoryStatus() override { return memory; }
 };

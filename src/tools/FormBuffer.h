@@ -1,0 +1,39 @@
+#pragma once
+// The buffer window: one picture of the board kept for later ("Copy to Buffer" on the board writes
+// it, "Show Buffer" shows it), and a command that puts it on the clipboard.
+
+#include <QMainWindow>
+
+#include "app/BoardServices.h"
+
+class PictureArea;
+class QAction;
+class QLabel;
+
+class TfrmBuffer : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmBuffer(BoardServices& services, QWidget* parent = nullptr);
+
+    // White, 100 x 100, until the board first copies itself here.
+    Picture BufferPicture;
+
+    // Shows a copy of BufferPicture; the window's outer size becomes the picture's plus room for the
+    // frame, the menu bar and the status bar.
+    void ShowBuffer();
+
+    PictureArea* Image1;
+    QLabel* StatusPanels[2];
+    QAction* mnucopy2Clip;
+
+    // Handlers.
+    void mnucopy2ClipClick();
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    BoardServices& services_;
+    // The outer size asked for while the window manager had not framed the window yet.
+    QSize pendingOuterSize_;
+};

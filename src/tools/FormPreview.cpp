@@ -1,0 +1,66 @@
+#include "FormPreview.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "PictureArea.h"
+#include "PixelColour.h"
+#include "exchange/PictureDialogs.h"
+
+TfrmOriginalimgpreview::TfrmOriginalimgpreview(BoardServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), services_(services)
+{
+    setObjectName("frmOriginalimgpreview");
+    setWindowTitle("Jigsaw original image preview");
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ImageJigsaw = new PictureArea(this);
+    ImageJigsaw->setObjectName("ImageJigsaw");
+    ImageJigsaw->setAccessibleName("Original picture");
+    ImageJigsaw->OnMouseMove = [this](int x, int y) { ImageJigsawMouseMove(x, y); };
+    layout->addWidget(ImageJigsaw);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    SaveBitmap1 = PopupMenu1->addAction("Save Bitmap");
+    SaveBitmap1->setObjectName("SaveBitmap1");
+    connect(SaveBitmap1, &QAction::triggered, this, &TfrmOriginalimgpreview::SaveBitmap1Click);
+    ImageJigsaw->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ImageJigsaw, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(ImageJigsaw->mapToGlobal(at)); });
+
+    resize(601, 487);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmOriginalimgpreview::ShowOriginalPicture()
+{
+    const Picture& original = services_.board.OriginalPicture;
+    ImageJigsaw->SetPicture(original);
+    resize(original.Width() + 4, original.Height() + 4);
+    show();
+    move(1, pos().y());
+}
+
+void TfrmOriginalimgpreview::ImageJigsawMouseMove(int x, int y)
+{
+    // Read from the board's picture as it is now, which a block insertion may have changed since the
+    // window was opened.
+    setWindowTitle("Original picture " + QString::fromStdString(PixelColourHex(services_.board.OriginalPicture, x, y)));
+}
+
+void TfrmOriginalimgpreview::SaveBitmap1Click()
+{
+    if (!services_.savePictureDialog.Execute(this))
+        return;
+    try {
+        SavePictureToFile(services_.desktop, this, services_.board.OriginalPicture, services_.savePictureDialog.FileName());
+    } catch (const std::exception& e) {
+        services_.desktop.ShowMessage(this, e.what());
+    }
+}

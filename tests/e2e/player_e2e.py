@@ -1,0 +1,114 @@
+"""A player's game from end to end: scramble the built-in picture through the menu, work out from the
+screen which block every cell shows, check that against the solution window, put every block back in
+its home cell with real mouse drags, and see on screen that the picture is whole again."""
+
+import os
+import sys
+import time
+
+from desktop_session import (Program, Screenshot, close_window, drag, find, picture_file, program_window,
+                             text_of, wait_for)
+
+ROWS, COLUMNS = 4, 3
+CELL_W, CELL_H, LINE = 150, 75, 1
+
+
+def samples():
+    """Points inside a cell, away from its edges, where cells and blocks are compared."""
+    return [(dx, dy) for dy in range(4, CELL_H - 4, 6) for dx in range(4, CELL_W - 4, 8)]
+
+
+def difference(shot, origin, cell, picture, block):
+    """Mean difference per colour channel between a cell on screen and a block of the picture."""
+    width, _, rgb = picture
+    ox = origin[0] + cell[0] * (CELL_W + LINE)
+    oy = origin[1] + cell[1] * (CELL_H + LINE)
+    total = count = 0
+    for dx, dy in samples():
+        i = ((block[1] * CELL_H + dy) * width + block[0] * CELL_W + dx) * 3
+        seen = shot.pixel(ox + dx, oy + dy)
+        total += sum(abs(a - b) for a, b in zip(seen, rgb[i:i + 3]))
+        count += 3
+    return total / count
+
+
+def read_board(shot, origin, picture):
+    """Which block every cell shows, as {cell: block}, each block found by the closest match."""
+    blocks = [(c, r) for r in range(ROWS) for c in range(COLUMNS)]
+    shown = {}
+    for cell in blocks:
+        ranked = sorted((difference(shot, origin, cell, picture, block), block) for block in blocks)
+        (best, block), (second, _) = ranked[0], ranked[1]
+        assert best < 4, f"cell {cell} looks like no block of the picture (closest differs by {best:.1f})"
+        assert second > 3 * best + 8, f"cell {cell} could be {block} or another block ({best:.1f}, {second:.1f})"
+        shown[cell] = block
+    assert sorted(shown.values()) == sorted(blocks), "a block is shown twice: " + repr(shown)
+    return shown
+
+
+def listing(shown):
+    """The solution window's text for an arrangement: per picture row, the cell number of each block."""
+    cell_of = {block: cell[1] * COLUMNS + cell[0] + 1 for cell, block in shown.items()}
+    return "\n".join("".join(f"{cell_of[(x, y)]}," for x in range(COLUMNS)) for y in range(ROWS))
+
+
+def main():
+    binary, picture_path, shots = sys.argv[1], sys.argv[2], sys.argv[3]
+    os.makedirs(shots, exist_ok=True)
+    picture = picture_file(picture_path)
+    assert picture[:2] == (450, 300), "the built-in picture is 450 x 300"
+
+    program = Program(binary)
+    try:
+        x, y, _, _ = program.extents("filler", "Board cells")
+        origin = (x, y)
+        solved = {(c, r): (c, r) for r in range(ROWS) for c in range(COLUMNS)}
+        assert read_board(Screenshot(), origin, picture) == solved, "the board does not start solved"
+
+        # Scramble; on the rare scramble that lands in solved order, scramble again.
+        for _ in range(5):
+            program.menu("Grid", "Randomize", "No rotation")
+            time.sleep(0.7)
+            shot = Screenshot(os.path.join(shots, "player-scrambled.png"))
+            shown = read_board(shot, origin, picture)
+            if shown != solved:
+                break
+        misplaced = sum(1 for cell, block in shown.items() if cell != block)
+        assert misplaced >= 2, "the scramble left the board solved"
+
+        # The solution window agrees with what the screen shows.
+        program.menu("Image", "Show Solution")
+        window = program_window(program, "Puzzle solution")
+        memo = wait_for("the solution listing", lambda: find(window, "text", "Solution"))
+        assert text_of(memo) == listing(shown), f"the solution window says {text_of(memo)!r}"
+        Screenshot(os.path.join(shots, "player-solution.png"))
+        close_window("Puzzle solution")
+        time.sleep(0.5)
+
+        # Every block into its home cell, one swap at a time.
+        def centre(cell):
+            return (x + cell[0] * (CELL_W + LINE) + CELL_W // 2, y + cell[1] * (CELL_H + LINE) + CELL_H // 2)
+
+        drags = 0
+        for home in sorted(solved, key=lambda cell: (cell[1], cell[0])):
+            if shown[home] == home:
+                continue
+            holder = next(cell for cell, block in shown.items() if block == home)
+            drag(*centre(holder), *centre(home))
+            shown[holder], shown[home] = shown[home], shown[holder]
+            drags += 1
+
+        time.sleep(0.5)
+        shot = Screenshot(os.path.join(shots, "player-solved.png"))
+        assert read_board(shot, origin, picture) == solved, "the picture is not whole again on screen"
+
+        program.menu("File", "Exit")
+        code = program.wait_for_exit()
+        assert code == 0, f"the program ended with {code}"
+    finally:
+        program.kill()
+    print(f"end-to-end: {misplaced} blocks scrambled, read from the screen, put back with {drags} drags")
+
+
+if __name__ == "__main__":
+    main()
