@@ -869,6 +869,8 @@ void TfrmMain::ScreetshotmenuClick()
 {
     if (gbTrayIcon1->Add())
         hide();
+    else
+        desktop_.ShowMessage(this, NoTrayMessage);
 }
 
 void TfrmMain::CaptureScreen1Click()

@@ -16,6 +16,10 @@
 class QMenu;
 class QWidget;
 
+// Said when a command would go to the tray of a desktop that has none.
+inline const char* const NoTrayMessage =
+    "This desktop has no system tray, so the window cannot wait there for a screen capture.";
+
 // An icon in the desktop's system tray; both mouse buttons on it open its menu.
 class TrayIcon {
 public:
@@ -39,6 +43,7 @@ struct FileDialogSettings {
     QString defaultSuffix;         // added when the typed name has no extension
     bool mustExist = false;        // open dialogs: only existing files
     bool confirmOverwrite = false; // save dialogs: ask before replacing a file
+    bool picturePreview = false;   // a pane showing the picture file under the cursor
 };
 
 // What a file dialog keeps between uses, whichever window used it last.

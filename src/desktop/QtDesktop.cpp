@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -40,6 +42,30 @@ QString QtFilterOf(const FileFilter& filter)
     return filter.text + " (" + patterns + ")";
 }
 
+// A pane beside the file list that shows the picture file under the cursor, scaled to fit.
+void AddPicturePreview(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid)
+        return;
+    auto* preview = new QLabel(&dialog);
+    preview->setObjectName("PicturePreview");
+    preview->setFixedSize(180, 180);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    grid->addWidget(preview, 1, grid->columnCount(), grid->rowCount() - 1, 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+        QImageReader reader(path);
+        // Only the size needed for the pane is decoded.
+        const QSize size = reader.size();
+        if (size.isValid())
+            reader.setScaledSize(size.scaled(preview->size(), Qt::KeepAspectRatio));
+        const QImage image = reader.read();
+        preview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    });
+}
+
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogSettings& settings, FileDialogState& state,
                                      QFileDialog::AcceptMode mode)
 {
@@ -54,6 +80,8 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogSettings& 
         dialog.selectNameFilter(filters[state.filterIndex]);
     dialog.setDefaultSuffix(settings.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
+    if (settings.picturePreview)
+        AddPicturePreview(dialog);
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (!state.fileName.isEmpty()) {
         dialog.setDirectory(QFileInfo(state.fileName).absolutePath());

@@ -381,6 +381,8 @@ void TfrmpicturePreview::mnuRepeatClick()
 {
     if (gbTrayIcon1->Add())
         hide();
+    else
+        services_.desktop.ShowMessage(this, NoTrayMessage);
 }
 
 void TfrmpicturePreview::Capturescreen1Click()

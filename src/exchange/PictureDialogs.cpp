@@ -30,6 +30,7 @@ OpenPictureDialog::OpenPictureDialog(Desktop& desktop) : desktop_(desktop)
     };
     settings_.defaultSuffix = "JPG";
     settings_.mustExist = true;
+    settings_.picturePreview = true;
     state_.folder = StartingFolder();
 }
 
@@ -47,6 +48,7 @@ SavePictureDialog::SavePictureDialog(Desktop& desktop) : desktop_(desktop)
     };
     settings_.defaultSuffix = "JPG";
     settings_.confirmOverwrite = true;
+    settings_.picturePreview = true;
 }
 
 bool SavePictureDialog::Execute(QWidget* parent)

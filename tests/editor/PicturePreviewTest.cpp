@@ -313,6 +313,7 @@ TEST_F(PictureInAndOut, WithoutATrayNothingIsHidden)
     EXPECT_TRUE(frmMain.isVisible());
     editor.mnuRepeatClick();
     EXPECT_FALSE(editor.gbTrayIcon1->IsAdded());
+    EXPECT_EQ(desktop.messages, (QStringList{NoTrayMessage, NoTrayMessage}));
 }
 
 TEST_F(PictureInAndOut, TheEditorsOwnCaptureReplacesTheOriginal)
