@@ -533,8 +533,6 @@ void TfrmMain::GridPictureDrawCell(QPainter& painter, int column, int row, const
         return;
     const BlockRef& block = Board.At(row, column);
     const int number = NumberShown(Board, NumberMode, row, column);
-    if (column + 1 < Board.Columns())
-        PrefetchBlock(Board.At(row, column + 1));
     if (block.Rotation == 0 && number == 0) {
         // The block as it stands in the picture: drawn straight from it, no copy.
         const PictureRect home = Board.HomeRect(block);
@@ -550,21 +548,6 @@ void TfrmMain::GridPictureDrawCell(QPainter& painter, int column, int row, const
         numberWriter_.WriteNumber(Board.CellScratch, number);
     painter.drawImage(rect.topLeft(), PictureView(Board.CellScratch),
                       QRect(0, 0, Board.CellBounds.width, Board.CellBounds.height));
-}
-
-// The blocks of a scrambled board lie far apart in the picture, one short row each: asking for the
-// next cell's rows while this one is drawn keeps the memory busy instead of waiting row by row.
-void TfrmMain::PrefetchBlock(const BlockRef& block) const
-{
-    const PictureRect home = Board.HomeRect(block);
-    const Picture& picture = Board.PuzzlePicture;
-    if (home.left + home.width > picture.Width() || home.top + home.height > picture.Height())
-        return;
-    for (int y = home.top; y < home.top + home.height; ++y) {
-        const char* row = reinterpret_cast<const char*>(picture.Row(y) + home.left);
-        for (int offset = 0; offset < home.width * 4; offset += 64)
-            __builtin_prefetch(row + offset);
-    }
 }
 
 const QImage& TfrmMain::PictureView(const Picture& picture)

@@ -195,7 +195,6 @@ private:
     bool HasPickedCell() const { return Board.IsCell(PickedCol, PickedRow); }
     void InsertPickedBlock(const Picture& picture);
     const QImage& PictureView(const Picture& picture);
-    void PrefetchBlock(const BlockRef& block) const;
 
     Desktop& desktop_;
     std::unique_ptr<RandomGenerator> random_;
