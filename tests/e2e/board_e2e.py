@@ -5,25 +5,15 @@ import os
 import sys
 import time
 
-from desktop_session import Program, Screenshot, drag, picture_file
+from desktop_session import Program, Screenshot, compare_cell, drag, picture_file
 
 CELL_W, CELL_H, LINE = 150, 75, 1
 GREY = (128, 128, 128)
 
 
 def block_matches(shot, origin, cell, picture, block, tolerance=6):
-    """Whether the cell on screen shows the block of the picture (sampled away from the edges)."""
-    width, _, rgb = picture
-    ox = origin[0] + cell[0] * (CELL_W + LINE)
-    oy = origin[1] + cell[1] * (CELL_H + LINE)
-    worst = 0
-    for dy in range(5, CELL_H - 5, 7):
-        for dx in range(5, CELL_W - 5, 9):
-            i = ((block[1] * CELL_H + dy) * width + block[0] * CELL_W + dx) * 3
-            expected = rgb[i:i + 3]
-            seen = shot.pixel(ox + dx, oy + dy)
-            worst = max(worst, max(abs(a - b) for a, b in zip(seen, expected)))
-    return worst <= tolerance
+    """Whether the cell on screen shows the block of the picture."""
+    return compare_cell(shot, origin, cell, picture, block)[0] <= tolerance
 
 
 def main():

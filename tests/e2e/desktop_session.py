@@ -216,3 +216,21 @@ def close_window(title):
         subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, capture_output=True, timeout=10)
         subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+F4"], check=True)
     wait_for(f"the window '{title}' to close", lambda: not window_visible(title))
+
+
+def compare_cell(shot, origin, cell, picture, block, cell_w=150, cell_h=75, line=1):
+    """How a board cell on screen differs from a block of the picture, sampled away from the cell's
+    edges: (largest, mean) difference per colour channel. origin is the first cell's top-left corner
+    on screen; picture is (width, height, rgb bytes)."""
+    width, _, rgb = picture
+    ox = origin[0] + cell[0] * (cell_w + line)
+    oy = origin[1] + cell[1] * (cell_h + line)
+    worst = total = count = 0
+    for dy in range(4, cell_h - 4, 6):
+        for dx in range(4, cell_w - 4, 8):
+            i = ((block[1] * cell_h + dy) * width + block[0] * cell_w + dx) * 3
+            for a, b in zip(shot.pixel(ox + dx, oy + dy), rgb[i:i + 3]):
+                worst = max(worst, abs(a - b))
+                total += abs(a - b)
+                count += 1
+    return worst, total / count

@@ -6,30 +6,16 @@ import os
 import sys
 import time
 
-from desktop_session import (Program, Screenshot, close_window, drag, find, picture_file, program_window,
+from desktop_session import (Program, Screenshot, close_window, compare_cell, drag, find, picture_file, program_window,
                              text_of, wait_for)
 
 ROWS, COLUMNS = 4, 3
 CELL_W, CELL_H, LINE = 150, 75, 1
 
 
-def samples():
-    """Points inside a cell, away from its edges, where cells and blocks are compared."""
-    return [(dx, dy) for dy in range(4, CELL_H - 4, 6) for dx in range(4, CELL_W - 4, 8)]
-
-
 def difference(shot, origin, cell, picture, block):
     """Mean difference per colour channel between a cell on screen and a block of the picture."""
-    width, _, rgb = picture
-    ox = origin[0] + cell[0] * (CELL_W + LINE)
-    oy = origin[1] + cell[1] * (CELL_H + LINE)
-    total = count = 0
-    for dx, dy in samples():
-        i = ((block[1] * CELL_H + dy) * width + block[0] * CELL_W + dx) * 3
-        seen = shot.pixel(ox + dx, oy + dy)
-        total += sum(abs(a - b) for a, b in zip(seen, rgb[i:i + 3]))
-        count += 3
-    return total / count
+    return compare_cell(shot, origin, cell, picture, block)[1]
 
 
 def read_board(shot, origin, picture):

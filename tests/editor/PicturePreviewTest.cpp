@@ -14,19 +14,11 @@
 #include "editor/PictureScrollBox.h"
 #include "exchange/PictureFiles.h"
 #include "picture/QtPicture.h"
+#include "support/TestPictures.h"
 #include "support/WindowsFixture.h"
 
 namespace {
 
-// A picture whose every pixel differs from its neighbours, so that positions can be checked.
-Picture Pattern(int width, int height)
-{
-    Picture p = Picture::Uninitialized(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            p.SetPixel(x, y, PixelOf({std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y)}));
-    return p;
-}
 
 class PictureInAndOut : public WindowsFixture {
 protected:

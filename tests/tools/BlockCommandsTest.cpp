@@ -9,19 +9,11 @@
 #include "exchange/PictureFiles.h"
 #include "picture/Primitives.h"
 #include "picture/QtPicture.h"
+#include "support/TestPictures.h"
 #include "support/WindowsFixture.h"
 
 namespace {
 
-// Every pixel differs from its neighbours, so that positions and turns can be traced.
-Picture Pattern(int width, int height)
-{
-    Picture p = Picture::Uninitialized(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            p.SetPixel(x, y, PixelOf({std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y)}));
-    return p;
-}
 
 // The block of `picture` whose top-left pixel is (left, top), turned by a half turn.
 Picture UpsideDown(const Picture& picture, int left, int top, int width, int height)
