@@ -1,4 +1,5 @@
 #include "FormMain.h"
+#include "desktop/WindowGeometry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,8 +144,7 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     Timermemory->start();
 
     resize(527, 438);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 
     FormCreate();
 }

@@ -1,4 +1,5 @@
 #include "FormSolution.h"
+#include "desktop/WindowGeometry.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -26,8 +27,7 @@ Tfrmsolution::Tfrmsolution(QWidget* parent)
     layout->addStretch(1);
 
     resize(390, 269);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 void Tfrmsolution::ShowListing(const std::vector<std::string>& lines)

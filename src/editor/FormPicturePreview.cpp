@@ -1,4 +1,5 @@
 #include "FormPicturePreview.h"
+#include "desktop/WindowGeometry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -67,8 +68,7 @@ TfrmpicturePreview::TfrmpicturePreview(BoardServices& services, QWidget* parent)
     gbTrayIcon1 = services_.desktop.CreateTrayIcon(PopupMenu1);
 
     resize(624, 450);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 TfrmpicturePreview::~TfrmpicturePreview() = default;

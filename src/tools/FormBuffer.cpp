@@ -8,7 +8,7 @@
 #include <QStatusBar>
 
 #include "PictureArea.h"
-#include "WindowGeometry.h"
+#include "desktop/WindowGeometry.h"
 #include "picture/QtPicture.h"
 
 TfrmBuffer::TfrmBuffer(BoardServices& services, QWidget* parent)
@@ -41,8 +41,7 @@ TfrmBuffer::TfrmBuffer(BoardServices& services, QWidget* parent)
     connect(mnucopy2Clip, &QAction::triggered, this, &TfrmBuffer::mnucopy2ClipClick);
 
     resize(879, 542);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 void TfrmBuffer::ShowBuffer()

@@ -1,4 +1,5 @@
 #include "FormPreview.h"
+#include "desktop/WindowGeometry.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -34,8 +35,7 @@ TfrmOriginalimgpreview::TfrmOriginalimgpreview(BoardServices& services, QWidget*
             [this](const QPoint& at) { PopupMenu1->popup(ImageJigsaw->mapToGlobal(at)); });
 
     resize(601, 487);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 void TfrmOriginalimgpreview::ShowOriginalPicture()

@@ -1,6 +1,16 @@
 #pragma once
+// Where windows stand and how large they are, frame included.
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+// Puts a window in the middle of the primary screen's free area.
+inline void CentreOnScreen(QWidget& window)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+}
 
 // Gives a window an outer size, frame included, as far as the frame is known: before the window
 // manager has framed a window for the first time, its frame counts as nothing.
