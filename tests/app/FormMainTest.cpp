@@ -267,6 +267,25 @@ TEST_F(BoardWindow, NumberBoxTakesTheColourTheSharedDialogHolds)
     EXPECT_TRUE(frm.NumberBackgroundClear);
 }
 
+TEST_F(BoardWindow, NumbersAreDrawnInTheBottomLeftCornerOfEachCellOnScreen)
+{
+    // Counts the number font's yellow in the lower-left quarter of a cell as the grid paints it.
+    const auto yellowIn = [this](int column, int row) {
+        const QImage view = frm.gridPicture->viewport()->grab().toImage();
+        const QRect cell = frm.gridPicture->CellRect(column, row);
+        int count = 0;
+        for (int y = cell.top() + cell.height() / 2; y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x < cell.left() + cell.width() / 2; ++x)
+                count += view.pixelColor(x, y) == QColor(255, 255, 0);
+        return count;
+    };
+    EXPECT_EQ(yellowIn(1, 1), 0);
+    frm.mnushwsctualClick();
+    EXPECT_GT(yellowIn(1, 1), 20);
+    frm.mnudntshowClick();
+    EXPECT_EQ(yellowIn(1, 1), 0);
+}
+
 TEST_F(BoardWindow, ColourCommandsKeepTheirSettingWhenCancelled)
 {
     desktop.colors = {std::nullopt, QColor(10, 20, 30), std::nullopt};
