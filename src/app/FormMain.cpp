@@ -26,6 +26,7 @@
 #include "BoardRendering.h"
 #include "FormSolution.h"
 #include "GridPicture.h"
+#include "desktop/Command.h"
 #include "Solution.h"
 #include "editor/FormPicturePreview.h"
 #include "exchange/JpegCodec.h"
@@ -201,7 +202,7 @@ void TfrmMain::BuildToolBar()
     connect(seColumn, &QSpinBox::valueChanged, this, &TfrmMain::seColumnChange);
     connect(cbshowgridlines, &QCheckBox::toggled, this, &TfrmMain::cbshowgridlinesClick);
     connect(cbsquares, &QCheckBox::toggled, this, &TfrmMain::cbsquaresClick);
-    connect(spbuttonGO, &QToolButton::clicked, this, &TfrmMain::spbuttonGOClick);
+    connect(spbuttonGO, &QToolButton::clicked, this, [this] { RunCommand(desktop_, this, [this] { spbuttonGOClick(); }); });
 }
 
 void TfrmMain::BuildStatusBar()
@@ -225,7 +226,7 @@ void TfrmMain::BuildMenus()
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
         if (handler)
-            connect(action, &QAction::triggered, this, handler);
+            connect(action, &QAction::triggered, this, [this, handler] { RunCommand(desktop_, this, [&] { (this->*handler)(); }); });
         else
             action->setEnabled(false);
         return action;

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "PictureScrollBox.h"
+#include "desktop/Command.h"
 #include "Resampling.h"
 #include "TextBlending.h"
 #include "exchange/PictureFileError.h"
@@ -78,7 +79,8 @@ void TfrmpicturePreview::BuildMenus(QMenuBar* bar)
     const auto item = [this](auto* owner, const QString& caption, const char* name, void (TfrmpicturePreview::*handler)()) {
         QAction* action = owner->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunCommand(services_.desktop, this, [&] { (this->*handler)(); }); });
         return action;
     };
     QMenu* crop = bar->addMenu("Crop");
@@ -90,7 +92,8 @@ void TfrmpicturePreview::BuildMenus(QMenuBar* bar)
     for (int percentage : {25, 50, 100, 150, 200, 300}) {
         QAction* action = zoom->addAction(QString("%1%").arg(percentage));
         action->setObjectName(QString("Zoom%1").arg(percentage));
-        connect(action, &QAction::triggered, this, [this, percentage] { ZoomMenuClick(percentage); });
+        connect(action, &QAction::triggered, this,
+                [this, percentage] { RunCommand(services_.desktop, this, [&] { ZoomMenuClick(percentage); }); });
     }
     item(zoom, "Custom Zoom", "Custom1", &TfrmpicturePreview::Custom1Click);
     item(zoom, "Custom pixel size", "CustomSizemenu", &TfrmpicturePreview::CustomSizemenuClick);
@@ -441,7 +444,7 @@ QWidget* TfrmpicturePreview::BuildCustomSizePanel()
     small.setPixelSize(10);
     Label1->setFont(small);
     row->addStretch(1);
-    connect(Buttonk, &QPushButton::clicked, this, &TfrmpicturePreview::ButtonkClick);
+    connect(Buttonk, &QPushButton::clicked, this, [this] { RunCommand(services_.desktop, this, [this] { ButtonkClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, &TfrmpicturePreview::ButtonCancelClick);
     panel->hide();
     return panel;

@@ -13,6 +13,7 @@
 #include "app/BoardRendering.h"
 #include "app/FormMain.h"
 #include "app/GridPicture.h"
+#include "desktop/Command.h"
 #include "support/ScriptedDesktop.h"
 
 namespace {
@@ -350,6 +351,18 @@ TEST_F(BoardWindow, CellsWithoutPixelsAreSafe)
     frm.seColumn->setValue(1);
     EXPECT_EQ(frm.gridPicture->DefaultColWidth(), 2);
     EXPECT_TRUE(frm.Board.IsSolved());
+}
+
+TEST(RunCommand, AFailureBecomesAMessageInsteadOfEndingTheProgram)
+{
+    ScriptedDesktop desktop;
+    RunCommand(desktop, nullptr, [] { throw PictureSizeError("A picture of 1 x 1 pixels is too large."); });
+    RunCommand(desktop, nullptr, [] { throw std::bad_alloc(); });
+    bool ran = false;
+    RunCommand(desktop, nullptr, [&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(desktop.messages, (QStringList{"A picture of 1 x 1 pixels is too large.",
+                                             "There is not enough memory for this command."}));
 }
 
 TEST_F(BoardWindow, ExitClosesTheWindow)
