@@ -187,8 +187,9 @@ TEST(Scrambling, OblongCellsTurnHalfOnlyFromTheThirdRow)
             for (int c = 0; c < 3; ++c) {
                 const int rotation = board.At(r, c).Rotation;
                 ASSERT_TRUE(rotation == 0 || rotation == 180);
-                if (r < 2)
+                if (r < 2) {
                     ASSERT_EQ(rotation, 0);
+                }
                 halfTurnSeen = halfTurnSeen || rotation == 180;
             }
     }

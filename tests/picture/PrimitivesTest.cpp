@@ -73,7 +73,7 @@ TEST(RotateBitmapByQuarters, KeepsTheFourthByteAndCrossesTileEdges)
 TEST(RotateBitmapByQuarters, LargePicturesTakeTheSameTurns)
 {
     // Large enough for the cache-bypassing path; once with rows a multiple of 4 pixels, once not.
-    for (const auto [w, h] : {std::pair{2050, 1100}, std::pair{2049, 1101}}) {
+    for (const auto& [w, h] : {std::pair{2050, 1100}, std::pair{2049, 1101}}) {
         Picture p = Picture::Uninitialized(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)

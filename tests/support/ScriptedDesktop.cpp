@@ -9,12 +9,13 @@ namespace {
 template <typename T>
 T Next(std::deque<T>& queue, const char* what)
 {
+    T answer{};
     if (queue.empty()) {
         ADD_FAILURE() << "The program opened " << what << " that the test did not script.";
-        return T{};
+    } else {
+        answer = std::move(queue.front());
+        queue.pop_front();
     }
-    T answer = std::move(queue.front());
-    queue.pop_front();
     return answer;
 }
 
