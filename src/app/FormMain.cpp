@@ -29,6 +29,8 @@
 #include "desktop/Command.h"
 #include "Solution.h"
 #include "editor/FormPicturePreview.h"
+#include "tools/FormCanvasCenter.h"
+#include "tools/FormRemoveBlock.h"
 #include "exchange/JpegCodec.h"
 #include "exchange/PictureFileError.h"
 #include "exchange/PictureFiles.h"
@@ -278,7 +280,7 @@ void TfrmMain::BuildMenus()
     item(RotateEntireGrid1, "Clockwise 90", "RotateLeft1", &TfrmMain::RotateLeft1Click);
     item(RotateEntireGrid1, "Clockwise -90", "RotateRight1", &TfrmMain::RotateRight1Click);
     item(RotateEntireGrid1, "Rotate 180", "Rotate1801", &TfrmMain::Rotate1801Click);
-    item(GirdlineMenu, "Center in Canvas", "MenuCenterinCanvas");
+    item(GirdlineMenu, "Center in Canvas", "MenuCenterinCanvas", &TfrmMain::MenuCenterinCanvasClick);
 
     QMenu* mnueditmail = bar->addMenu("Edit");
     mnueditmail->setObjectName("mnueditmail");
@@ -286,7 +288,7 @@ void TfrmMain::BuildMenus()
     item(mnueditmail, "Text msg encryption", "Writesecretmsg1");
     item(mnueditmail, "Combine Pictures", "CombinePictures1");
     item(mnueditmail, "Picture Rotation", "PictureRotation1");
-    item(mnueditmail, "Remove pic block", "Removepicblock1");
+    item(mnueditmail, "Remove pic block", "Removepicblock1", &TfrmMain::Removepicblock1Click);
     mnueditmail->addSeparator()->setObjectName("N3");
     item(mnueditmail, "Picture Overlay", "menuPictureOverlay");
     item(mnueditmail, "Serialize(Scatter)", "Scattermenu");
@@ -979,4 +981,18 @@ void TfrmMain::PicpreviewmenuClick()
     frmOriginalimgpreview->ShowOriginalPicture();
     raise();
     activateWindow();
+}
+
+// ---- Block and canvas tools ----
+
+void TfrmMain::MenuCenterinCanvasClick()
+{
+    if (frmcanvascenter)
+        frmcanvascenter->ShowWindow();
+}
+
+void TfrmMain::Removepicblock1Click()
+{
+    if (frmremoveblock)
+        frmremoveblock->ShowWindow();
 }

@@ -22,6 +22,8 @@ class QMenu;
 class QTimer;
 class QToolButton;
 class TfrmBuffer;
+class Tfrmcanvascenter;
+class Tfrmremoveblock;
 class TfrmOriginalimgpreview;
 class TfrmpicturePreview;
 class Tfrmsolution;
@@ -67,6 +69,8 @@ public:
     void SetOriginalPicturePreview(TfrmOriginalimgpreview* window) { frmOriginalimgpreview = window; }
     void SetBuffer(TfrmBuffer* window) { frmBuffer = window; }
     void SetSolution(Tfrmsolution* window) { frmsolution = window; }
+    void SetCanvasCenter(Tfrmcanvascenter* window) { frmcanvascenter = window; }
+    void SetRemoveBlock(Tfrmremoveblock* window) { frmremoveblock = window; }
     // The program's first command-line argument, offered on the first showing.
     void SetCommandLineArgument(const QString& argument) { commandLineArgument_ = argument; }
     ColorDialog& SharedColorDialog() { return colorDialog_; }
@@ -102,6 +106,8 @@ public:
     TfrmOriginalimgpreview* frmOriginalimgpreview = nullptr;
     TfrmBuffer* frmBuffer = nullptr;
     Tfrmsolution* frmsolution = nullptr;
+    Tfrmcanvascenter* frmcanvascenter = nullptr;
+    Tfrmremoveblock* frmremoveblock = nullptr;
 
     // Menu entries that handlers and tests reach.
     QAction* GridHinting;
@@ -162,6 +168,8 @@ public:
     void mnuEditImageClick();
     void ScreetshotmenuClick();
     void CaptureScreen1Click();
+    void MenuCenterinCanvasClick();
+    void Removepicblock1Click();
     void mnushowslnClick();
     void mnuUseCurrentPicClick();
     void menuSaveBlockClick();

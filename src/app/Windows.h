@@ -6,15 +6,21 @@
 #include "FormSolution.h"
 #include "editor/FormPicturePreview.h"
 #include "tools/FormBuffer.h"
+#include "tools/FormCanvasCenter.h"
 #include "tools/FormPreview.h"
+#include "tools/FormRemoveBlock.h"
 
 struct JigsawWindows {
     explicit JigsawWindows(Desktop& desktop)
         : frmMain(desktop),
+          frmremoveblock(frmMain.Services()),
           frmOriginalimgpreview(frmMain.Services()),
           frmpicturePreview(frmMain.Services()),
+          frmcanvascenter(frmMain.Services(), [this] { frmMain.SetNewPicture(); }),
           frmBuffer(frmMain.Services())
     {
+        frmMain.SetRemoveBlock(&frmremoveblock);
+        frmMain.SetCanvasCenter(&frmcanvascenter);
         frmMain.SetOriginalPicturePreview(&frmOriginalimgpreview);
         frmMain.SetPicturePreview(&frmpicturePreview);
         frmMain.SetBuffer(&frmBuffer);
@@ -23,8 +29,10 @@ struct JigsawWindows {
 
     // Declared in the order of creation.
     TfrmMain frmMain;
+    Tfrmremoveblock frmremoveblock;
     TfrmOriginalimgpreview frmOriginalimgpreview;
     TfrmpicturePreview frmpicturePreview;
+    Tfrmcanvascenter frmcanvascenter;
     TfrmBuffer frmBuffer;
     Tfrmsolution frmsolution;
 };

@@ -99,7 +99,8 @@ TEST_F(BoardWindow, MenusCarryTheirCaptionsAndUnbuiltEntriesAreDisabled)
         {"FillBlock1", "Fill  Block", true},     {"menuOpenPicture", "Open Picture", true},
         {"Screetshotmenu", "Screet shot-goto tray", true}, {"mnushowsln", "Show Solution", true},
         {"mnuUseCurrentPic", "Verify puzzle", true}, {"Picpreviewmenu", "Show Original Picture", true},
-        {"Removepicblock1", "Remove pic block", false},
+        {"Removepicblock1", "Remove pic block", true},   {"MenuCenterinCanvas", "Center in Canvas", true},
+        {"CombinePictures1", "Combine Pictures", false},
     };
     for (const auto& e : entries) {
         QAction* action = Action(e.name);
