@@ -3,24 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "support/TestPictures.h"
 #include "tools/BandRemoval.h"
 
 namespace {
-
-// Every pixel names its own position: column in the upper 12 bits, row in the lower 12.
-std::uint32_t Traced(int x, int y)
-{
-    return 0xFF000000u | (std::uint32_t(x) << 12) | std::uint32_t(y);
-}
-
-Picture Traceable(int width, int height)
-{
-    Picture p = Picture::Uninitialized(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            p.SetPixel(x, y, Traced(x, y));
-    return p;
-}
 
 using Span = std::pair<int, int>;  // first and last, both included
 

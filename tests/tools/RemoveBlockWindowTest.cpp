@@ -12,27 +12,13 @@
 
 #include "picture/Primitives.h"
 #include "picture/QtPicture.h"
+#include "support/TestPictures.h"
 #include "support/WindowsFixture.h"
 #include "tools/FormCanvasCenter.h"
 #include "tools/FormRemoveBlock.h"
 #include "tools/PictureArea.h"
 
 namespace {
-
-// Every pixel names its own position: column in the upper 12 bits, row in the lower 12.
-std::uint32_t Traced(int x, int y)
-{
-    return 0xFF000000u | (std::uint32_t(x) << 12) | std::uint32_t(y);
-}
-
-Picture Traceable(int width, int height)
-{
-    Picture p = Picture::Uninitialized(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            p.SetPixel(x, y, Traced(x, y));
-    return p;
-}
 
 // Whether the picture is made of the source columns [x0, x1) and rows [y0, y1) of a traceable
 // picture, with the source rows from `gapAt` on shifted down by `gap`.
