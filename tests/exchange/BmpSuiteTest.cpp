@@ -30,7 +30,7 @@ struct Expectation {
     const char* note = "";
 };
 
-// Which reference each file is drawn against comes from the suite's html/bmpsuite.html.
+// Which reference each file is drawn against comes from the suite's description of its files.
 const std::map<QString, Expectation>& Expectations()
 {
     static const std::map<QString, Expectation> table = {
