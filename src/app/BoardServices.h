@@ -1,23 +1,81 @@
 #pragma once
-// What the board window lends to the other windows: the board itself, the shared dialogs and the
-// desktop. The board window owns all of it for the whole run.
+// What a tool window may ask of the board, and of the picture editor through which pictures come in.
+// The board window owns all of it for the whole run; tools get a reference at construction and hand
+// their results back through one of these calls, keeping no board bookkeeping of their own.
 
-#include <functional>
+#include <QColor>
+#include <optional>
 
 #include "BoardModel.h"
+#include "BoardRendering.h"
 #include "desktop/Desktop.h"
 #include "desktop/SharedDialogs.h"
 #include "exchange/PictureDialogs.h"
 
-struct BoardServices {
+// The picture editor as the board and the tools use it.
+class PictureEditor {
+public:
+    enum Source { FromFile = 0, FromClipboard = 1 };
+    virtual ~PictureEditor() = default;
+
+    // Loads the file named in the shared open dialog, or the clipboard's picture, shows the editor
+    // modally and gives back the picture accepted there; nothing when the editor was left by "Exit".
+    // A file that cannot be read raises PictureFileError before anything is shown.
+    virtual std::optional<Picture> EditPicture(Source source) = 0;
+    // True while the editor is on the screen: an "Open" then comes from its own menu.
+    virtual bool IsOnScreen() const = 0;
+    // Loads the file named in the shared open dialog into the editor on the screen and gives it back.
+    virtual Picture ReloadFromFile() = 0;
+    // Shows a screen capture in the editor modally, until the editor is left.
+    virtual void EditScreenCapture(const Picture& capture) = 0;
+    // The editor's working picture, which also serves as a hand-over slot between windows.
+    virtual Picture& WorkingPicture() = 0;
+};
+
+// How the board window fits a new picture.
+enum class BoardFit {
+    PictureSize,    // the client area takes the picture plus its grid lines
+    AtLeastMinimum, // the same, but never narrower than 200 or lower than 450
+};
+
+class BoardServices {
+public:
+    BoardServices(Desktop& desktop, BoardModel& board, OpenPictureDialog& openPictureDialog,
+                  SavePictureDialog& savePictureDialog, ColorDialog& colorDialog, FontDialog& fontDialog)
+        : desktop(desktop), board(board), openPictureDialog(openPictureDialog), savePictureDialog(savePictureDialog),
+          colorDialog(colorDialog), fontDialog(fontDialog)
+    {
+    }
+    virtual ~BoardServices() = default;
+
     Desktop& desktop;
     BoardModel& board;
     OpenPictureDialog& openPictureDialog;
     SavePictureDialog& savePictureDialog;
     ColorDialog& colorDialog;
     FontDialog& fontDialog;
-    // The board rebuilt in solved order on its picture (ResetBlockMap) and repainted.
-    std::function<void()> resetBlockMap;
+
+    // The board's look.
+    virtual QColor GridLineColor() const = 0;
+    virtual int NumberMode() const = 0;
+    virtual NumberWriter& Numbers() = 0;
+    // The division controls as they stand: R, C and "Rectangle".
+    virtual DivisionSettings DivisionControls() const = 0;
+    // The board as it is arranged, in one picture, with or without grid lines, numbers included.
+    virtual Picture ComposedBoard(bool withLines) = 0;
+
+    // The picture becomes the board's new picture and original; the cell size follows the R and C
+    // controls; the board restarts in solved order.
+    virtual void SetNewPicture(Picture picture) = 0;
+    // The board is rebuilt in solved order on the picture it holds (the original stays) and repainted.
+    virtual void ResetBlockMap() = 0;
+    // A tool's finished picture: it becomes the board's picture and original, the board is rebuilt
+    // in solved order, "Randomize" is enabled and the window fits the picture.
+    virtual void TakeFinishedPicture(Picture picture, BoardFit fit) = 0;
+    // The board window's client area takes the picture's size plus its grid lines.
+    virtual void FitWindowToPicture(BoardFit fit) = 0;
+
     // The board's "Open Picture" command.
-    std::function<void()> openPicture;
+    virtual void OpenPicture() = 0;
+    virtual PictureEditor& Editor() = 0;
 };

@@ -1,5 +1,5 @@
 #include "FormMain.h"
-#include "desktop/WindowGeometry.h"
+#include "widgets/WindowSetUp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,72 +24,24 @@
 #include "BlankGrid.h"
 #include "BlockOperations.h"
 #include "BoardRendering.h"
-#include "FormSolution.h"
+#include "BuiltInPicture.h"
 #include "GridPicture.h"
 #include "desktop/Command.h"
-#include "Solution.h"
-#include "editor/FormPicturePreview.h"
-#include "tools/FormCanvasCenter.h"
-#include "tools/FormRemoveBlock.h"
-#include "exchange/JpegCodec.h"
 #include "exchange/PictureFileError.h"
 #include "exchange/PictureFiles.h"
 #include "picture/Primitives.h"
 #include "picture/QtPicture.h"
-#include "tools/FormBuffer.h"
-#include "tools/FormPreview.h"
-
-// ---- SpinEdit ----
-
-int SpinEdit::TypedValue() const
-{
-    bool ok = false;
-    const int typed = lineEdit()->text().trimmed().toInt(&ok);
-    return ok ? typed : minimum();
-}
-
-QValidator::State SpinEdit::validate(QString& input, int& pos) const
-{
-    if (!typingAllowed_)
-        return QSpinBox::validate(input, pos);
-    const QString text = input.trimmed();
-    if (text.isEmpty() || text == "-")
-        return QValidator::Intermediate;
-    bool ok = false;
-    text.toInt(&ok);
-    return ok ? QValidator::Acceptable : QValidator::Invalid;
-}
-
-void SpinEdit::keyPressEvent(QKeyEvent* event)
-{
-    const bool entersText = !event->text().isEmpty() && event->text().at(0).isPrint();
-    if (!typingAllowed_ && (entersText || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)) {
-        event->accept();  // seColumnKeyPress: typed characters are discarded
-        return;
-    }
-    QSpinBox::keyPressEvent(event);
-}
+#include "widgets/ColouredLabel.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StatusPanels.h"
 
 // ---- TfrmMain ----
 
 namespace {
 
-QLabel* YellowLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 0));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    return label;
-}
-
 SpinEdit* MakeSpinEdit(QWidget* parent, int minimum, int maximum, int value, int width, const QString& hint)
 {
-    auto* spin = new SpinEdit(parent);
-    spin->setRange(minimum, maximum);
-    spin->setValue(value);
+    auto* spin = new SpinEdit(parent, minimum, maximum, value);
     spin->setToolTip(hint);
     spin->setMinimumWidth(width);
     spin->setKeyboardTracking(false);
@@ -97,6 +49,50 @@ SpinEdit* MakeSpinEdit(QWidget* parent, int minimum, int maximum, int value, int
 }
 
 }  // namespace
+
+// What the board lends to the other windows.
+class TfrmMain::BoardServicesOfMain final : public BoardServices {
+public:
+    explicit BoardServicesOfMain(TfrmMain& main)
+        : BoardServices(main.desktop_, main.Board, main.openPictureDialog_, main.savePictureDialog_,
+                        main.colorDialog_, main.fontDialog_),
+          main_(main)
+    {
+    }
+
+    QColor GridLineColor() const override { return main_.GridLineColor; }
+    int NumberMode() const override { return main_.NumberMode; }
+    NumberWriter& Numbers() override { return main_.numberWriter_; }
+    DivisionSettings DivisionControls() const override { return main_.Division(); }
+    Picture ComposedBoard(bool withLines) override { return main_.Composed(withLines); }
+
+    void SetNewPicture(Picture picture) override
+    {
+        main_.Board.PuzzlePicture = std::move(picture);
+        main_.SetNewPicture();
+    }
+    void ResetBlockMap() override
+    {
+        main_.ResetBlockMap();
+        main_.gridPicture->Invalidate();
+    }
+    void TakeFinishedPicture(Picture picture, BoardFit fit) override
+    {
+        main_.Board.PuzzlePicture = std::move(picture);
+        main_.Board.OriginalPicture = main_.Board.PuzzlePicture;
+        main_.ResetBlockMap();
+        main_.RandomizeMenu->setEnabled(true);
+        main_.FitWindowToPicture(fit);
+        main_.gridPicture->Invalidate();
+    }
+    void FitWindowToPicture(BoardFit fit) override { main_.FitWindowToPicture(fit); }
+
+    void OpenPicture() override { main_.menuOpenPictureClick(); }
+    PictureEditor& Editor() override { return *main_.editor_; }
+
+private:
+    TfrmMain& main_;
+};
 
 TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     : QMainWindow(parent),
@@ -106,17 +102,7 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
       fontDialog_(desktop),
       openPictureDialog_(desktop),
       savePictureDialog_(desktop),
-      services_{desktop,
-                Board,
-                openPictureDialog_,
-                savePictureDialog_,
-                colorDialog_,
-                fontDialog_,
-                [this] {
-                    ResetBlockMap();
-                    gridPicture->Invalidate();
-                },
-                [this] { menuOpenPictureClick(); }},
+      services_(std::make_unique<BoardServicesOfMain>(*this)),
       numberWriter_(fontDialog_, colorDialog_, NumberBackgroundClear)
 {
     setWindowTitle("Jigsaw puzzle game for memory exercise");
@@ -154,6 +140,31 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
 
 TfrmMain::~TfrmMain() = default;
 
+BoardServices& TfrmMain::Services()
+{
+    return *services_;
+}
+
+void TfrmMain::BindCommand(const char* entryName, std::function<void()> handler)
+{
+    QAction* action = findChild<QAction*>(entryName);
+    Q_ASSERT(action);
+    ::BindCommand(action, desktop_, this, std::move(handler));
+}
+
+// The client area takes the picture plus its grid lines, the tool bar and the status bar.
+void TfrmMain::FitWindowToPicture(BoardFit fit)
+{
+    const int line = gridPicture->GridLineWidth();
+    int clientWidth = Board.PuzzlePicture.Width() + Board.Columns() * line + 3;
+    int clientHeight = Board.PuzzlePicture.Height() + Board.Rows() * line + statusBar()->height() + Panel1->height() + 3;
+    if (fit == BoardFit::AtLeastMinimum) {
+        clientWidth = std::max(clientWidth, 200);
+        clientHeight = std::max(clientHeight, 450);
+    }
+    resize(clientWidth, clientHeight + menuBar()->height());
+}
+
 void TfrmMain::BuildToolBar()
 {
     Panel1 = new QFrame(this);
@@ -164,11 +175,11 @@ void TfrmMain::BuildToolBar()
     row->setContentsMargins(3, 2, 3, 2);
     row->setSpacing(4);
 
-    Label2 = YellowLabel("R", Panel1);
+    Label2 = ColouredLabel("R", LabelYellow, Panel1);
     seRow = MakeSpinEdit(Panel1, 1, 100, 4, 45, "Divide based on number of rows");
     seRow->setObjectName("seRow");
     seRow->SetTypingAllowed(false);
-    Label3 = YellowLabel("C", Panel1);
+    Label3 = ColouredLabel("C", LabelYellow, Panel1);
     seColumn = MakeSpinEdit(Panel1, 1, 100, 3, 45, "Divide based on number of columns");
     seColumn->setObjectName("seColumn");
     seColumn->SetTypingAllowed(false);
@@ -177,7 +188,7 @@ void TfrmMain::BuildToolBar()
     cbshowgridlines->setChecked(true);
     auto* Bevel1 = new QFrame(Panel1);
     Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Label1 = YellowLabel(" Rect \n Size ", Panel1);
+    Label1 = ColouredLabel(" Rect \n Size ", LabelYellow, Panel1);
     QFont small = Label1->font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
     Label1->setFont(small);
@@ -200,38 +211,31 @@ void TfrmMain::BuildToolBar()
         row->addWidget(w);
     row->addStretch(1);
 
-    connect(seRow, &QSpinBox::valueChanged, this, &TfrmMain::seRowChange);
-    connect(seColumn, &QSpinBox::valueChanged, this, &TfrmMain::seColumnChange);
+    const auto guarded = [this](void (TfrmMain::*handler)()) {
+        return [this, handler] { RunCommand(desktop_, this, [&] { (this->*handler)(); }); };
+    };
+    connect(seRow, &QSpinBox::valueChanged, this, guarded(&TfrmMain::seRowChange));
+    connect(seColumn, &QSpinBox::valueChanged, this, guarded(&TfrmMain::seColumnChange));
     connect(cbshowgridlines, &QCheckBox::toggled, this, &TfrmMain::cbshowgridlinesClick);
     connect(cbsquares, &QCheckBox::toggled, this, &TfrmMain::cbsquaresClick);
-    connect(spbuttonGO, &QToolButton::clicked, this, [this] { RunCommand(desktop_, this, [this] { spbuttonGOClick(); }); });
+    connect(spbuttonGO, &QToolButton::clicked, this, guarded(&TfrmMain::spbuttonGOClick));
 }
 
 void TfrmMain::BuildStatusBar()
 {
-    static constexpr int widths[5] = {75, 60, 60, 120, 120};
     statusBar()->setObjectName("StatusBar");
     statusBar()->setSizeGripEnabled(true);
-    for (int i = 0; i < 5; ++i) {
-        StatusPanels[i] = new QLabel(statusBar());
-        StatusPanels[i]->setObjectName(QString("StatusPanel%1").arg(i));
-        StatusPanels[i]->setMinimumWidth(widths[i]);
-        StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusBar()->addWidget(StatusPanels[i], i == 4 ? 1 : 0);
-    }
+    const QList<QLabel*> panels = AddStatusPanels(statusBar(), {75, 60, 60, 120, 120}, PanelWidths::AtLeast);
+    std::copy(panels.begin(), panels.end(), StatusPanels);
 }
 
 void TfrmMain::BuildMenus()
 {
-    // An entry whose handler exists is wired to it; one without is shown disabled until it is built.
+    // An entry whose handler exists is wired to it; one without is shown disabled until another
+    // window binds it or it is built.
     const auto item = [this](QMenu* menu, const QString& caption, const char* name, void (TfrmMain::*handler)() = nullptr) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(name);
-        if (handler)
-            connect(action, &QAction::triggered, this, [this, handler] { RunCommand(desktop_, this, [&] { (this->*handler)(); }); });
-        else
-            action->setEnabled(false);
-        return action;
+        return AddCommand(menu, caption, name, desktop_, this,
+                          handler ? std::function<void()>([this, handler] { (this->*handler)(); }) : std::function<void()>());
     };
     const auto submenu = [](QMenu* menu, const QString& caption, const char* name) {
         QMenu* sub = menu->addMenu(caption);
@@ -249,7 +253,7 @@ void TfrmMain::BuildMenus()
     QMenu* Savelayout1 = submenu(menuFile, "Save Jigsaw Image", "Savelayout1");
     item(Savelayout1, "No Grid", "NoGridSave", &TfrmMain::NoGridSaveClick);
     item(Savelayout1, "W Grid", "WithGridsave", &TfrmMain::WithGridsaveClick);
-    item(menuFile, "Show Original Picture", "Picpreviewmenu", &TfrmMain::PicpreviewmenuClick);
+    item(menuFile, "Show Original Picture", "Picpreviewmenu");
     QMenu* Printimage1 = submenu(menuFile, "Print Jigsaw Image", "Printimage1");
     item(Printimage1, "W  Lines", "WLinesmenu");
     item(Printimage1, "No Lines", "WOLinesmenu");
@@ -266,7 +270,7 @@ void TfrmMain::BuildMenus()
 
     QMenu* GirdlineMenu = bar->addMenu("Grid");
     GirdlineMenu->setObjectName("GirdlineMenu");
-    QMenu* RandomizeMenu = submenu(GirdlineMenu, "Randomize", "RandomizeMenu");
+    RandomizeMenu = submenu(GirdlineMenu, "Randomize", "RandomizeMenu");
     item(RandomizeMenu, "No rotation", "menuNorotation", &TfrmMain::menuNorotationClick);
     item(RandomizeMenu, "W  Rotation", "menuWRotation", &TfrmMain::menuWRotationClick);
     item(GirdlineMenu, "Grid Lines Color", "GridLineColorMenu", &TfrmMain::GridLineColorMenuClick);
@@ -280,7 +284,7 @@ void TfrmMain::BuildMenus()
     item(RotateEntireGrid1, "Clockwise 90", "RotateLeft1", &TfrmMain::RotateLeft1Click);
     item(RotateEntireGrid1, "Clockwise -90", "RotateRight1", &TfrmMain::RotateRight1Click);
     item(RotateEntireGrid1, "Rotate 180", "Rotate1801", &TfrmMain::Rotate1801Click);
-    item(GirdlineMenu, "Center in Canvas", "MenuCenterinCanvas", &TfrmMain::MenuCenterinCanvasClick);
+    item(GirdlineMenu, "Center in Canvas", "MenuCenterinCanvas");
 
     QMenu* mnueditmail = bar->addMenu("Edit");
     mnueditmail->setObjectName("mnueditmail");
@@ -288,7 +292,7 @@ void TfrmMain::BuildMenus()
     item(mnueditmail, "Text msg encryption", "Writesecretmsg1");
     item(mnueditmail, "Combine Pictures", "CombinePictures1");
     item(mnueditmail, "Picture Rotation", "PictureRotation1");
-    item(mnueditmail, "Remove pic block", "Removepicblock1", &TfrmMain::Removepicblock1Click);
+    item(mnueditmail, "Remove pic block", "Removepicblock1");
     mnueditmail->addSeparator()->setObjectName("N3");
     item(mnueditmail, "Picture Overlay", "menuPictureOverlay");
     item(mnueditmail, "Serialize(Scatter)", "Scattermenu");
@@ -302,16 +306,14 @@ void TfrmMain::BuildMenus()
     item(Options1, "Show Actual num", "mnushwsctual", &TfrmMain::mnushwsctualClick);
     item(Options1, "Numbers Font", "mnuNumFont", &TfrmMain::mnuNumFontClick);
     item(Options1, "Num BkGrnd color", "mnuNumBkGrnd", &TfrmMain::mnuNumBkGrndClick);
-    item(Options1, "Copy to Buffer", "mnucopytoBuf", &TfrmMain::mnucopytoBufClick);
-    item(Options1, "Show Buffer", "mnushowbuffer", &TfrmMain::mnushowbufferClick);
-    item(Options1, "Show Solution", "mnushowsln", &TfrmMain::mnushowslnClick);
+    item(Options1, "Copy to Buffer", "mnucopytoBuf");
+    item(Options1, "Show Buffer", "mnushowbuffer");
+    item(Options1, "Show Solution", "mnushowsln");
     item(Options1, "Verify puzzle", "mnuUseCurrentPic", &TfrmMain::mnuUseCurrentPicClick);
 
     QMenu* Help1 = bar->addMenu("Help");
     Help1->setObjectName("Help1");
-    QAction* Exit2 = bar->addAction("Exit");
-    Exit2->setObjectName("Exit2");
-    connect(Exit2, &QAction::triggered, this, &TfrmMain::Exit2Click);
+    AddCommand(bar, "Exit", "Exit2", desktop_, this, [this] { Exit2Click(); });
 
     PopupMenuRot = new QMenu(this);
     PopupMenuRot->setObjectName("PopupMenuRot");
@@ -364,16 +366,7 @@ void TfrmMain::FormCreate()
     GridLineColor = QColor(128, 128, 128);
     gridPicture->SetLineColor(GridLineColor);
 
-    QFile resource(":/JPEG/DOGSURF");
-    if (resource.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = resource.readAll();
-        try {
-            Board.PuzzlePicture = DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                             std::size_t(bytes.size()), "DOGSURF");
-        } catch (const std::exception&) {
-            Board.PuzzlePicture = Picture();  // a damaged build: the board starts empty
-        }
-    }
+    Board.PuzzlePicture = LoadBuiltInPicture();
     Board.OriginalPicture = Board.PuzzlePicture;
 
     Board.SetCounts(seRow->value(), seColumn->value());
@@ -417,8 +410,6 @@ void TfrmMain::Exit2Click()
 
 void TfrmMain::seRowChange()
 {
-    if (SuppressDivision)
-        return;
     Board.SetCounts(seRow->value(), Board.Columns());
     ResetBlockMap();
     gridPicture->Invalidate();
@@ -426,8 +417,6 @@ void TfrmMain::seRowChange()
 
 void TfrmMain::seColumnChange()
 {
-    if (SuppressDivision)
-        return;
     Board.SetCounts(Board.Rows(), seColumn->value());
     ResetBlockMap();
     gridPicture->Invalidate();
@@ -461,10 +450,13 @@ void TfrmMain::spbuttonGOClick()
     ShowDivision();
     statusBar()->update();
     gridPicture->Invalidate();
-    SuppressDivision = true;
-    seColumn->setValue(Board.Columns());
-    seRow->setValue(Board.Rows());
-    SuppressDivision = false;
+    {
+        // The edits show the new counts without dividing again.
+        const QSignalBlocker blockColumns(seColumn);
+        const QSignalBlocker blockRows(seRow);
+        seColumn->setValue(Board.Columns());
+        seRow->setValue(Board.Rows());
+    }
     cbshowgridlines->setChecked(true);
 }
 
@@ -718,67 +710,56 @@ void TfrmMain::FormShow()
 {
     const QString name = shownBefore_ ? QString() : commandLineArgument_.left(255);
     shownBefore_ = true;
-    if (name.trimmed().isEmpty() || !QFileInfo::exists(name) || !frmpicturePreview)
+    if (name.trimmed().isEmpty() || !QFileInfo::exists(name) || !editor_)
         return;
     openPictureDialog_.SetFileName(name);
-    try {
-        frmpicturePreview->FormStart(TfrmpicturePreview::FromFile);
-    } catch (const std::exception& e) {
-        desktop_.ShowMessage(this, e.what());
-        return;
-    }
-    frmpicturePreview->ShowModal();
-    if (!frmpicturePreview->PreviewAccepted)
-        return;
-    StatusPanels[4]->setText(name);
-    TakeAcceptedPicture();
+    RunCommand(desktop_, this, [&] {
+        if (std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromFile)) {
+            StatusPanels[4]->setText(name);
+            TakeAcceptedPicture(std::move(*accepted));
+        }
+    });
 }
 
 // The picture the editor accepted becomes the board's picture, in solved order.
-void TfrmMain::TakeAcceptedPicture()
+void TfrmMain::TakeAcceptedPicture(Picture picture)
 {
-    Board.PuzzlePicture = frmpicturePreview->PreviewPicture;
-    frmpicturePreview->ClearDisplayedPicture();
+    Board.PuzzlePicture = std::move(picture);
     SetNewPicture();
 }
 
 void TfrmMain::menuOpenPictureClick()
 {
-    if (!frmpicturePreview || !openPictureDialog_.Execute(frmpicturePreview->isVisible() ? static_cast<QWidget*>(frmpicturePreview) : this))
+    if (!editor_)
         return;
-    const bool editorOnScreen = frmpicturePreview->isVisible();
-    try {
-        frmpicturePreview->FormStart(TfrmpicturePreview::FromFile);
-    } catch (const std::exception& e) {
-        desktop_.ShowMessage(this, e.what());
+    // The editor's own "Open" runs this command too, while the editor is on the screen.
+    const bool editorOnScreen = editor_->IsOnScreen();
+    QWidget* active = QApplication::activeWindow();
+    if (!openPictureDialog_.Execute(editorOnScreen && active ? active : this))
         return;
-    }
     if (editorOnScreen) {
-        // The editor's own "Open": the new picture goes to the board at once, the editor stays open.
-        Board.PuzzlePicture = frmpicturePreview->PreviewPicture;
-    } else {
-        frmpicturePreview->ShowModal();
-        if (!frmpicturePreview->PreviewAccepted)
-            return;
-        Board.PuzzlePicture = frmpicturePreview->PreviewPicture;
-        frmpicturePreview->ClearDisplayedPicture();
+        // The new picture goes to the board at once; the editor stays open on it.
+        TakeAcceptedPicture(editor_->ReloadFromFile());
+        StatusPanels[4]->setText(openPictureDialog_.FileName());
+        return;
     }
+    std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromFile);
+    if (!accepted)
+        return;
     StatusPanels[4]->setText(openPictureDialog_.FileName());
-    SetNewPicture();
+    TakeAcceptedPicture(std::move(*accepted));
 }
 
 void TfrmMain::LoadImageclipClick()
 {
-    if (!frmpicturePreview)
+    if (!editor_)
         return;
     if (desktop_.ClipboardImage().isNull()) {
         desktop_.ShowMessage(this, "No image exists in the clipboard");
         return;
     }
-    frmpicturePreview->FormStart(TfrmpicturePreview::FromClipboard);
-    frmpicturePreview->ShowModal();
-    if (frmpicturePreview->PreviewAccepted)
-        TakeAcceptedPicture();
+    if (std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromClipboard))
+        TakeAcceptedPicture(std::move(*accepted));
 }
 
 void TfrmMain::mnuEditImageClick()
@@ -802,13 +783,7 @@ Picture TfrmMain::Composed(bool withLines)
 
 void TfrmMain::SaveComposed(bool withLines)
 {
-    if (!savePictureDialog_.Execute(this))
-        return;
-    try {
-        SavePictureToFile(desktop_, this, Composed(withLines), savePictureDialog_.FileName());
-    } catch (const std::exception& e) {
-        desktop_.ShowMessage(this, e.what());
-    }
+    SavePictureThroughDialog(desktop_, savePictureDialog_, this, Composed(withLines));
 }
 
 void TfrmMain::NoGridSaveClick()
@@ -861,15 +836,13 @@ void TfrmMain::ScreetshotmenuClick()
 
 void TfrmMain::CaptureScreen1Click()
 {
-    if (!frmpicturePreview)
+    if (!editor_)
         return;
     const Picture capture = PictureFromImage(desktop_.GrabPrimaryScreen());
-    frmpicturePreview->TakeScreenCapture(capture);
     Board.OriginalPicture = capture;
     gbTrayIcon1->Remove();
     Board.PuzzlePicture = capture;
-    frmpicturePreview->ShowModal();
-    frmpicturePreview->ClearDisplayedPicture();
+    editor_->EditScreenCapture(capture);
     ResetBlockMap();
     gridPicture->Invalidate();
     show();
@@ -877,19 +850,13 @@ void TfrmMain::CaptureScreen1Click()
 
 // ---- Solution and verification ----
 
-void TfrmMain::mnushowslnClick()
-{
-    if (frmsolution)
-        frmsolution->ShowListing(SolutionLines(Board));
-}
-
 // The board as arranged becomes the picture, numbers included if shown, in solved order.
 void TfrmMain::mnuUseCurrentPicClick()
 {
     Picture arranged = Composed(false);
     mnudntshowClick();
-    if (frmpicturePreview)
-        frmpicturePreview->PreviewPicture = arranged;
+    if (editor_)
+        editor_->WorkingPicture() = arranged;
     Board.PuzzlePicture = std::move(arranged);
     ResetBlockMap();
     gridPicture->Invalidate();
@@ -902,12 +869,8 @@ void TfrmMain::menuSaveBlockClick()
     if (!HasPickedCell() || !savePictureDialog_.Execute(this))
         return;
     const QString name = savePictureDialog_.FileName();
-    try {
-        if (WriteBlockFile(BlockPicture(Board, PickedCol, PickedRow), QFile::encodeName(name).toStdString()))
-            desktop_.ShowMessage(this, name + "  Was saved successfully");
-    } catch (const std::exception& e) {
-        desktop_.ShowMessage(this, e.what());
-    }
+    if (WriteBlockFile(BlockPicture(Board, PickedCol, PickedRow), QFile::encodeName(name).toStdString()))
+        desktop_.ShowMessage(this, name + "  Was saved successfully");
 }
 
 void TfrmMain::SavePicBlocktoClip1Click()
@@ -928,13 +891,9 @@ void TfrmMain::menuInsertBlockClick()
         return;
     // Upright before the file is read, so that a file that cannot be read still leaves it upright.
     Board.At(PickedRow, PickedCol).Rotation = 0;
-    try {
-        const std::string name = QFile::encodeName(openPictureDialog_.FileName()).toStdString();
-        InsertPickedBlock(LoadPictureFromFile(name, false).picture);
-    } catch (const std::exception& e) {
-        gridPicture->Invalidate();
-        desktop_.ShowMessage(this, e.what());
-    }
+    gridPicture->Invalidate();
+    const std::string name = QFile::encodeName(openPictureDialog_.FileName()).toStdString();
+    InsertPickedBlock(LoadPictureFromFile(name, false).picture);
 }
 
 void TfrmMain::InsertPicBlockFromClipClick()
@@ -958,41 +917,3 @@ void TfrmMain::FillBlock1Click()
     gridPicture->Invalidate();
 }
 
-// ---- Viewer windows ----
-
-void TfrmMain::mnucopytoBufClick()
-{
-    if (!frmBuffer)
-        return;
-    frmBuffer->BufferPicture = Composed(true);
-    desktop_.ShowMessage(this, "Image copied to buffer");
-}
-
-void TfrmMain::mnushowbufferClick()
-{
-    if (frmBuffer)
-        frmBuffer->ShowBuffer();
-}
-
-void TfrmMain::PicpreviewmenuClick()
-{
-    if (!frmOriginalimgpreview)
-        return;
-    frmOriginalimgpreview->ShowOriginalPicture();
-    raise();
-    activateWindow();
-}
-
-// ---- Block and canvas tools ----
-
-void TfrmMain::MenuCenterinCanvasClick()
-{
-    if (frmcanvascenter)
-        frmcanvascenter->ShowWindow();
-}
-
-void TfrmMain::Removepicblock1Click()
-{
-    if (frmremoveblock)
-        frmremoveblock->ShowWindow();
-}

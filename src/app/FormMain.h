@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QSpinBox>
+#include <functional>
 #include <memory>
 
 #include "BoardModel.h"
@@ -12,6 +13,7 @@
 #include "desktop/Desktop.h"
 #include "desktop/SharedDialogs.h"
 #include "picture/Random.h"
+#include "widgets/SpinEdit.h"
 
 class GridPicture;
 class QAction;
@@ -21,30 +23,6 @@ class QLabel;
 class QMenu;
 class QTimer;
 class QToolButton;
-class TfrmBuffer;
-class Tfrmcanvascenter;
-class Tfrmremoveblock;
-class TfrmOriginalimgpreview;
-class TfrmpicturePreview;
-class Tfrmsolution;
-
-// A spin edit. Its value is kept within its bounds; TypedValue reads the text as it stands, as a
-// whole number (outside the bounds too), or the minimum when the text is not a whole number.
-class SpinEdit : public QSpinBox {
-    Q_OBJECT
-public:
-    using QSpinBox::QSpinBox;
-    int TypedValue() const;
-    // When false, no key may enter text: the value changes only by the buttons and the arrow keys.
-    void SetTypingAllowed(bool allowed) { typingAllowed_ = allowed; }
-
-protected:
-    QValidator::State validate(QString& input, int& pos) const override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool typingAllowed_ = true;
-};
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -59,18 +37,16 @@ public:
     bool NumberBackgroundClear = true;
     int PickedCol = 0;
     int PickedRow = 0;
-    bool SuppressDivision = false;
 
     RandomGenerator& Random() { return *random_; }
     // What the board lends to the other windows.
-    BoardServices& Services() { return services_; }
-    // The windows this one starts; set once after they were created.
-    void SetPicturePreview(TfrmpicturePreview* window) { frmpicturePreview = window; }
-    void SetOriginalPicturePreview(TfrmOriginalimgpreview* window) { frmOriginalimgpreview = window; }
-    void SetBuffer(TfrmBuffer* window) { frmBuffer = window; }
-    void SetSolution(Tfrmsolution* window) { frmsolution = window; }
-    void SetCanvasCenter(Tfrmcanvascenter* window) { frmcanvascenter = window; }
-    void SetRemoveBlock(Tfrmremoveblock* window) { frmremoveblock = window; }
+    BoardServices& Services();
+    // The picture editor, through which pictures from files and the clipboard come in; set once
+    // after it was created.
+    void SetPictureEditor(PictureEditor* editor) { editor_ = editor; }
+    // Binds the menu entry of that name to a command of another window; it runs guarded and is
+    // enabled from then on.
+    void BindCommand(const char* entryName, std::function<void()> handler);
     // The program's first command-line argument, offered on the first showing.
     void SetCommandLineArgument(const QString& argument) { commandLineArgument_ = argument; }
     ColorDialog& SharedColorDialog() { return colorDialog_; }
@@ -102,12 +78,6 @@ public:
     QMenu* PopupMenuRot;
     QMenu* PopupMenuTray;
     std::unique_ptr<TrayIcon> gbTrayIcon1;
-    TfrmpicturePreview* frmpicturePreview = nullptr;
-    TfrmOriginalimgpreview* frmOriginalimgpreview = nullptr;
-    TfrmBuffer* frmBuffer = nullptr;
-    Tfrmsolution* frmsolution = nullptr;
-    Tfrmcanvascenter* frmcanvascenter = nullptr;
-    Tfrmremoveblock* frmremoveblock = nullptr;
 
     // Menu entries that handlers and tests reach.
     QAction* GridHinting;
@@ -119,6 +89,7 @@ public:
     QAction* menuInsertBlock;
     QAction* InsertPicBlockFromClip;
     QAction* FillBlock1;
+    QMenu* RandomizeMenu;
 
     // Handlers.
     void FormCreate();
@@ -168,18 +139,12 @@ public:
     void mnuEditImageClick();
     void ScreetshotmenuClick();
     void CaptureScreen1Click();
-    void MenuCenterinCanvasClick();
-    void Removepicblock1Click();
-    void mnushowslnClick();
     void mnuUseCurrentPicClick();
     void menuSaveBlockClick();
     void SavePicBlocktoClip1Click();
     void menuInsertBlockClick();
     void InsertPicBlockFromClipClick();
     void FillBlock1Click();
-    void mnucopytoBufClick();
-    void mnushowbufferClick();
-    void PicpreviewmenuClick();
 
     // Where the cell popup opens; the window tests replace it so that no menu runs modally.
     std::function<void(QMenu*, const QPoint&)> PopupAt;
@@ -195,7 +160,8 @@ private:
     void ApplyBoardToGrid();
     void ShowDivision();
     void TurnWholePicture(int angle);
-    void TakeAcceptedPicture();
+    void TakeAcceptedPicture(Picture picture);
+    void FitWindowToPicture(BoardFit fit);
     void SaveComposed(bool withLines);
     void CopyComposed(bool withLines);
     Picture Composed(bool withLines);
@@ -210,7 +176,9 @@ private:
     FontDialog fontDialog_;
     OpenPictureDialog openPictureDialog_;
     SavePictureDialog savePictureDialog_;
-    BoardServices services_;
+    class BoardServicesOfMain;
+    std::unique_ptr<BoardServicesOfMain> services_;
+    PictureEditor* editor_ = nullptr;
     QString commandLineArgument_;
     bool shownBefore_ = false;
     QtNumberWriter numberWriter_;

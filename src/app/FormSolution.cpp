@@ -1,5 +1,5 @@
 #include "FormSolution.h"
-#include "desktop/WindowGeometry.h"
+#include "widgets/WindowSetUp.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>

@@ -1,11 +1,10 @@
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QPixmap>
 
+#include "BuiltInPicture.h"
 #include "Windows.h"
 #include "desktop/QtDesktop.h"
-#include "exchange/JpegCodec.h"
 #include "picture/QtPicture.h"
 
 namespace {
@@ -13,20 +12,13 @@ namespace {
 // The program's icon is its built-in picture.
 QIcon ProgramIcon()
 {
-    QFile resource(":/JPEG/DOGSURF");
-    if (!resource.open(QIODevice::ReadOnly))
+    const Picture picture = LoadBuiltInPicture();
+    if (picture.IsEmpty())
         return {};
-    const QByteArray bytes = resource.readAll();
-    try {
-        const Picture picture = DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                           std::size_t(bytes.size()), "DOGSURF");
-        const QImage image = ImageCopyOf(picture);
-        const int side = std::min(image.width(), image.height());
-        return QIcon(QPixmap::fromImage(image.copy((image.width() - side) / 2, 0, side, side)
-                                            .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    } catch (const std::exception&) {
-        return {};
-    }
+    const QImage image = ImageCopyOf(picture);
+    const int side = std::min(image.width(), image.height());
+    return QIcon(QPixmap::fromImage(image.copy((image.width() - side) / 2, 0, side, side)
+                                        .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 }  // namespace

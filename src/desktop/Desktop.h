@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/MemoryStatus.h"
+#include "desktop/MemoryStatus.h"
 
 class QMenu;
 class QWidget;

@@ -1,5 +1,5 @@
 #include "FormPicturePreview.h"
-#include "desktop/WindowGeometry.h"
+#include "widgets/WindowSetUp.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -77,11 +77,7 @@ TfrmpicturePreview::~TfrmpicturePreview() = default;
 void TfrmpicturePreview::BuildMenus(QMenuBar* bar)
 {
     const auto item = [this](auto* owner, const QString& caption, const char* name, void (TfrmpicturePreview::*handler)()) {
-        QAction* action = owner->addAction(caption);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this,
-                [this, handler] { RunCommand(services_.desktop, this, [&] { (this->*handler)(); }); });
-        return action;
+        return AddCommand(owner, caption, name, services_.desktop, this, [this, handler] { (this->*handler)(); });
     };
     QMenu* crop = bar->addMenu("Crop");
     mnuEnableCropaction = item(crop, "Enable Crop", "mnuEnableCropaction", &TfrmpicturePreview::mnuEnableCropactionClick);
@@ -90,10 +86,9 @@ void TfrmpicturePreview::BuildMenus(QMenuBar* bar)
     QMenu* zoom = bar->addMenu("Zoom");
     zoom->setObjectName("Zoom1");
     for (int percentage : {25, 50, 100, 150, 200, 300}) {
-        QAction* action = zoom->addAction(QString("%1%").arg(percentage));
-        action->setObjectName(QString("Zoom%1").arg(percentage));
-        connect(action, &QAction::triggered, this,
-                [this, percentage] { RunCommand(services_.desktop, this, [&] { ZoomMenuClick(percentage); }); });
+        const QByteArray name = QString("Zoom%1").arg(percentage).toLatin1();
+        AddCommand(zoom, QString("%1%").arg(percentage), name.constData(), services_.desktop, this,
+                   [this, percentage] { ZoomMenuClick(percentage); });
     }
     item(zoom, "Custom Zoom", "Custom1", &TfrmpicturePreview::Custom1Click);
     item(zoom, "Custom pixel size", "CustomSizemenu", &TfrmpicturePreview::CustomSizemenuClick);
@@ -141,6 +136,30 @@ void TfrmpicturePreview::FormStart(int mode)
     ShowPicture(std::move(loaded));
     scbox->SetScroll(0, 0);
     FormResize();
+}
+
+std::optional<Picture> TfrmpicturePreview::EditPicture(Source source)
+{
+    FormStart(source);
+    ShowModal();
+    if (!PreviewAccepted)
+        return std::nullopt;
+    Picture accepted = PreviewPicture;
+    ClearDisplayedPicture();
+    return accepted;
+}
+
+Picture TfrmpicturePreview::ReloadFromFile()
+{
+    FormStart(FromFile);
+    return PreviewPicture;
+}
+
+void TfrmpicturePreview::EditScreenCapture(const Picture& capture)
+{
+    TakeScreenCapture(capture);
+    ShowModal();
+    ClearDisplayedPicture();
 }
 
 void TfrmpicturePreview::TakeScreenCapture(const Picture& capture)
@@ -269,7 +288,7 @@ void TfrmpicturePreview::Image1MouseUp(Qt::MouseButton, int, int)
     PreviewPicture = std::move(crop);
     services_.board.PuzzlePicture = PreviewPicture;
     PreviewAccepted = true;
-    services_.resetBlockMap();
+    services_.ResetBlockMap();
     CloseFromMenu();
 }
 
@@ -283,7 +302,7 @@ void TfrmpicturePreview::OK1Click()
     }
     PreviewPicture = DisplayedPicture;
     services_.board.PuzzlePicture = DisplayedPicture;
-    services_.resetBlockMap();
+    services_.ResetBlockMap();
     PreviewAccepted = true;
     CloseFromMenu();
 }
@@ -341,13 +360,7 @@ bool TfrmpicturePreview::RequireSelection()
 
 void TfrmpicturePreview::SaveToFile(const Picture& picture)
 {
-    if (!services_.savePictureDialog.Execute(this))
-        return;
-    try {
-        SavePictureToFile(services_.desktop, this, picture, services_.savePictureDialog.FileName());
-    } catch (const std::exception& e) {
-        services_.desktop.ShowMessage(this, e.what());
-    }
+    SavePictureThroughDialog(services_.desktop, services_.savePictureDialog, this, picture);
 }
 
 void TfrmpicturePreview::mnusaveentiretofileClick()
@@ -377,7 +390,7 @@ void TfrmpicturePreview::mnuCropcopy2clipbrdClick()
 
 void TfrmpicturePreview::mnuOpenClick()
 {
-    services_.openPicture();
+    services_.OpenPicture();
 }
 
 void TfrmpicturePreview::mnuRepeatClick()
@@ -472,11 +485,7 @@ void TfrmpicturePreview::ShowZoomResult(Picture result)
 
 void TfrmpicturePreview::ZoomMenuClick(int percentage)
 {
-    try {
-        ShowZoomResult(ZoomPicture(PreviewPicture, percentage));
-    } catch (const std::exception& e) {
-        services_.desktop.ShowMessage(this, e.what());
-    }
+    ShowZoomResult(ZoomPicture(PreviewPicture, percentage));
 }
 
 void TfrmpicturePreview::Custom1Click()
@@ -489,12 +498,8 @@ void TfrmpicturePreview::Custom1Click()
         percentage = 0;
     // The client area: everything below the menu bar, the panels included.
     const int clientHeight = height() - (layout()->menuBar() ? layout()->menuBar()->height() : 0);
-    try {
-        if (std::optional<Picture> result = CustomZoomPicture(PreviewPicture, percentage, width(), clientHeight))
-            ShowZoomResult(std::move(*result));
-    } catch (const std::exception& e) {
-        services_.desktop.ShowMessage(this, e.what());
-    }
+    if (std::optional<Picture> result = CustomZoomPicture(PreviewPicture, percentage, width(), clientHeight))
+        ShowZoomResult(std::move(*result));
 }
 
 void TfrmpicturePreview::CustomSizemenuClick()
@@ -524,11 +529,7 @@ void TfrmpicturePreview::ButtonkClick()
         return;
     }
     HideCustomSizePanel();
-    try {
-        ShowZoomResult(ShrinkBitmapToSize(PreviewPicture, wantedWidth, wantedHeight));
-    } catch (const std::exception& e) {
-        services_.desktop.ShowMessage(this, e.what());
-    }
+    ShowZoomResult(ShrinkBitmapToSize(PreviewPicture, wantedWidth, wantedHeight));
 }
 
 void TfrmpicturePreview::ButtonCancelClick()

@@ -19,13 +19,19 @@ class QMenuBar;
 class QPushButton;
 class QSpinBox;
 
-class TfrmpicturePreview : public QWidget {
+class TfrmpicturePreview : public QWidget, public PictureEditor {
     Q_OBJECT
 public:
     explicit TfrmpicturePreview(BoardServices& services, QWidget* parent = nullptr);
     ~TfrmpicturePreview() override;
 
-    enum StartMode { FromFile = 0, FromClipboard = 1 };
+    // PictureEditor: how the board and the tools bring pictures in through this window.
+    std::optional<Picture> EditPicture(Source source) override;
+    bool IsOnScreen() const override { return isVisible(); }
+    Picture ReloadFromFile() override;
+    void EditScreenCapture(const Picture& capture) override;
+    Picture& WorkingPicture() override { return PreviewPicture; }
+
     // Puts a picture into the window without showing it: mode 0 reads the file named in the shared
     // open dialog, any other mode takes the clipboard. Throws PictureFileError for a file that cannot
     // be read.

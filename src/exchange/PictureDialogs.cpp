@@ -61,3 +61,11 @@ void SavePictureToFile(Desktop& desktop, QWidget* parent, const Picture& picture
     if (WritePictureFile(picture, QFile::encodeName(fileName).toStdString()))
         desktop.ShowMessage(parent, fileName + "\r\nWas saved successfully");
 }
+
+bool SavePictureThroughDialog(Desktop& desktop, SavePictureDialog& dialog, QWidget* parent, const Picture& picture)
+{
+    if (!dialog.Execute(parent))
+        return false;
+    SavePictureToFile(desktop, parent, picture, dialog.FileName());
+    return true;
+}

@@ -45,3 +45,7 @@ private:
 // kind writes nothing and says nothing. A failed write raises PictureFileError, for the command to
 // show; no success message is shown then.
 void SavePictureToFile(Desktop& desktop, QWidget* parent, const Picture& picture, const QString& fileName);
+
+// Runs the shared save dialog and saves the picture under the chosen name as SavePictureToFile
+// does; false when the dialog was cancelled. A failed write raises PictureFileError.
+bool SavePictureThroughDialog(Desktop& desktop, SavePictureDialog& dialog, QWidget* parent, const Picture& picture);

@@ -19,20 +19,16 @@ OrderedCuts Ordered(int cut1, int cut2, int size)
     return {std::min(cut1, cut2), std::max(cut1, cut2)};
 }
 
-// The columns [0, keepBefore) followed by the columns [keepFrom, width).
-Picture KeepColumns(const Picture& picture, int keepBefore, int keepFrom)
+// The lines [0, keepBefore) followed by the lines [keepFrom, size) along the axis.
+Picture KeepLines(const Picture& picture, CutAxis axis, int keepBefore, int keepFrom)
 {
     const int width = picture.Width(), height = picture.Height();
-    Picture result = Picture::Uninitialized(keepBefore + (width - keepFrom), height);
-    CopyRect(picture, {0, 0, keepBefore, height}, result, 0, 0);
-    CopyRect(picture, {keepFrom, 0, width - keepFrom, height}, result, keepBefore, 0);
-    return result;
-}
-
-// The rows [0, keepBefore) followed by the rows [keepFrom, height).
-Picture KeepRows(const Picture& picture, int keepBefore, int keepFrom)
-{
-    const int width = picture.Width(), height = picture.Height();
+    if (axis == CutAxis::Columns) {
+        Picture result = Picture::Uninitialized(keepBefore + (width - keepFrom), height);
+        CopyRect(picture, {0, 0, keepBefore, height}, result, 0, 0);
+        CopyRect(picture, {keepFrom, 0, width - keepFrom, height}, result, keepBefore, 0);
+        return result;
+    }
     Picture result = Picture::Uninitialized(width, keepBefore + (height - keepFrom));
     CopyRect(picture, {0, 0, width, keepBefore}, result, 0, 0);
     CopyRect(picture, {0, keepFrom, width, height - keepFrom}, result, 0, keepBefore);
@@ -41,40 +37,19 @@ Picture KeepRows(const Picture& picture, int keepBefore, int keepFrom)
 
 }  // namespace
 
-Picture RemoveLeftColumns(const Picture& picture, int cut1, int cut2)
+Picture RemoveBand(const Picture& picture, CutAxis axis, Band band, int cut1, int cut2)
 {
-    const OrderedCuts cuts = Ordered(cut1, cut2, picture.Width());
-    return KeepColumns(picture, 0, cuts.first);
-}
-
-Picture RemoveMiddleColumns(const Picture& picture, int cut1, int cut2)
-{
-    const OrderedCuts cuts = Ordered(cut1, cut2, picture.Width());
-    return KeepColumns(picture, cuts.first, cuts.second);
-}
-
-Picture RemoveRightColumns(const Picture& picture, int cut1, int cut2)
-{
-    const OrderedCuts cuts = Ordered(cut1, cut2, picture.Width());
-    return KeepColumns(picture, cuts.second, picture.Width());
-}
-
-Picture RemoveTopRows(const Picture& picture, int cut1, int cut2)
-{
-    const OrderedCuts cuts = Ordered(cut1, cut2, picture.Height());
-    return KeepRows(picture, 0, cuts.first);
-}
-
-Picture RemoveMiddleRows(const Picture& picture, int cut1, int cut2)
-{
-    const OrderedCuts cuts = Ordered(cut1, cut2, picture.Height());
-    return KeepRows(picture, cuts.first, cuts.second);
-}
-
-Picture RemoveBottomRows(const Picture& picture, int cut1, int cut2)
-{
-    const OrderedCuts cuts = Ordered(cut1, cut2, picture.Height());
-    return KeepRows(picture, cuts.second, picture.Height());
+    const int size = axis == CutAxis::Columns ? picture.Width() : picture.Height();
+    const OrderedCuts cuts = Ordered(cut1, cut2, size);
+    switch (band) {
+    case Band::First:
+        return KeepLines(picture, axis, 0, cuts.first);
+    case Band::Middle:
+        return KeepLines(picture, axis, cuts.first, cuts.second);
+    case Band::Last:
+        break;
+    }
+    return KeepLines(picture, axis, cuts.second, size);
 }
 
 CutPositions CutsAtThirds(int width, int height)

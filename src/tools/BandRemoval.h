@@ -7,17 +7,11 @@
 
 #include "picture/Picture.h"
 
-// Keeps the columns from the first cut on.
-Picture RemoveLeftColumns(const Picture& picture, int cut1, int cut2);
-// Keeps the columns before the first cut, then those from the second cut on.
-Picture RemoveMiddleColumns(const Picture& picture, int cut1, int cut2);
-// Keeps the columns before the second cut.
-Picture RemoveRightColumns(const Picture& picture, int cut1, int cut2);
+enum class CutAxis { Columns, Rows };
+// The band taken away: before the first cut, between the cuts, or from the second cut on.
+enum class Band { First, Middle, Last };
 
-// The same for rows.
-Picture RemoveTopRows(const Picture& picture, int cut1, int cut2);
-Picture RemoveMiddleRows(const Picture& picture, int cut1, int cut2);
-Picture RemoveBottomRows(const Picture& picture, int cut1, int cut2);
+Picture RemoveBand(const Picture& picture, CutAxis axis, Band band, int cut1, int cut2);
 
 // Where the cuts start on a picture: at its thirds, in whole pixels.
 struct CutPositions {

@@ -7,8 +7,10 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include "PictureArea.h"
-#include "desktop/WindowGeometry.h"
+#include "widgets/PictureArea.h"
+#include "desktop/Command.h"
+#include "widgets/StatusPanels.h"
+#include "widgets/WindowSetUp.h"
 #include "picture/QtPicture.h"
 
 TfrmBuffer::TfrmBuffer(BoardServices& services, QWidget* parent)
@@ -26,22 +28,21 @@ TfrmBuffer::TfrmBuffer(BoardServices& services, QWidget* parent)
     setCentralWidget(Image1);
 
     statusBar()->setObjectName("StatusBar1");
-    static constexpr int widths[2] = {200, 100};
-    for (int i = 0; i < 2; ++i) {
-        StatusPanels[i] = new QLabel(statusBar());
-        StatusPanels[i]->setObjectName(QString("StatusPanel%1").arg(i));
-        StatusPanels[i]->setFixedWidth(widths[i]);
-        StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusBar()->addWidget(StatusPanels[i]);
-    }
+    const QList<QLabel*> panels = AddStatusPanels(statusBar(), {200, 100}, PanelWidths::Exactly);
+    std::copy(panels.begin(), panels.end(), StatusPanels);
 
     menuBar()->setObjectName("MainMenu1");
-    mnucopy2Clip = menuBar()->addAction("Copy to Clipboard");
-    mnucopy2Clip->setObjectName("mnucopy2Clip");
-    connect(mnucopy2Clip, &QAction::triggered, this, &TfrmBuffer::mnucopy2ClipClick);
+    mnucopy2Clip = AddCommand(menuBar(), "Copy to Clipboard", "mnucopy2Clip", services_.desktop, this,
+                              [this] { mnucopy2ClipClick(); });
 
     resize(879, 542);
     CentreOnScreen(*this);
+}
+
+void TfrmBuffer::CopyBoardToBuffer(QWidget* askedFrom)
+{
+    BufferPicture = services_.ComposedBoard(true);
+    services_.desktop.ShowMessage(askedFrom, "Image copied to buffer");
 }
 
 void TfrmBuffer::ShowBuffer()

@@ -18,6 +18,8 @@ public:
     // White, 100 x 100, until the board first copies itself here.
     Picture BufferPicture;
 
+    // The board's "Copy to Buffer": the board as arranged, with lines, becomes the buffer picture.
+    void CopyBoardToBuffer(QWidget* askedFrom);
     // Shows a copy of BufferPicture; the window's outer size becomes the picture's plus room for the
     // frame, the menu bar and the status bar.
     void ShowBuffer();

@@ -9,8 +9,9 @@
 #include <QVBoxLayout>
 
 #include "CanvasCentre.h"
-#include "PictureArea.h"
-#include "desktop/WindowGeometry.h"
+#include "widgets/PictureArea.h"
+#include "desktop/Command.h"
+#include "widgets/WindowSetUp.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ QSpinBox* CanvasSizeEdit(QWidget* parent, const char* name)
 
 }  // namespace
 
-Tfrmcanvascenter::Tfrmcanvascenter(BoardServices& services, std::function<void()> setNewPicture, QWidget* parent)
-    : QWidget(parent, Qt::Window), services_(services), setNewPicture_(std::move(setNewPicture))
+Tfrmcanvascenter::Tfrmcanvascenter(BoardServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), services_(services)
 {
     setObjectName("frmcanvascenter");
     setWindowTitle("center image in canvas");
@@ -70,7 +71,7 @@ Tfrmcanvascenter::Tfrmcanvascenter(BoardServices& services, std::function<void()
 
     connect(spewidth, &QSpinBox::valueChanged, this, &Tfrmcanvascenter::spewidthChange);
     connect(speHeight, &QSpinBox::valueChanged, this, &Tfrmcanvascenter::spewidthChange);
-    connect(Button1, &QPushButton::clicked, this, &Tfrmcanvascenter::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, [this] { RunCommand(services_.desktop, this, [this] { Button1Click(); }); });
 
     resize(506, 435);
     CentreOnScreen(*this);
@@ -110,10 +111,7 @@ void Tfrmcanvascenter::Button1Click()
     // A canvas never built (no size has held the picture yet) is nothing to hand over either.
     if (!CanvasHoldsPicture() || Canvas.IsEmpty())
         return;
-    BoardModel& board = services_.board;
-    board.OriginalPicture = Canvas;
-    board.PuzzlePicture = board.OriginalPicture;
-    setNewPicture_();
+    services_.SetNewPicture(Canvas);
     hide();
 }
 

@@ -3,7 +3,6 @@
 // the size chosen in the two spin edits; "Ok" gives the canvas to the board as its new picture.
 
 #include <QWidget>
-#include <functional>
 
 #include "app/BoardServices.h"
 
@@ -16,9 +15,7 @@ class QSpinBox;
 class Tfrmcanvascenter : public QWidget {
     Q_OBJECT
 public:
-    // setNewPicture is the board's operation that takes the content of its PuzzlePicture as a new
-    // picture (and original), divides it afresh in solved order and repaints the board.
-    Tfrmcanvascenter(BoardServices& services, std::function<void()> setNewPicture, QWidget* parent = nullptr);
+    explicit Tfrmcanvascenter(BoardServices& services, QWidget* parent = nullptr);
 
     // Shows the window without modality. The canvas is not rebuilt: the one of the last change stays.
     void ShowWindow();
@@ -49,6 +46,5 @@ private:
     bool CanvasHoldsPicture() const;
 
     BoardServices& services_;
-    std::function<void()> setNewPicture_;
     bool shownBefore_ = false;
 };

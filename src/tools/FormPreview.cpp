@@ -1,5 +1,6 @@
 #include "FormPreview.h"
-#include "desktop/WindowGeometry.h"
+#include "desktop/Command.h"
+#include "widgets/WindowSetUp.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -7,7 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "PictureArea.h"
+#include "widgets/PictureArea.h"
 #include "PixelColour.h"
 #include "exchange/PictureDialogs.h"
 
@@ -27,9 +28,7 @@ TfrmOriginalimgpreview::TfrmOriginalimgpreview(BoardServices& services, QWidget*
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    SaveBitmap1 = PopupMenu1->addAction("Save Bitmap");
-    SaveBitmap1->setObjectName("SaveBitmap1");
-    connect(SaveBitmap1, &QAction::triggered, this, &TfrmOriginalimgpreview::SaveBitmap1Click);
+    SaveBitmap1 = AddCommand(PopupMenu1, "Save Bitmap", "SaveBitmap1", services_.desktop, this, [this] { SaveBitmap1Click(); });
     ImageJigsaw->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ImageJigsaw, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ImageJigsaw->mapToGlobal(at)); });
@@ -56,11 +55,5 @@ void TfrmOriginalimgpreview::ImageJigsawMouseMove(int x, int y)
 
 void TfrmOriginalimgpreview::SaveBitmap1Click()
 {
-    if (!services_.savePictureDialog.Execute(this))
-        return;
-    try {
-        SavePictureToFile(services_.desktop, this, services_.board.OriginalPicture, services_.savePictureDialog.FileName());
-    } catch (const std::exception& e) {
-        services_.desktop.ShowMessage(this, e.what());
-    }
+    SavePictureThroughDialog(services_.desktop, services_.savePictureDialog, this, services_.board.OriginalPicture);
 }

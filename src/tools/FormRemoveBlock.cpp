@@ -12,8 +12,9 @@
 #include <QStatusBar>
 
 #include "BandRemoval.h"
-#include "PictureArea.h"
-#include "desktop/WindowGeometry.h"
+#include "desktop/Command.h"
+#include "widgets/PictureArea.h"
+#include "widgets/WindowSetUp.h"
 #include "picture/QtPicture.h"
 
 namespace {
@@ -140,9 +141,8 @@ Tfrmremoveblock::Tfrmremoveblock(BoardServices& services, QWidget* parent)
     }
 
     QMenu* file = menuBar()->addMenu("File");
-    Putpictoclipbrd1 = file->addAction("Put pic to clipbrd");
-    Putpictoclipbrd1->setObjectName("Putpictoclipbrd1");
-    connect(Putpictoclipbrd1, &QAction::triggered, this, &Tfrmremoveblock::Putpictoclipbrd1Click);
+    Putpictoclipbrd1 = AddCommand(file, "Put pic to clipbrd", "Putpictoclipbrd1", services_.desktop, this,
+                                  [this] { Putpictoclipbrd1Click(); });
 
     QMenu* remove = menuBar()->addMenu("Remove");
     const struct {
@@ -159,16 +159,13 @@ Tfrmremoveblock::Tfrmremoveblock(BoardServices& services, QWidget* parent)
         {&Row31, "Row31", "Bottom Row", &Tfrmremoveblock::Row31Click},
     };
     for (const auto& entry : entries) {
-        *entry.action = remove->addAction(entry.text);
-        (*entry.action)->setObjectName(entry.name);
-        connect(*entry.action, &QAction::triggered, this, entry.handler);
+        const auto handler = entry.handler;
+        *entry.action = AddCommand(remove, entry.text, entry.name, services_.desktop, this, [this, handler] { (this->*handler)(); });
     }
 
-    Visiblemenu = menuBar()->addAction("Visible");
-    Visiblemenu->setObjectName("Visiblemenu");
+    Visiblemenu = AddCommand(menuBar(), "Visible", "Visiblemenu", services_.desktop, this, [this] { VisiblemenuClick(); });
     Visiblemenu->setCheckable(true);
     Visiblemenu->setChecked(true);
-    connect(Visiblemenu, &QAction::triggered, this, &Tfrmremoveblock::VisiblemenuClick);
 
     resize(446, 420);
     CentreOnScreen(*this);
@@ -297,32 +294,32 @@ void Tfrmremoveblock::ShowRemovalPicture(Picture result)
 
 void Tfrmremoveblock::Col11Click()
 {
-    ShowRemovalPicture(RemoveLeftColumns(RemovalPicture, HandlePosition(1), HandlePosition(2)));
+    ShowRemovalPicture(RemoveBand(RemovalPicture, CutAxis::Columns, Band::First, HandlePosition(1), HandlePosition(2)));
 }
 
 void Tfrmremoveblock::Col21Click()
 {
-    ShowRemovalPicture(RemoveMiddleColumns(RemovalPicture, HandlePosition(1), HandlePosition(2)));
+    ShowRemovalPicture(RemoveBand(RemovalPicture, CutAxis::Columns, Band::Middle, HandlePosition(1), HandlePosition(2)));
 }
 
 void Tfrmremoveblock::Col31Click()
 {
-    ShowRemovalPicture(RemoveRightColumns(RemovalPicture, HandlePosition(1), HandlePosition(2)));
+    ShowRemovalPicture(RemoveBand(RemovalPicture, CutAxis::Columns, Band::Last, HandlePosition(1), HandlePosition(2)));
 }
 
 void Tfrmremoveblock::Row11Click()
 {
-    ShowRemovalPicture(RemoveTopRows(RemovalPicture, HandlePosition(3), HandlePosition(4)));
+    ShowRemovalPicture(RemoveBand(RemovalPicture, CutAxis::Rows, Band::First, HandlePosition(3), HandlePosition(4)));
 }
 
 void Tfrmremoveblock::Row21Click()
 {
-    ShowRemovalPicture(RemoveMiddleRows(RemovalPicture, HandlePosition(3), HandlePosition(4)));
+    ShowRemovalPicture(RemoveBand(RemovalPicture, CutAxis::Rows, Band::Middle, HandlePosition(3), HandlePosition(4)));
 }
 
 void Tfrmremoveblock::Row31Click()
 {
-    ShowRemovalPicture(RemoveBottomRows(RemovalPicture, HandlePosition(3), HandlePosition(4)));
+    ShowRemovalPicture(RemoveBand(RemovalPicture, CutAxis::Rows, Band::Last, HandlePosition(3), HandlePosition(4)));
 }
 
 void Tfrmremoveblock::VisiblemenuClick()

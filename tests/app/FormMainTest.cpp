@@ -12,6 +12,7 @@
 
 #include "app/BoardRendering.h"
 #include "app/FormMain.h"
+#include "app/Windows.h"
 #include "app/GridPicture.h"
 #include "desktop/Command.h"
 #include "support/ScriptedDesktop.h"
@@ -84,6 +85,20 @@ TEST_F(BoardWindow, StartsOnTheBuiltInPictureInFourRowsAndThreeColumns)
     EXPECT_FALSE(first == frm.Board.CellScratch);
 }
 
+// The board window alone knows no other window: the entries that open one are bound, and enabled,
+// where every window is made.
+TEST_F(BoardWindow, EntriesThatOpenOtherWindowsAreBoundWhereEveryWindowIsKnown)
+{
+    const char* const launchers[] = {"mnushowsln",         "Picpreviewmenu", "Removepicblock1",
+                                     "MenuCenterinCanvas", "mnucopytoBuf",   "mnushowbuffer"};
+    for (const char* name : launchers)
+        EXPECT_FALSE(Action(name)->isEnabled()) << name;
+    JigsawWindows windows(desktop);
+    for (const char* name : launchers)
+        EXPECT_TRUE(windows.frmMain.findChild<QAction*>(name)->isEnabled()) << name;
+    EXPECT_FALSE(windows.frmMain.findChild<QAction*>("CombinePictures1")->isEnabled());
+}
+
 TEST_F(BoardWindow, MenusCarryTheirCaptionsAndUnbuiltEntriesAreDisabled)
 {
     const struct {
@@ -97,9 +112,9 @@ TEST_F(BoardWindow, MenusCarryTheirCaptionsAndUnbuiltEntriesAreDisabled)
         {"mnushwsctual", "Show Actual num", true}, {"mnuNumBkGrnd", "Num BkGrnd color", true},
         {"menurot90", "Rot  ClockW 90", true},   {"menurot270", "Rot ClockW -90", true},
         {"FillBlock1", "Fill  Block", true},     {"menuOpenPicture", "Open Picture", true},
-        {"Screetshotmenu", "Screet shot-goto tray", true}, {"mnushowsln", "Show Solution", true},
-        {"mnuUseCurrentPic", "Verify puzzle", true}, {"Picpreviewmenu", "Show Original Picture", true},
-        {"Removepicblock1", "Remove pic block", true},   {"MenuCenterinCanvas", "Center in Canvas", true},
+        {"Screetshotmenu", "Screet shot-goto tray", true}, {"mnushowsln", "Show Solution", false},
+        {"mnuUseCurrentPic", "Verify puzzle", true}, {"Picpreviewmenu", "Show Original Picture", false},
+        {"Removepicblock1", "Remove pic block", false},   {"MenuCenterinCanvas", "Center in Canvas", false},
         {"CombinePictures1", "Combine Pictures", false},
     };
     for (const auto& e : entries) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/MemoryStatus.h"
+#include "desktop/MemoryStatus.h"
 
 TEST(MemoryStatus, ReadoutHasTheFixedForm)
 {

@@ -92,7 +92,7 @@ TEST_F(PictureInAndOut, ADamagedFileIsReportedAndTheBoardKept)
     file.close();
     const Picture before = frmMain.Board.PuzzlePicture;
     desktop.openFiles = {path};
-    frmMain.menuOpenPictureClick();
+    frmMain.findChild<QAction*>("menuOpenPicture")->trigger();
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_TRUE(desktop.messages[0].contains("broken.jpg")) << desktop.messages[0].toStdString();
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == before);

@@ -30,7 +30,6 @@ Picture Expected(const std::vector<Span>& columns, const std::vector<Span>& rows
     return p;
 }
 
-using Removal = Picture (*)(const Picture&, int, int);
 
 }  // namespace
 
@@ -47,33 +46,34 @@ TEST(BandRemoval, KeepsThePartsOnEitherSideOfTheBandInOrder)
     const std::vector<Span> allColumns{{0, 299}}, allRows{{0, 199}};
     const struct {
         const char* entry;
-        Removal remove;
+        CutAxis axis;
+        Band band;
         int cut1, cut2;
         std::vector<Span> columns, rows;
     } cases[] = {
-        {"Left Col", RemoveLeftColumns, 100, 200, {{100, 299}}, allRows},
-        {"Middle Col", RemoveMiddleColumns, 100, 200, {{0, 99}, {200, 299}}, allRows},
-        {"Right Col", RemoveRightColumns, 100, 200, {{0, 199}}, allRows},
-        {"Top Row", RemoveTopRows, 66, 132, allColumns, {{66, 199}}},
-        {"Mid Row", RemoveMiddleRows, 66, 132, allColumns, {{0, 65}, {132, 199}}},
-        {"Bottom Row", RemoveBottomRows, 66, 132, allColumns, {{0, 131}}},
+        {"Left Col", CutAxis::Columns, Band::First, 100, 200, {{100, 299}}, allRows},
+        {"Middle Col", CutAxis::Columns, Band::Middle, 100, 200, {{0, 99}, {200, 299}}, allRows},
+        {"Right Col", CutAxis::Columns, Band::Last, 100, 200, {{0, 199}}, allRows},
+        {"Top Row", CutAxis::Rows, Band::First, 66, 132, allColumns, {{66, 199}}},
+        {"Mid Row", CutAxis::Rows, Band::Middle, 66, 132, allColumns, {{0, 65}, {132, 199}}},
+        {"Bottom Row", CutAxis::Rows, Band::Last, 66, 132, allColumns, {{0, 131}}},
         // The cuts act by their place on the picture, not by which one is given first.
-        {"Left Col, cuts swapped", RemoveLeftColumns, 200, 100, {{100, 299}}, allRows},
-        {"Middle Col, cuts swapped", RemoveMiddleColumns, 250, 10, {{0, 9}, {250, 299}}, allRows},
-        {"Right Col, cuts swapped", RemoveRightColumns, 200, 100, {{0, 199}}, allRows},
-        {"Top Row, cuts swapped", RemoveTopRows, 150, 20, allColumns, {{20, 199}}},
-        {"Mid Row, cuts swapped", RemoveMiddleRows, 132, 66, allColumns, {{0, 65}, {132, 199}}},
-        {"Bottom Row, cuts swapped", RemoveBottomRows, 150, 20, allColumns, {{0, 149}}},
+        {"Left Col, cuts swapped", CutAxis::Columns, Band::First, 200, 100, {{100, 299}}, allRows},
+        {"Middle Col, cuts swapped", CutAxis::Columns, Band::Middle, 250, 10, {{0, 9}, {250, 299}}, allRows},
+        {"Right Col, cuts swapped", CutAxis::Columns, Band::Last, 200, 100, {{0, 199}}, allRows},
+        {"Top Row, cuts swapped", CutAxis::Rows, Band::First, 150, 20, allColumns, {{20, 199}}},
+        {"Mid Row, cuts swapped", CutAxis::Rows, Band::Middle, 132, 66, allColumns, {{0, 65}, {132, 199}}},
+        {"Bottom Row, cuts swapped", CutAxis::Rows, Band::Last, 150, 20, allColumns, {{0, 149}}},
         // Cuts at the same place leave an empty middle band.
-        {"Middle Col, equal cuts", RemoveMiddleColumns, 150, 150, allColumns, allRows},
-        {"Mid Row, equal cuts", RemoveMiddleRows, 7, 7, allColumns, allRows},
+        {"Middle Col, equal cuts", CutAxis::Columns, Band::Middle, 150, 150, allColumns, allRows},
+        {"Mid Row, equal cuts", CutAxis::Rows, Band::Middle, 7, 7, allColumns, allRows},
         // Cuts at the edges.
-        {"Left Col, first cut at 0", RemoveLeftColumns, 0, 299, allColumns, allRows},
-        {"Right Col, second cut at the width", RemoveRightColumns, 1, 300, allColumns, allRows},
-        {"Bottom Row, both cuts at 0", RemoveBottomRows, 0, 0, allColumns, {}},
+        {"Left Col, first cut at 0", CutAxis::Columns, Band::First, 0, 299, allColumns, allRows},
+        {"Right Col, second cut at the width", CutAxis::Columns, Band::Last, 1, 300, allColumns, allRows},
+        {"Bottom Row, both cuts at 0", CutAxis::Rows, Band::Last, 0, 0, allColumns, {}},
     };
     for (const auto& c : cases) {
-        const Picture result = c.remove(picture, c.cut1, c.cut2);
+        const Picture result = RemoveBand(picture, c.axis, c.band, c.cut1, c.cut2);
         const Picture expected = Expected(c.columns, c.rows);
         EXPECT_EQ(result.Width(), expected.Width()) << c.entry;
         EXPECT_EQ(result.Height(), expected.Height()) << c.entry;
@@ -84,9 +84,9 @@ TEST(BandRemoval, KeepsThePartsOnEitherSideOfTheBandInOrder)
 TEST(BandRemoval, CutsOutsideThePictureCountAsItsEdges)
 {
     const Picture picture = Traceable(30, 20);
-    EXPECT_TRUE(RemoveMiddleColumns(picture, -5, 40) == Picture(0, 20));
-    EXPECT_TRUE(RemoveTopRows(picture, 25, 30) == Picture(30, 0));
-    EXPECT_TRUE(RemoveRightColumns(picture, -1, 10) == Expected({{0, 9}}, {{0, 19}}));
+    EXPECT_TRUE(RemoveBand(picture, CutAxis::Columns, Band::Middle, -5, 40) == Picture(0, 20));
+    EXPECT_TRUE(RemoveBand(picture, CutAxis::Rows, Band::First, 25, 30) == Picture(30, 0));
+    EXPECT_TRUE(RemoveBand(picture, CutAxis::Columns, Band::Last, -1, 10) == Expected({{0, 9}}, {{0, 19}}));
 }
 
 TEST(BandRemoval, OnlyPositionsStrictlyInsideThePictureCanBeDraggedTo)

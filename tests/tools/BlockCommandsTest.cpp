@@ -148,9 +148,9 @@ TEST_F(BlockCommands, SaveToFileCancelledOrFailingShowsNoSuccess)
 {
     desktop.saveFiles = {std::nullopt, folder.filePath("no such folder/block.bmp")};
     OpenCellPopup(CellCentre(0, 0));
-    frmMain.menuSaveBlockClick();
+    frmMain.menuSaveBlock->trigger();
     EXPECT_TRUE(desktop.messages.isEmpty());
-    frmMain.menuSaveBlockClick();
+    frmMain.menuSaveBlock->trigger();
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_TRUE(desktop.messages[0].contains("block.bmp")) << desktop.messages[0].toStdString();
     EXPECT_FALSE(desktop.messages[0].contains("Was saved successfully"));

@@ -9,7 +9,7 @@
 #include "support/WindowsFixture.h"
 #include "tools/CanvasCentre.h"
 #include "tools/FormCanvasCenter.h"
-#include "tools/PictureArea.h"
+#include "widgets/PictureArea.h"
 
 namespace {
 
@@ -47,11 +47,7 @@ protected:
     }
 
     Picture boardPicture;
-    int newPictures = 0;
-    Tfrmcanvascenter canvas{frmMain.Services(), [this] {
-                                ++newPictures;
-                                windows.frmMain.SetNewPicture();
-                            }};
+    Tfrmcanvascenter& canvas = windows.frmcanvascenter;
 };
 
 }  // namespace
@@ -111,7 +107,6 @@ TEST_F(CanvasCenterWindow, OkWhileTheCanvasIsTooSmallDoesNothing)
     const Picture shown = canvas.Canvas;
 
     canvas.Button1->click();
-    EXPECT_EQ(newPictures, 0);
     EXPECT_TRUE(canvas.isVisible());
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == boardPicture);
     EXPECT_TRUE(frmMain.Board.OriginalPicture == boardPicture);
@@ -127,7 +122,6 @@ TEST_F(CanvasCenterWindow, OkHandsTheCanvasToTheBoardInSolvedOrder)
     ASSERT_FALSE(frmMain.Board.IsSolved());
 
     canvas.Button1->click();
-    EXPECT_EQ(newPictures, 1);
     ExpectCanvas(200, 150);
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == canvas.Canvas);
     EXPECT_TRUE(frmMain.Board.OriginalPicture == canvas.Canvas);
@@ -141,7 +135,6 @@ TEST_F(CanvasCenterWindow, OkHandsTheCanvasToTheBoardInSolvedOrder)
     canvas.ShowWindow();
     ExpectCanvas(200, 150);
     canvas.Button1->click();
-    EXPECT_EQ(newPictures, 2);
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == canvas.Canvas);
     EXPECT_EQ(frmMain.StatusPanels[0]->text(), "size 200x150");
 }

@@ -16,7 +16,7 @@
 #include "support/WindowsFixture.h"
 #include "tools/FormCanvasCenter.h"
 #include "tools/FormRemoveBlock.h"
-#include "tools/PictureArea.h"
+#include "widgets/PictureArea.h"
 
 namespace {
 

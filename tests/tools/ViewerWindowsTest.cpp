@@ -13,7 +13,7 @@
 #include "picture/Primitives.h"
 #include "picture/QtPicture.h"
 #include "support/WindowsFixture.h"
-#include "tools/PictureArea.h"
+#include "widgets/PictureArea.h"
 
 namespace {
 

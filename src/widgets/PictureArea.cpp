@@ -12,8 +12,19 @@ PictureArea::PictureArea(QWidget* parent) : QWidget(parent)
 
 void PictureArea::SetPicture(const Picture& picture)
 {
-    picture_ = picture;
+    SetPicture(Picture(picture));
+}
+
+void PictureArea::SetPicture(Picture&& picture)
+{
+    picture_ = std::move(picture);
     updateGeometry();
+    update();
+}
+
+void PictureArea::SetStretched(bool stretched)
+{
+    stretched_ = stretched;
     update();
 }
 
@@ -27,9 +38,23 @@ void PictureArea::paintEvent(QPaintEvent* event)
     if (picture_.IsEmpty())
         return;
     QPainter painter(this);
+    if (stretched_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(rect(), ImageOf(picture_, {0, 0, picture_.Width(), picture_.Height()}));
+        return;
+    }
     const QRect exposed = event->rect() & QRect(0, 0, picture_.Width(), picture_.Height());
     if (!exposed.isEmpty())
         painter.drawImage(exposed.topLeft(), ImageOf(picture_, {exposed.x(), exposed.y(), exposed.width(), exposed.height()}));
+}
+
+void PictureArea::mousePressEvent(QMouseEvent* event)
+{
+    if (OnMouseDown) {
+        const QPoint at = event->position().toPoint();
+        OnMouseDown(event->button(), at.x(), at.y());
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void PictureArea::mouseMoveEvent(QMouseEvent* event)
@@ -39,4 +64,13 @@ void PictureArea::mouseMoveEvent(QMouseEvent* event)
         OnMouseMove(at.x(), at.y());
     }
     QWidget::mouseMoveEvent(event);
+}
+
+void PictureArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (OnMouseUp) {
+        const QPoint at = event->position().toPoint();
+        OnMouseUp(event->button(), at.x(), at.y());
+    }
+    QWidget::mouseReleaseEvent(event);
 }
