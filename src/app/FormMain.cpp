@@ -132,10 +132,12 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     connect(Timermemory, &QTimer::timeout, this, &TfrmMain::TimermemoryTimer);
     Timermemory->start();
 
-    resize(527, 438);
+    SetOuterSizeOnceFramed(*this, {527, 438});
     CentreOnScreen(*this);
 
     FormCreate();
+    // Arrow keys at start move the current cell, not the row count.
+    gridPicture->setFocus();
 }
 
 TfrmMain::~TfrmMain() = default;

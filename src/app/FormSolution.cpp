@@ -26,7 +26,7 @@ Tfrmsolution::Tfrmsolution(QWidget* parent)
     layout->addWidget(Memo1);
     layout->addStretch(1);
 
-    resize(390, 269);
+    SetOuterSizeOnceFramed(*this, {390, 269});
     CentreOnScreen(*this);
 }
 

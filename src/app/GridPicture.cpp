@@ -85,6 +85,10 @@ void GridPicture::SetCurrentCell(int col, int row)
 bool GridPicture::MouseToCell(int x, int y, int& col, int& row) const
 {
     col = row = -1;
+    // A point beyond the viewport (a drag released over the status bar, say) lies on no cell, even
+    // where a hidden part of the board would be.
+    if (!viewport()->rect().contains(x, y))
+        return false;
     const qint64 cx = qint64(x) + horizontalScrollBar()->value();
     const qint64 cy = qint64(y) + verticalScrollBar()->value();
     // With cells 0 pixels wide and no lines there is nothing to point at.

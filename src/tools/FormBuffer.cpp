@@ -49,21 +49,11 @@ void TfrmBuffer::ShowBuffer()
 {
     Image1->SetPicture(BufferPicture);
     show();
-    const QSize outer(BufferPicture.Width() + 18, BufferPicture.Height() + 45);
-    SetOuterSize(*this, outer);
-    pendingOuterSize_ = frameGeometry().size() == geometry().size() ? outer : QSize();
+    // The whole picture and the whole menu show, whatever room the bars take under this desktop's
+    // fonts and style.
+    const int width = std::max(BufferPicture.Width(), menuBar()->sizeHint().width());
+    resize(width, menuBar()->sizeHint().height() + BufferPicture.Height() + statusBar()->sizeHint().height());
     raise();
-}
-
-void TfrmBuffer::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    // A window shown for the first time is framed afterwards; its outer size is right once the frame
-    // is known.
-    if (pendingOuterSize_.isValid() && frameGeometry().size() != geometry().size()) {
-        SetOuterSize(*this, pendingOuterSize_);
-        pendingOuterSize_ = QSize();
-    }
 }
 
 void TfrmBuffer::mnucopy2ClipClick()

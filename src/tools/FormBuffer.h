@@ -20,8 +20,8 @@ public:
 
     // The board's "Copy to Buffer": the board as arranged, with lines, becomes the buffer picture.
     void CopyBoardToBuffer(QWidget* askedFrom);
-    // Shows a copy of BufferPicture; the window's outer size becomes the picture's plus room for the
-    // frame, the menu bar and the status bar.
+    // Shows a copy of BufferPicture; the window takes the picture's size plus the menu bar and the
+    // status bar, and is never narrower than its menu.
     void ShowBuffer();
 
     PictureArea* Image1;
@@ -31,11 +31,6 @@ public:
     // Handlers.
     void mnucopy2ClipClick();
 
-protected:
-    void moveEvent(QMoveEvent* event) override;
-
 private:
     BoardServices& services_;
-    // The outer size asked for while the window manager had not framed the window yet.
-    QSize pendingOuterSize_;
 };

@@ -124,8 +124,14 @@ void Tfrmcanvascenter::resizeEvent(QResizeEvent* event)
 void Tfrmcanvascenter::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!shownBefore_ && !event->spontaneous()) {
+    if (event->spontaneous())
+        return;
+    if (!shownBefore_) {
         shownBefore_ = true;
         FormResize();
     }
+    // Every showing starts on a canvas that holds the picture, or it would show nothing.
+    const Picture& picture = services_.board.PuzzlePicture;
+    spewidth->setValue(std::max(spewidth->value(), picture.Width()));
+    speHeight->setValue(std::max(speHeight->value(), picture.Height()));
 }

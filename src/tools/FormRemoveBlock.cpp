@@ -179,6 +179,12 @@ int Tfrmremoveblock::HandlePosition(int tag) const
 
 void Tfrmremoveblock::ShowWindow()
 {
+    // A window already on the screen keeps its work and only comes to the front.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
     FormShow();
     show();
     // The frame may have become known by showing.

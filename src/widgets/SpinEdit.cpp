@@ -2,10 +2,12 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 SpinEdit::SpinEdit(QWidget* parent, int minimum, int maximum, int value, Typing typing)
     : QSpinBox(parent), typing_(typing)
 {
+    setFocusPolicy(Qt::StrongFocus);
     setRange(minimum, maximum);
     setValue(value);
 }
@@ -29,8 +31,23 @@ QValidator::State SpinEdit::validate(QString& input, int& pos) const
     return ok ? QValidator::Acceptable : QValidator::Invalid;
 }
 
+void SpinEdit::wheelEvent(QWheelEvent* event)
+{
+    // A wheel turned over an edit on its way elsewhere changes nothing.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QSpinBox::wheelEvent(event);
+}
+
 void SpinEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Steps are of one: no jumps by ten.
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->ignore();
+        return;
+    }
     const QString text = event->text();
     const bool entersText = !text.isEmpty() && text.at(0).isPrint();
     const bool erases = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;

@@ -1,6 +1,7 @@
 #pragma once
 // A spin edit. Its value is kept within its bounds. Which keys may type into it is chosen per edit;
-// the buttons and the Up and Down keys always step it. TypedValue reads the text as it stands.
+// the buttons and the Up and Down keys always step it, by one; the wheel only while it has the focus.
+// TypedValue reads the text as it stands.
 
 #include <QSpinBox>
 
@@ -10,7 +11,7 @@ public:
     // Which characters typing may enter.
     enum class Typing { Any, None, Digits, SignedDigits };
 
-    explicit SpinEdit(QWidget* parent = nullptr) : QSpinBox(parent) {}
+    explicit SpinEdit(QWidget* parent = nullptr) : QSpinBox(parent) { setFocusPolicy(Qt::StrongFocus); }
     SpinEdit(QWidget* parent, int minimum, int maximum, int value, Typing typing = Typing::Any);
 
     // The text as a whole number (outside the bounds too), or the minimum when it is not one.
@@ -22,6 +23,7 @@ public:
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     Typing typing_ = Typing::Any;

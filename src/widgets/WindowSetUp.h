@@ -1,7 +1,9 @@
 #pragma once
 // Where windows stand and how large they are, frame included, and the set-up every window shares.
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -20,6 +22,46 @@ inline void SetOuterSize(QWidget& window, QSize outer)
     window.resize(outer - frame);
 }
 
+// Gives a window an outer size now and again once the window manager has framed it: a window shown
+// for the first time is framed afterwards, and only then does its frame count. The outer size is
+// applied once more, at the first move or resize after the frame became known.
+class OuterSizeOnceFramed : public QObject {
+public:
+    OuterSizeOnceFramed(QWidget& window, QSize outer) : QObject(&window), window_(&window), outer_(outer)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                           event->type() == QEvent::Show;
+        if (watched == window_ && moved && window_->frameGeometry().size() != window_->geometry().size()) {
+            window_->removeEventFilter(this);
+            SetOuterSize(*window_, outer_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QSize outer_;
+};
+
+inline void SetOuterSizeOnceFramed(QWidget& window, QSize outer)
+{
+    // The class has no meta-object of its own, so its instances are told apart by their C++ type.
+    const QObjectList children = window.children();  // a copy: deleting a child changes the list
+    for (QObject* child : children)
+        if (auto* pending = dynamic_cast<OuterSizeOnceFramed*>(child))
+            delete pending;
+    SetOuterSize(window, outer);
+    if (window.frameGeometry().size() == window.geometry().size())
+        new OuterSizeOnceFramed(window, outer);
+}
+
 // A window's name (for the accessibility bus and the tests), caption and outer size, centred on the
 // screen. Closing a tool window only hides it: only the board window keeps the program running.
 inline void SetUpWindow(QWidget& window, const char* name, const QString& title, QSize outer)
@@ -27,6 +69,6 @@ inline void SetUpWindow(QWidget& window, const char* name, const QString& title,
     window.setObjectName(name);
     window.setWindowTitle(title);
     window.setAttribute(Qt::WA_QuitOnClose, false);
-    SetOuterSize(window, outer);
+    SetOuterSizeOnceFramed(window, outer);
     CentreOnScreen(window);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -98,6 +99,22 @@ TEST_F(CanvasCenterWindow, EachSpinEditChangeRebuildsTheCanvasWhenItHoldsThePict
     // ...until both hold the picture again.
     canvas.speHeight->setValue(80);
     ExpectCanvas(150, 80);
+}
+
+// A picture wider or higher than the picture area still opens on a canvas that holds it.
+TEST_F(CanvasCenterWindow, TheFirstCanvasHoldsAPictureLargerThanTheArea)
+{
+    Picture wide(900, 60);
+    FillRect(wide, {0, 0, 900, 60}, PixelOf({10, 20, 30}));
+    frmMain.Board.PuzzlePicture = wide;
+    frmMain.SetNewPicture();
+    boardPicture = wide;
+    frmMain.findChild<QAction*>("MenuCenterinCanvas")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_LT(canvas.Image1->width(), 900);
+    EXPECT_EQ(canvas.spewidth->value(), 900);
+    EXPECT_GE(canvas.speHeight->value(), 60);
+    ExpectCanvas(900, canvas.speHeight->value());
 }
 
 TEST_F(CanvasCenterWindow, OkWhileTheCanvasIsTooSmallDoesNothing)

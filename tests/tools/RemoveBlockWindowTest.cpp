@@ -77,7 +77,7 @@ protected:
                 removal.HandlePosition(4)};
     }
 
-    Tfrmremoveblock removal{windows.frmMain.Services()};
+    Tfrmremoveblock& removal = windows.frmremoveblock;
 };
 
 }  // namespace
@@ -184,6 +184,20 @@ TEST_F(RemoveBlockWindow, RemovalsFollowOneAnotherOnTheirResults)
     EXPECT_EQ(removal.StatusPanels[1]->text(), "200");  // the panels keep the last drags
     EXPECT_EQ(removal.StatusPanels[2]->text(), "100");
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == Traceable(300, 200));
+}
+
+TEST_F(RemoveBlockWindow, ChoosingTheEntryAgainWhileOpenKeepsTheRemovals)
+{
+    SetBoardPicture(Traceable(300, 200));
+    removal.ShowWindow();
+    removal.Col21->trigger();
+    const Picture removed = removal.RemovalPicture;
+    ASSERT_EQ(removed.Width(), 200);
+
+    frmMain.findChild<QAction*>("Removepicblock1")->trigger();
+    EXPECT_TRUE(removal.isVisible());
+    EXPECT_TRUE(removal.RemovalPicture == removed);
+    EXPECT_TRUE(removal.Image1->ShownPicture() == removed);
 }
 
 TEST_F(RemoveBlockWindow, TheResultLeavesOnlyThroughTheClipboard)

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include "app/BoardRendering.h"
@@ -49,6 +50,17 @@ protected:
         frmMain.SetNewPicture();
     }
 
+    // The picture area holds the whole picture, and the menu bar its whole entry (no overflow arrow).
+    void ExpectWholePictureAndMenuShown()
+    {
+        QCoreApplication::processEvents();
+        const Picture& shown = buffer.Image1->ShownPicture();
+        EXPECT_GE(buffer.Image1->width(), shown.Width());
+        EXPECT_GE(buffer.Image1->height(), shown.Height());
+        EXPECT_GE(buffer.menuBar()->width(), buffer.menuBar()->sizeHint().width());
+        EXPECT_TRUE(buffer.menuBar()->actionGeometry(buffer.mnucopy2Clip).isValid());
+    }
+
     TfrmBuffer& buffer = windows.frmBuffer;
     TfrmOriginalimgpreview& original = windows.frmOriginalimgpreview;
 };
@@ -61,7 +73,7 @@ TEST_F(ViewerWindows, BufferBeforeAnyCopyIsWhite100By100)
     Action("mnushowbuffer")->trigger();
     EXPECT_TRUE(buffer.isVisible());
     EXPECT_EQ(buffer.windowTitle(), "Buffer Bitmap");
-    EXPECT_EQ(buffer.frameGeometry().size(), QSize(118, 145));
+    ExpectWholePictureAndMenuShown();
     const Picture& shown = buffer.Image1->ShownPicture();
     EXPECT_EQ(shown.Width(), 100);
     EXPECT_EQ(shown.Height(), 100);
@@ -89,7 +101,7 @@ TEST_F(ViewerWindows, CopyToBufferKeepsTheBoardAsItWasWithLines)
     EXPECT_TRUE(buffer.BufferPicture == composed);
     Action("mnushowbuffer")->trigger();
     EXPECT_TRUE(buffer.Image1->ShownPicture() == composed);
-    EXPECT_EQ(buffer.frameGeometry().size(), QSize(455 + 18, 306 + 45));
+    ExpectWholePictureAndMenuShown();
 
     // The clipboard gets the buffer as it is now, not the copy on display.
     frmMain.RestgridmenuClick();
