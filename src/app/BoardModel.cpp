@@ -23,6 +23,13 @@ void BoardModel::SetCellSize(int width, int height)
 
 void BoardModel::ResetBlockMap(const DivisionSettings& settings)
 {
+    history_.Clear();
+    progress_ = {};
+    RebuildBlockMap(settings);
+}
+
+void BoardModel::RebuildBlockMap(const DivisionSettings& settings)
+{
     BlockMap_.assign(std::size_t(rows_) * std::size_t(columns_), BlockRef{});
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < columns_; ++c)
@@ -62,11 +69,15 @@ DivideResult BoardModel::DivideByRectangle(int width, int height, const Division
         return DivideResult::TooFewColumns;
     if (rows < 2)
         return DivideResult::TooFewRows;
+    BoardArrangement before = Arrangement();
+    const GameProgress progressBefore = progress_;
     SetCellSize(width, height);
     SetCounts(rows, columns);
     DivisionSettings rectangle = settings;
     rectangle.rectangle = true;  // the typed size holds
-    ResetBlockMap(rectangle);
+    RebuildBlockMap(rectangle);
+    progress_ = {};
+    RecordRearrangement({BoardStepKind::Rearrange}, std::move(before), progressBefore);
     return DivideResult::Divided;
 }
 
@@ -84,13 +95,33 @@ PictureRect BoardModel::HomeRect(const BlockRef& block) const
     return {block.SourceCol * cellWidth_, block.SourceRow * cellHeight_, cellWidth_, cellHeight_};
 }
 
+bool BoardModel::HomeInPicture(const BlockRef& block) const
+{
+    const PictureRect home = HomeRect(block);
+    return home.left >= 0 && home.top >= 0 && std::int64_t(home.left) + home.width <= PuzzlePicture.Width() &&
+           std::int64_t(home.top) + home.height <= PuzzlePicture.Height();
+}
+
+bool BoardModel::TurnFitsCell(const BlockRef& block) const
+{
+    const bool quarter = block.Rotation == 90 || block.Rotation == 270 || block.Rotation == -90;
+    return !quarter || SquareCells();
+}
+
 void BoardModel::PrepareCell(int column, int row)
 {
     const BlockRef& block = At(row, column);
     if (CellScratch.Width() != cellWidth_ || CellScratch.Height() != cellHeight_)
         ResizeScratch();
-    CopyRect(PuzzlePicture, HomeRect(block), CellScratch, 0, 0);
-    RotateBitmapByQuarters(block.Rotation, CellScratch);
+    if (!HomeInPicture(block))
+        FillRect(CellScratch, CellBounds, WhitePixel);
+    if (TurnFitsCell(block)) {
+        CopyRectTurned(PuzzlePicture, HomeRect(block), CellScratch, 0, 0, block.Rotation);
+    } else {
+        // The scratch takes the turned block's shape.
+        CopyRect(PuzzlePicture, HomeRect(block), CellScratch, 0, 0);
+        RotateBitmapByQuarters(block.Rotation, CellScratch);
+    }
 }
 
 bool BoardModel::SwapCells(int fromColumn, int fromRow, int toColumn, int toRow)
@@ -183,4 +214,218 @@ void BoardModel::RandomizePictureGrid(int mode, RandomGenerator& random)
                 At(r, c).Rotation = 180;
         }
     }
+}
+
+// ---- The player's steps, their history and the game ----
+
+namespace {
+
+int InverseTurn(int angle)
+{
+    return angle == 90 ? 270 : angle == 180 || angle == -180 ? 180 : 90;
+}
+
+bool IsPictureTurn(int angle)
+{
+    return angle == 90 || angle == 180 || angle == -180 || angle == 270 || angle == -90;
+}
+
+}  // namespace
+
+BoardArrangement BoardModel::Arrangement() const
+{
+    BoardArrangement arrangement{rows_, columns_, cellWidth_, cellHeight_, {}};
+    arrangement.cells.resize(BlockMap_.size());
+    for (std::size_t i = 0; i < BlockMap_.size(); ++i) {
+        const BlockRef& block = BlockMap_[i];
+        const std::uint32_t home = std::uint32_t(block.SourceRow) * std::uint32_t(columns_) + std::uint32_t(block.SourceCol);
+        const std::uint32_t quarters = std::uint32_t(((block.Rotation / 90) % 4 + 4) % 4);
+        arrangement.cells[i] = home << 2 | quarters;
+    }
+    return arrangement;
+}
+
+void BoardModel::Arrange(const BoardArrangement& arrangement)
+{
+    rows_ = arrangement.rows;
+    columns_ = arrangement.columns;
+    cellWidth_ = arrangement.cellWidth;
+    cellHeight_ = arrangement.cellHeight;
+    BlockMap_.resize(arrangement.cells.size());
+    for (std::size_t i = 0; i < BlockMap_.size(); ++i) {
+        const std::uint32_t home = arrangement.cells[i] >> 2;
+        BlockMap_[i] = {std::int32_t(home % std::uint32_t(columns_)), std::int32_t(home / std::uint32_t(columns_)),
+                        std::int32_t(arrangement.cells[i] & 3) * 90};
+    }
+    ResizeScratch();
+}
+
+BoardChange BoardModel::RecordRearrangement(BoardStep step, BoardArrangement before, const GameProgress& progressBefore)
+{
+    const BoardArrangement after = Arrangement();
+    if (after == before && progress_ == progressBefore)
+        return {};
+    const bool sameDivision = before.SameDivision(after);
+    BoardSnapshot snapshot;
+    snapshot.arrangement = std::move(before);
+    snapshot.progress = progressBefore;
+    history_.Record(step, std::move(snapshot), after.cells.size());
+    return {sameDivision ? BoardRepaint::Grid : BoardRepaint::Division};
+}
+
+BoardChange BoardModel::Exchange(BoardSnapshot& snapshot)
+{
+    BoardArrangement mine = Arrangement();
+    const bool sameDivision = mine.SameDivision(snapshot.arrangement);
+    Arrange(snapshot.arrangement);
+    snapshot.arrangement = std::move(mine);
+    std::swap(progress_, snapshot.progress);
+    return {sameDivision ? BoardRepaint::Grid : BoardRepaint::Division};
+}
+
+void BoardModel::TurnPicture(int angle, BoardSnapshot& snapshot, bool forward)
+{
+    if (forward) {
+        RotateBitmapByQuarters(angle, PuzzlePicture);
+        if (snapshot.keepsOriginal)
+            snapshot.original = std::move(OriginalPicture);
+        OriginalPicture = PuzzlePicture;
+        return;
+    }
+    const int back = InverseTurn(angle);
+    RotateBitmapByQuarters(back, PuzzlePicture);
+    if (snapshot.keepsOriginal) {
+        OriginalPicture = std::move(snapshot.original);
+        snapshot.original = Picture();
+    } else {
+        // The original was the picture; turning it back also keeps blocks inserted since.
+        RotateBitmapByQuarters(back, OriginalPicture);
+    }
+}
+
+BoardChange BoardModel::PlaySwap(int fromColumn, int fromRow, int toColumn, int toRow)
+{
+    if ((fromColumn == toColumn && fromRow == toRow) || !SwapCells(fromColumn, fromRow, toColumn, toRow))
+        return {};
+    history_.Record({BoardStepKind::Swap, fromColumn, fromRow, toColumn, toRow});
+    ++progress_.moves;
+    return {BoardRepaint::Grid};
+}
+
+BoardChange BoardModel::PlayTurn(int column, int row, int angle)
+{
+    if (angle != 90 && angle != 180 && angle != 270)
+        return {};
+    if (angle != 180 && !SquareCells())
+        return {};
+    if (!RotateCell(column, row, angle))
+        return {};
+    history_.Record({BoardStepKind::Turn, column, row, angle});
+    ++progress_.moves;
+    return {BoardRepaint::Cell, column, row};
+}
+
+BoardChange BoardModel::PlayShift(LineShift shift, int line)
+{
+    const bool isRow = shift == LineShift::RowLeft || shift == LineShift::RowRight;
+    const int steps = shift == LineShift::RowLeft || shift == LineShift::ColumnUp ? 1 : -1;
+    // A shift along a line of one cell moves nothing.
+    if (isRow ? (line < 0 || line >= rows_ || columns_ < 2) : (line < 0 || line >= columns_ || rows_ < 2))
+        return {};
+    if (isRow)
+        ShiftRowBy(line, steps);
+    else
+        ShiftColumnBy(line, steps);
+    history_.Record({isRow ? BoardStepKind::ShiftRow : BoardStepKind::ShiftColumn, line, steps});
+    ++progress_.moves;
+    return {BoardRepaint::Grid};
+}
+
+BoardChange BoardModel::Scramble(int mode, const DivisionSettings& settings, RandomGenerator& random)
+{
+    BoardArrangement before = Arrangement();
+    const GameProgress progressBefore = progress_;
+    RebuildBlockMap(settings);
+    RandomizePictureGrid(mode, random);
+    progress_ = {0, FewestMoves(*this), !IsSolved()};
+    return RecordRearrangement({BoardStepKind::Rearrange}, std::move(before), progressBefore);
+}
+
+BoardChange BoardModel::ResetImage(const DivisionSettings& settings)
+{
+    BoardArrangement before = Arrangement();
+    const GameProgress progressBefore = progress_;
+    RebuildBlockMap(settings);
+    progress_ = {};
+    return RecordRearrangement({BoardStepKind::Rearrange}, std::move(before), progressBefore);
+}
+
+BoardChange BoardModel::Redivide(int rows, int columns, bool rectangle)
+{
+    BoardArrangement before = Arrangement();
+    const GameProgress progressBefore = progress_;
+    SetCounts(rows, columns);
+    RebuildBlockMap({rows_, columns_, rectangle});
+    progress_ = {};
+    return RecordRearrangement({BoardStepKind::Rearrange}, std::move(before), progressBefore);
+}
+
+BoardChange BoardModel::TurnWholePicture(int angle, const DivisionSettings& settings)
+{
+    if (!IsPictureTurn(angle))
+        return {};
+    BoardSnapshot before;
+    before.arrangement = Arrangement();
+    before.progress = progress_;
+    before.keepsOriginal = !(OriginalPicture == PuzzlePicture);
+    TurnPicture(angle, before, true);
+    SetCellSize(PuzzlePicture.Width() / std::max(settings.columns, 1),
+                PuzzlePicture.Height() / std::max(settings.rows, 1));
+    RebuildBlockMap(settings);
+    progress_ = {};
+    history_.Record({BoardStepKind::TurnPicture, angle}, std::move(before), BlockMap_.size());
+    return {BoardRepaint::Division};
+}
+
+BoardChange BoardModel::TakeStep(const BoardHistory::Entry& entry, bool forward)
+{
+    const BoardStep& step = entry.step;
+    const int sign = forward ? 1 : -1;
+    switch (step.kind) {
+    case BoardStepKind::Swap:
+        SwapCells(step.a, step.b, step.c, step.d);
+        progress_.moves += sign;
+        return {BoardRepaint::Grid};
+    case BoardStepKind::Turn:
+        RotateCell(step.a, step.b, forward ? step.c : 360 - step.c);
+        progress_.moves += sign;
+        return {BoardRepaint::Cell, step.a, step.b};
+    case BoardStepKind::ShiftRow:
+        ShiftRowBy(step.a, sign * step.b);
+        progress_.moves += sign;
+        return {BoardRepaint::Grid};
+    case BoardStepKind::ShiftColumn:
+        ShiftColumnBy(step.a, sign * step.b);
+        progress_.moves += sign;
+        return {BoardRepaint::Grid};
+    case BoardStepKind::Rearrange:
+        return Exchange(*entry.snapshot);
+    case BoardStepKind::TurnPicture:
+        TurnPicture(step.a, *entry.snapshot, forward);
+        Exchange(*entry.snapshot);
+        return {BoardRepaint::Division};
+    }
+    return {};
+}
+
+BoardChange BoardModel::Undo()
+{
+    const std::optional<BoardHistory::Entry> entry = history_.Back();
+    return entry ? TakeStep(*entry, false) : BoardChange{};
+}
+
+BoardChange BoardModel::Redo()
+{
+    const std::optional<BoardHistory::Entry> entry = history_.Forward();
+    return entry ? TakeStep(*entry, true) : BoardChange{};
 }

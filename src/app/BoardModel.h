@@ -1,10 +1,13 @@
 #pragma once
 // The board: the picture it is cut from, the picture as loaded, and the block map that says which
-// block every cell shows and how it is turned. No window system in here.
+// block every cell shows and how it is turned, with the history of the player's steps and the progress
+// of the game. No window system in here.
 
 #include <cstdint>
 #include <vector>
 
+#include "BoardHistory.h"
+#include "GameProgress.h"
 #include "picture/Picture.h"
 #include "picture/Random.h"
 
@@ -20,9 +23,13 @@ struct DivisionSettings {
     int rows = 4;        // seRow
     int columns = 3;     // seColumn
     bool rectangle = false;  // cbsquares ("Rectangle")
+    friend bool operator==(const DivisionSettings&, const DivisionSettings&) = default;
 };
 
 enum class DivideResult { Divided, NothingDone, TooFewColumns, TooFewRows };
+
+// The one-cell shifts of a row or column.
+enum class LineShift { RowLeft, RowRight, ColumnUp, ColumnDown };
 
 class BoardModel {
 public:
@@ -47,14 +54,21 @@ public:
     BlockRef& At(int row, int column) { return BlockMap_[Index(row, column)]; }
     bool IsCell(int column, int row) const { return column >= 0 && row >= 0 && column < columns_ && row < rows_; }
 
+    // The division the board really has, as settings: its own counts, which may exceed what the row
+    // and column controls can show (a division by a small rectangle gives more than 100 columns). Cell
+    // sizes derived from these settings keep every cell's home inside the picture.
+    DivisionSettings ActualDivision(bool rectangle) const { return {rows_, columns_, rectangle}; }
+
     // Rebuilds the map at the current counts in solved order, then applies the cell size (InitMisc):
     // in rows-and-columns mode the cell size follows the picture size and the two counts of the settings.
+    // The picture may have been replaced, so the history and the game end here.
     void ResetBlockMap(const DivisionSettings& settings);
     void InitMisc(const DivisionSettings& settings);
     // The picture in PuzzlePicture becomes the new picture (and the original); the cell size follows the
-    // row and column settings whatever the mode; the counts stay.
+    // row and column settings whatever the mode; the counts stay. The history and the game end here.
     void SetNewPicture(const DivisionSettings& settings);
     // Division by a rectangle size: on success the counts and cell size are changed and the map rebuilt.
+    // A division can be undone.
     DivideResult DivideByRectangle(int width, int height, const DivisionSettings& settings);
 
     bool IsSolved() const;
@@ -65,8 +79,42 @@ public:
     void PrepareCell(int column, int row);
     // The rectangle of PuzzlePicture that is the home of the block.
     PictureRect HomeRect(const BlockRef& block) const;
+    // Whether the block's home lies wholly in the picture. Cells of a size the picture does not hold
+    // (more counts than the row and column controls show) have homes beyond its edges; what lies
+    // beyond shows white.
+    bool HomeInPicture(const BlockRef& block) const;
+    // Whether the block, turned, has the cell's shape: always but for a quarter turn in an oblong cell.
+    bool TurnFitsCell(const BlockRef& block) const;
 
-    // Moves. Each keeps the map a permutation of all blocks.
+    // The player's steps: each is recorded so that it can be undone, and says what to repaint.
+    // Swaps, turns and shifts count as moves of the game; a step that changes nothing is not recorded.
+    BoardChange PlaySwap(int fromColumn, int fromRow, int toColumn, int toRow);
+    // Turns by 90, 180 or 270; quarter turns only while the cells are square.
+    BoardChange PlayTurn(int column, int row, int angle);
+    BoardChange PlayShift(LineShift shift, int line);
+    // "No rotation" (mode 0) and "W  Rotation" (mode 1): solved order, then RandomizePictureGrid. Starts
+    // a game: no moves yet, and the fewest swaps and turns that would solve it.
+    BoardChange Scramble(int mode, const DivisionSettings& settings, RandomGenerator& random);
+    // "Reset image": solved order, the picture as it is.
+    BoardChange ResetImage(const DivisionSettings& settings);
+    // Division by rows and columns: the board takes these counts and, in rows-and-columns mode, cells of
+    // the picture size divided by these same counts.
+    BoardChange Redivide(int rows, int columns, bool rectangle);
+    // The picture turned as RotateBitmapByQuarters turns it, then taken as by SetNewPicture; undoing it
+    // turns the picture back and brings back the arrangement and the original.
+    BoardChange TurnWholePicture(int angle, const DivisionSettings& settings);
+
+    BoardChange Undo();
+    BoardChange Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    const BoardHistory& History() const { return history_; }
+
+    const GameProgress& Progress() const { return progress_; }
+    // The last scramble has been solved: every block home and upright.
+    bool GameWon() const { return progress_.scrambled && IsSolved(); }
+
+    // Moves, not recorded. Each keeps the map a permutation of all blocks.
     bool SwapCells(int fromColumn, int fromRow, int toColumn, int toRow);
     // Turns the block of a cell further by 90, 180 or 270; returns false for a cell outside the board.
     bool RotateCell(int column, int row, int angle);
@@ -82,6 +130,17 @@ public:
 private:
     std::size_t Index(int row, int column) const { return std::size_t(row) * std::size_t(columns_) + std::size_t(column); }
     void ResizeScratch();
+    // ResetBlockMap without ending the history.
+    void RebuildBlockMap(const DivisionSettings& settings);
+    BoardArrangement Arrangement() const;
+    void Arrange(const BoardArrangement& arrangement);
+    // Records a step that replaced the arrangement, given the state before it; nothing when the step
+    // left the board as it was.
+    BoardChange RecordRearrangement(BoardStep step, BoardArrangement before, const GameProgress& progressBefore);
+    // Takes the board to the state of the snapshot and leaves its own state there.
+    BoardChange Exchange(BoardSnapshot& snapshot);
+    void TurnPicture(int angle, BoardSnapshot& snapshot, bool forward);
+    BoardChange TakeStep(const BoardHistory::Entry& entry, bool forward);
     // Cyclic shift of a row to the left (a column upwards) by `steps` cells; negative steps go back.
     void ShiftRowBy(int row, int steps);
     void ShiftColumnBy(int column, int steps);
@@ -91,4 +150,6 @@ private:
     int cellWidth_ = 0;
     int cellHeight_ = 0;
     std::vector<BlockRef> BlockMap_;
+    BoardHistory history_;
+    GameProgress progress_;
 };

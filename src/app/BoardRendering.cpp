@@ -11,6 +11,72 @@ int NumberShown(const BoardModel& board, int numberMode, int row, int column)
     return 0;
 }
 
+namespace {
+
+// Draws the block of cell (r, c) into its place in the target, turned and numbered as the cell shows it.
+void DrawCell(BoardModel& board, int r, int c, Picture& target, const PictureRect& cell, int number,
+              NumberWriter* numbers)
+{
+    const BlockRef& block = board.At(r, c);
+    if (number == 0 && board.TurnFitsCell(block)) {
+        // Straight from the picture into its place, turned on the way.
+        if (!board.HomeInPicture(block))
+            FillRect(target, cell, WhitePixel);
+        CopyRectTurned(board.PuzzlePicture, board.HomeRect(block), target, cell.left, cell.top, block.Rotation);
+        return;
+    }
+    board.PrepareCell(c, r);
+    if (number != 0)
+        numbers->WriteNumber(board.CellScratch, number);
+    // A quarter turn in an oblong cell leaves the scratch in the turned shape, covering the cell only
+    // in part.
+    if (board.CellScratch.Width() < cell.width || board.CellScratch.Height() < cell.height)
+        FillRect(target, cell, WhitePixel);
+    CopyRect(board.CellScratch, board.CellBounds, target, cell.left, cell.top);
+}
+
+struct Composition {
+    BoardModel& board;
+    bool withLines;
+    std::uint32_t gridLinePixel;
+    int numberMode;
+    NumberWriter* numbers;
+    int line;   // 1 with lines, 0 without
+    int width;  // of the target
+};
+
+// Draws row r of the board into the target, its top at row `top`: with lines, the line above the
+// cells, the cells and the lines beside them, and the white last column.
+void DrawBand(const Composition& k, int r, Picture& target, int top)
+{
+    BoardModel& board = k.board;
+    const int cw = board.CellWidth(), ch = board.CellHeight();
+    if (k.withLines) {
+        // A horizontal line ends one pixel short of the white last column.
+        DrawHorizontalLine(target, 0, k.width - 1, top, k.gridLinePixel);
+        target.SetPixel(k.width - 1, top, WhitePixel);
+    }
+    const int cellTop = top + k.line;
+    for (int c = 0; c < board.Columns(); ++c) {
+        // The blocks lie all over the picture: while this cell is drawn, the next one's block and
+        // place (with the line on its left) are on their way from memory.
+        if (c + 1 < board.Columns()) {
+            PrefetchRect(board.PuzzlePicture, board.HomeRect(board.At(r, c + 1)));
+            PrefetchRect(target, {(c + 1) * (cw + k.line), cellTop, cw + k.line, ch});
+        }
+        const PictureRect cell{c * (cw + k.line) + k.line, cellTop, cw, ch};
+        DrawCell(board, r, c, target, cell, k.numbers ? NumberShown(board, k.numberMode, r, c) : 0, k.numbers);
+        if (k.withLines)
+            DrawVerticalLine(target, cell.left - 1, cellTop, cellTop + ch, k.gridLinePixel);
+    }
+    if (k.withLines) {
+        DrawVerticalLine(target, k.width - 2, cellTop, cellTop + ch, k.gridLinePixel);
+        FillRect(target, {k.width - 1, cellTop, 1, ch}, WhitePixel);
+    }
+}
+
+}  // namespace
+
 void ComposeBoardImage(BoardModel& board, Picture& target, bool withLines, std::uint32_t gridLinePixel,
                        int numberMode, NumberWriter* numbers)
 {
@@ -21,30 +87,17 @@ void ComposeBoardImage(BoardModel& board, Picture& target, bool withLines, std::
     Picture::CheckSize(std::int64_t(cw + line) * columns + extra, std::int64_t(ch + line) * rows + extra);
     const int width = (cw + line) * columns + extra;
     const int height = (ch + line) * rows + extra;
-    // Every pixel is covered by a cell or a line except, with lines, the last column and row.
+    // Every pixel is written once: by a cell or a line, or white in the last column and row with
+    // lines. Whatever of a cell its block does not cover (a home beyond the picture's edge) is white.
     target.SetSizeUninitialized(width, height);
+    // Band by band, a row of cells with the lines around it, so that the vertical lines go to memory
+    // that the cells beside them write anyway.
+    const Composition k{board, withLines, gridLinePixel, numberMode, numbers, line, width};
+    for (int r = 0; r < rows; ++r)
+        DrawBand(k, r, target, r * (ch + line));
     if (withLines) {
-        FillRect(target, {width - 1, 0, 1, height}, WhitePixel);
+        DrawHorizontalLine(target, 0, width - 1, height - 2, gridLinePixel);
+        FillRect(target, {width - 1, height - 2, 1, 2}, WhitePixel);
         FillRect(target, {0, height - 1, width, 1}, WhitePixel);
-        for (int k = 0; k <= columns; ++k)
-            DrawVerticalLine(target, k * (cw + 1), 0, height - 1, gridLinePixel);
-        for (int k = 0; k <= rows; ++k)
-            DrawHorizontalLine(target, 0, width - 1, k * (ch + 1), gridLinePixel);
-    }
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const int left = c * (cw + line) + line;
-            const int top = r * (ch + line) + line;
-            const BlockRef& block = board.At(r, c);
-            const int number = numbers ? NumberShown(board, numberMode, r, c) : 0;
-            if (block.Rotation == 0 && number == 0) {
-                CopyRect(board.PuzzlePicture, board.HomeRect(block), target, left, top);
-                continue;
-            }
-            board.PrepareCell(c, r);
-            if (number != 0)
-                numbers->WriteNumber(board.CellScratch, number);
-            CopyRect(board.CellScratch, board.CellBounds, target, left, top);
-        }
     }
 }

@@ -20,7 +20,8 @@ int NumberShown(const BoardModel& board, int numberMode, int row, int column);
 
 // Sizes `target` to the board (C * cw by R * ch, or C * cw + C + 2 by R * ch + R + 2 with lines) and
 // draws every cell into it. With lines, 1-pixel lines in `gridLinePixel` sit at every multiple of the
-// cell size plus one; the rightmost pixel column and the bottom pixel row stay white. `numbers` may be
-// null when numberMode is NoNumbers.
+// cell size plus one; the rightmost pixel column and the bottom pixel row stay white. The parts of cells
+// whose home lies beyond the picture are white as well. `numbers` may be null when numberMode is
+// NoNumbers.
 void ComposeBoardImage(BoardModel& board, Picture& target, bool withLines, std::uint32_t gridLinePixel,
                        int numberMode, NumberWriter* numbers);

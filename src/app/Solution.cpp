@@ -32,12 +32,16 @@ std::vector<std::string> SolutionLines(const BoardModel& board)
     lines.reserve(std::size_t(rows));
     for (int y = 0; y < rows; ++y) {
         std::string line;
-        for (int x = 0; x < columns && line.size() < MaxLineLength; ++x) {
-            line += std::to_string(cellOf[std::size_t(y) * std::size_t(columns) + std::size_t(x)]);
-            line += ',';
+        for (int x = 0; x < columns; ++x) {
+            const std::string entry =
+                std::to_string(cellOf[std::size_t(y) * std::size_t(columns) + std::size_t(x)]) + ',';
+            // A long row goes on in the next line, after a whole entry.
+            if (!line.empty() && line.size() + entry.size() > MaxLineLength) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += entry;
         }
-        if (line.size() > MaxLineLength)
-            line.resize(MaxLineLength);
         lines.push_back(std::move(line));
     }
     return lines;

@@ -11,6 +11,6 @@
 int CellOfBlock(const BoardModel& board, int blockNumber);
 
 // One line per picture row y: for every picture column x, the cell number of the cell holding block
-// (x, y), each followed by ",", without blanks. A line is cut to its first 255 characters, which may
-// fall inside a number. Rotations are not reported.
+// (x, y), each followed by ",", without blanks. No line is longer than 255 characters: a longer row
+// goes on in the next lines, each cut after a whole entry. Rotations are not reported.
 std::vector<std::string> SolutionLines(const BoardModel& board);

@@ -34,18 +34,17 @@ PictureRect Clip(PictureRect r, const Picture& p)
 // 4 x 4 blocks of pixels through SSE registers where the processor has them.
 constexpr int Tile = 128;
 
-// dest(x', y') = source(W - 1 - y', x') for a counter-clockwise turn; source(y', H - 1 - x') clockwise.
-void TurnQuarter(const Picture& source, Picture& dest, bool counterClockwise)
+// Turns a w x h block of pixels a quarter turn into an h-wide, w-high block:
+//   out(x', y') = in(w - 1 - y', x') counter-clockwise, in(y', h - 1 - x') clockwise.
+// Both blocks may lie inside larger pictures (rows `sourceStride` and `destStride` pixels apart). With
+// `Stream` the result bypasses the cache; every store must then be 16-byte aligned.
+template <bool CounterClockwise, bool Stream>
+void TurnQuarterBlock(const std::uint32_t* in, std::size_t sourceStride, int w, int h, std::uint32_t* out,
+                      std::size_t destStride)
 {
-    const int w = source.Width();
-    const int h = source.Height();
-    const std::size_t sourceStride = std::size_t(w);
-    const std::size_t destStride = std::size_t(dest.Width());
-    const std::uint32_t* in = source.Pixels();
-    std::uint32_t* out = dest.Pixels();
     // Where source pixel (x, y) goes.
     const auto target = [&](int x, int y) -> std::uint32_t* {
-        return counterClockwise ? out + std::size_t(w - 1 - x) * destStride + std::size_t(y)
+        return CounterClockwise ? out + std::size_t(w - 1 - x) * destStride + std::size_t(y)
                                 : out + std::size_t(x) * destStride + std::size_t(h - 1 - y);
     };
     for (int ty = 0; ty < h; ty += Tile) {
@@ -57,18 +56,19 @@ void TurnQuarter(const Picture& source, Picture& dest, bool counterClockwise)
             // Down each 4-pixel-wide strip of the tile, so that every destination row is written
             // front to back and whole cache lines leave at once.
             yFull = ty + (yEnd - ty) / 4 * 4;
-            // The result bypasses the cache (as a large memcpy does) when every store is aligned.
-            const bool stream = reinterpret_cast<std::uintptr_t>(out) % 16 == 0 && destStride % 4 == 0 &&
-                                dest.ByteCount() >= (std::size_t(8) << 20);
             int x = tx;
             for (; x + 4 <= xEnd; x += 4) {
                 for (int y = ty; y < yFull; y += 4) {
                     const std::uint32_t* p = in + std::size_t(y) * sourceStride + std::size_t(x);
-                    const __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-                    const __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + sourceStride));
-                    const __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * sourceStride));
-                    const __m128i r3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 3 * sourceStride));
-                    // Transpose: column j of the block becomes vector j (rows y .. y + 3).
+                    // Clockwise, the rows are taken bottom first: each transposed column then comes
+                    // out in the order it is stored.
+                    const std::size_t first = CounterClockwise ? 0 : 3 * sourceStride;
+                    const std::ptrdiff_t step = CounterClockwise ? std::ptrdiff_t(sourceStride) : -std::ptrdiff_t(sourceStride);
+                    const __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + first));
+                    const __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + first + step));
+                    const __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + first + 2 * step));
+                    const __m128i r3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + first + 3 * step));
+                    // Transpose: column j of the block becomes vector j.
                     const __m128i t0 = _mm_unpacklo_epi32(r0, r1);
                     const __m128i t1 = _mm_unpacklo_epi32(r2, r3);
                     const __m128i t2 = _mm_unpackhi_epi32(r0, r1);
@@ -76,12 +76,11 @@ void TurnQuarter(const Picture& source, Picture& dest, bool counterClockwise)
                     const __m128i c[4] = {_mm_unpacklo_epi64(t0, t1), _mm_unpackhi_epi64(t0, t1),
                                           _mm_unpacklo_epi64(t2, t3), _mm_unpackhi_epi64(t2, t3)};
                     for (int j = 0; j < 4; ++j) {
-                        const __m128i v = counterClockwise ? c[j] : _mm_shuffle_epi32(c[j], _MM_SHUFFLE(0, 1, 2, 3));
-                        auto* d = reinterpret_cast<__m128i*>(counterClockwise ? target(x + j, y) : target(x + j, y + 3));
-                        if (stream)
-                            _mm_stream_si128(d, v);
+                        auto* d = reinterpret_cast<__m128i*>(CounterClockwise ? target(x + j, y) : target(x + j, y + 3));
+                        if constexpr (Stream)
+                            _mm_stream_si128(d, c[j]);
                         else
-                            _mm_storeu_si128(d, v);
+                            _mm_storeu_si128(d, c[j]);
                     }
                 }
             }
@@ -96,8 +95,69 @@ void TurnQuarter(const Picture& source, Picture& dest, bool counterClockwise)
         }
     }
 #ifdef __SSE2__
-    _mm_sfence();
+    if constexpr (Stream)
+        _mm_sfence();
 #endif
+}
+
+void TurnQuarter(const std::uint32_t* in, std::size_t sourceStride, int w, int h, std::uint32_t* out,
+                 std::size_t destStride, bool counterClockwise, bool stream)
+{
+    if (counterClockwise)
+        stream ? TurnQuarterBlock<true, true>(in, sourceStride, w, h, out, destStride)
+               : TurnQuarterBlock<true, false>(in, sourceStride, w, h, out, destStride);
+    else
+        stream ? TurnQuarterBlock<false, true>(in, sourceStride, w, h, out, destStride)
+               : TurnQuarterBlock<false, false>(in, sourceStride, w, h, out, destStride);
+}
+
+// Turns a w x h block of pixels half round: out(x', y') = in(w - 1 - x', h - 1 - y').
+void TurnHalf(const std::uint32_t* in, std::size_t sourceStride, int w, int h, std::uint32_t* out,
+              std::size_t destStride)
+{
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* from = in + std::size_t(h - 1 - y) * sourceStride;
+        std::uint32_t* to = out + std::size_t(y) * destStride;
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= w; x += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + (w - 4 - x)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)));
+        }
+#endif
+        for (; x < w; ++x)
+            to[x] = from[w - 1 - x];
+    }
+}
+
+// A whole turned picture bypasses the cache (as a large memcpy does) when every store is aligned.
+bool Streams(const Picture& result)
+{
+    return reinterpret_cast<std::uintptr_t>(result.Pixels()) % 16 == 0 && result.Width() % 4 == 0 &&
+           result.ByteCount() >= (std::size_t(8) << 20);
+}
+
+// Quarter turns counter-clockwise of an angle: 0 to 3, or -1 for an angle that is no turn.
+int QuartersOf(int angle)
+{
+    switch (angle) {
+    case 0: return 0;
+    case 90: return 1;
+    case 180: case -180: return 2;
+    case 270: case -90: return 3;
+    default: return -1;
+    }
+}
+
+// Where a rectangle of a width x height box lies once the box is turned by `quarters`.
+PictureRect TurnedWithin(PictureRect r, int width, int height, int quarters)
+{
+    switch (quarters) {
+    case 1: return {r.top, width - r.left - r.width, r.height, r.width};
+    case 2: return {width - r.left - r.width, height - r.top - r.height, r.width, r.height};
+    case 3: return {height - r.top - r.height, r.left, r.height, r.width};
+    default: return r;
+    }
 }
 
 }  // namespace
@@ -111,6 +171,71 @@ void CopyRect(const Picture& source, PictureRect sourceRect, Picture& dest, int 
     const std::size_t bytes = std::size_t(w) * 4;
     for (int y = 0; y < h; ++y)
         std::memmove(dest.Row(dy + y) + dx, source.Row(sy + y) + sx, bytes);
+}
+
+void CopyRectTurned(const Picture& source, PictureRect sourceRect, Picture& dest, int destLeft, int destTop,
+                    int angle)
+{
+    const int quarters = QuartersOf(angle);
+    if (quarters <= 0) {
+        CopyRect(source, sourceRect, dest, destLeft, destTop);
+        return;
+    }
+    const int w = sourceRect.width, h = sourceRect.height;
+    if (w <= 0 || h <= 0)
+        return;
+    if (&source == &dest) {
+        // The block may overlap where it goes: turn it from a copy.
+        Picture block = Picture::Uninitialized(w, h);
+        CopyRect(source, sourceRect, block, 0, 0);
+        CopyRectTurned(block, {0, 0, w, h}, dest, destLeft, destTop, angle);
+        return;
+    }
+    // The part of the block that lies in the source, in the block's own coordinates ...
+    PictureRect part = Clip(sourceRect, source);
+    part.left -= sourceRect.left;
+    part.top -= sourceRect.top;
+    if (part.width == 0 || part.height == 0)
+        return;
+    // ... where it lands once turned, clipped to the destination ...
+    const int turnedWidth = quarters == 2 ? w : h;
+    const int turnedHeight = quarters == 2 ? h : w;
+    PictureRect landed = TurnedWithin(part, w, h, quarters);
+    landed.left += destLeft;
+    landed.top += destTop;
+    const PictureRect to = Clip(landed, dest);
+    if (to.width == 0 || to.height == 0)
+        return;
+    // ... and the part of the block that fills that clipped place.
+    const PictureRect from = TurnedWithin({to.left - destLeft, to.top - destTop, to.width, to.height}, turnedWidth,
+                                          turnedHeight, 4 - quarters);
+    const std::uint32_t* in = source.Row(sourceRect.top + from.top) + (sourceRect.left + from.left);
+    std::uint32_t* out = dest.Row(to.top) + to.left;
+    if (quarters == 2)
+        TurnHalf(in, std::size_t(source.Width()), from.width, from.height, out, std::size_t(dest.Width()));
+    else
+        TurnQuarter(in, std::size_t(source.Width()), from.width, from.height, out, std::size_t(dest.Width()),
+                    quarters == 1, false);
+}
+
+void PrefetchRect(const Picture& picture, PictureRect rect)
+{
+    const PictureRect r = Clip(rect, picture);
+    if (r.width == 0 || r.height == 0)
+        return;
+    // A window of about 16 KiB: enough to keep memory busy while the work before it runs; longer
+    // rows are read ahead by the processor itself.
+    constexpr std::size_t Line = 64;
+    constexpr std::size_t MaxLines = 256;
+    const std::size_t rowBytes = std::size_t(r.width) * 4;
+    const std::size_t linesPerRow = std::min((rowBytes + Line - 1) / Line + 1, MaxLines);
+    const int rows = int(std::min<std::size_t>(std::size_t(r.height), std::max<std::size_t>(MaxLines / linesPerRow, 1)));
+    for (int y = 0; y < rows; ++y) {
+        const char* first = reinterpret_cast<const char*>(picture.Row(r.top + y) + r.left);
+        for (std::size_t i = 0; i + 1 < linesPerRow; ++i)
+            __builtin_prefetch(first + i * Line);
+        __builtin_prefetch(first + rowBytes - 1);  // the last line, which the steps may skip
+    }
 }
 
 void StretchRect(const Picture& source, PictureRect sourceRect, Picture& dest, PictureRect destRect)
@@ -180,7 +305,7 @@ void RotateBitmapByQuarters(int angle, Picture& picture)
     switch (angle) {
     case 90:
         result = Picture::Uninitialized(h, w);
-        TurnQuarter(picture, result, true);
+        TurnQuarter(picture.Pixels(), std::size_t(w), w, h, result.Pixels(), std::size_t(h), true, Streams(result));
         break;
     case 180:
     case -180:
@@ -190,7 +315,7 @@ void RotateBitmapByQuarters(int angle, Picture& picture)
     case 270:
     case -90:
         result = Picture::Uninitialized(h, w);
-        TurnQuarter(picture, result, false);
+        TurnQuarter(picture.Pixels(), std::size_t(w), w, h, result.Pixels(), std::size_t(h), false, Streams(result));
         break;
     default:
         return;

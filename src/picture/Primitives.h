@@ -7,6 +7,17 @@
 // Copies the source rectangle to (destLeft, destTop) of dest.
 void CopyRect(const Picture& source, PictureRect sourceRect, Picture& dest, int destLeft, int destTop);
 
+// Copies the source rectangle to (destLeft, destTop) of dest turned by `angle` as RotateBitmapByQuarters
+// turns a picture (quarter turns exchange width and height), without a picture in between. Only the
+// part of the rectangle that lies in the source is copied, to where it lands in the turned block.
+void CopyRectTurned(const Picture& source, PictureRect sourceRect, Picture& dest, int destLeft, int destTop,
+                    int angle);
+
+// Asks the processor to bring the start of a rectangle into the cache ahead of its use (to be read or
+// written). Changes nothing; a hint for loops that jump between small rectangles, as the cells of a
+// board do.
+void PrefetchRect(const Picture& picture, PictureRect rect);
+
 // Copies the source rectangle into the destination rectangle, repeating or dropping whole rows and
 // columns (nearest pixel, never blended).
 void StretchRect(const Picture& source, PictureRect sourceRect, Picture& dest, PictureRect destRect);

@@ -274,3 +274,31 @@ TEST(WholePicture, ClockwiseQuarterTurnRebuildsTheBoard)
     // Turned clockwise as seen: the old bottom-left corner is now the top-left corner.
     EXPECT_EQ(board.PuzzlePicture.Pixel(0, 0), before.Pixel(0, 299));
 }
+
+TEST(Division, CellSizesFromTheBoardsOwnCountsKeepEveryHomeInThePicture)
+{
+    // After a division into 225 columns the column control shows 100; the board's own counts are
+    // what the cell size must follow.
+    BoardModel board = StartBoard();
+    ASSERT_EQ(board.DivideByRectangle(2, 2, {4, 3, true}), DivideResult::Divided);
+    EXPECT_EQ(board.ActualDivision(false), (DivisionSettings{150, 225, false}));
+
+    const auto allHomesInside = [](const BoardModel& b) {
+        for (int r = 0; r < b.Rows(); ++r)
+            for (int c = 0; c < b.Columns(); ++c)
+                if (!b.HomeInPicture(b.At(r, c)))
+                    return false;
+        return true;
+    };
+    board.Redivide(99, board.Columns(), false);  // "R" changed with "Rectangle" unticked
+    EXPECT_EQ(board.Columns(), 225);
+    EXPECT_EQ(board.Rows(), 99);
+    EXPECT_EQ(board.CellWidth(), 2);
+    EXPECT_EQ(board.CellHeight(), 3);
+    EXPECT_TRUE(allHomesInside(board));
+
+    board.SetNewPicture(board.ActualDivision(false));
+    EXPECT_EQ(board.CellWidth(), 2);
+    EXPECT_EQ(board.CellHeight(), 3);
+    EXPECT_TRUE(allHomesInside(board));
+}

@@ -95,3 +95,140 @@ TEST(ComposeBoardImage, EmptyCellsGiveOnlyLines)
     ComposeBoardImage(board, target, false, Grey, NoNumbers, nullptr);
     EXPECT_TRUE(target.IsEmpty());
 }
+
+namespace {
+
+constexpr std::uint32_t Sentinel = 0xFF123456u;  // no pixel of the small position pictures here
+
+// The board composed the plain way: lines first, then every cell copied into a cell-sized picture,
+// turned, and copied into its place.
+Picture PlainCompose(const BoardModel& board, bool withLines)
+{
+    const int cw = board.CellWidth(), ch = board.CellHeight(), line = withLines ? 1 : 0;
+    Picture target((cw + line) * board.Columns() + 2 * line, (ch + line) * board.Rows() + 2 * line);
+    if (withLines) {
+        for (int k = 0; k <= board.Columns(); ++k)
+            DrawVerticalLine(target, k * (cw + 1), 0, target.Height() - 1, Grey);
+        for (int k = 0; k <= board.Rows(); ++k)
+            DrawHorizontalLine(target, 0, target.Width() - 1, k * (ch + 1), Grey);
+    }
+    for (int r = 0; r < board.Rows(); ++r)
+        for (int c = 0; c < board.Columns(); ++c) {
+            Picture cell(cw, ch);
+            CopyRect(board.PuzzlePicture, board.HomeRect(board.At(r, c)), cell, 0, 0);
+            RotateBitmapByQuarters(board.At(r, c).Rotation, cell);
+            CopyRect(cell, {0, 0, cw, ch}, target, c * (cw + line) + line, r * (ch + line) + line);
+        }
+    return target;
+}
+
+// A target that held other pixels of the same size before: composing must write every pixel itself.
+Picture UsedTarget(const BoardModel& board, bool withLines)
+{
+    const int line = withLines ? 1 : 0;
+    Picture target = Picture::Uninitialized((board.CellWidth() + line) * board.Columns() + 2 * line,
+                                            (board.CellHeight() + line) * board.Rows() + 2 * line);
+    FillRect(target, {0, 0, target.Width(), target.Height()}, Sentinel);
+    return target;
+}
+
+}  // namespace
+
+TEST(ComposeBoardImage, TurnedBlocksComposeAsCopiedAndTurnedOneByOne)
+{
+    const struct {
+        int width, height, rows, columns, mode;
+    } cases[] = {
+        {9 * 13 + 3, 7 * 13 + 2, 7, 9, 1},    // square cells of 13, every turn, a remainder
+        {3 * 130, 2 * 130, 2, 3, 1},          // cells wider than the turning tile
+        {6 * 5, 5 * 5, 5, 6, 1},              // cells narrower than one vector
+        {5 * 31, 8 * 12, 8, 5, 1},            // oblong cells: half turns only
+        {4 * 8, 4 * 8, 4, 4, 0},              // no turns
+    };
+    for (const auto& c : cases) {
+        BoardModel board = StartBoard(c.width, c.height, {c.rows, c.columns, false});
+        RandomGenerator random(11);
+        board.RandomizePictureGrid(c.mode, random);
+        for (const bool withLines : {false, true}) {
+            Picture target = UsedTarget(board, withLines);
+            ComposeBoardImage(board, target, withLines, Grey, NoNumbers, nullptr);
+            EXPECT_TRUE(target == PlainCompose(board, withLines))
+                << c.columns << " x " << c.rows << " cells over " << c.width << " x " << c.height
+                << (withLines ? " with lines" : "");
+        }
+    }
+}
+
+// A division by a small rectangle gives more columns than the column control shows (it stops at 100);
+// cells sized from that control then reach beyond the picture.
+TEST(ComposeBoardImage, CellsWhoseHomeLiesBeyondThePictureAreWhite)
+{
+    BoardModel board = StartBoard();
+    ASSERT_EQ(board.DivideByRectangle(2, 2, {4, 3, true}), DivideResult::Divided);
+    ASSERT_EQ(board.Columns(), 225);
+    board.SetCounts(99, board.Columns());
+    board.ResetBlockMap({99, 100, false});  // cells of 450 div 100 by 300 div 99: 225 columns of 4
+    ASSERT_EQ(board.CellWidth(), 4);
+    RandomGenerator random(3);
+    board.RandomizePictureGrid(1, random);  // oblong cells: some blocks turned half
+
+    // The same board over the picture extended with white as far as the cells reach.
+    BoardModel extended = board;
+    extended.PuzzlePicture = Picture(225 * 4, 300);
+    CopyRect(board.PuzzlePicture, {0, 0, 450, 300}, extended.PuzzlePicture, 0, 0);
+
+    for (const bool withLines : {false, true}) {
+        Picture target = UsedTarget(board, withLines);
+        ComposeBoardImage(board, target, withLines, Grey, NoNumbers, nullptr);
+        Picture expected;
+        ComposeBoardImage(extended, expected, withLines, Grey, NoNumbers, nullptr);
+        EXPECT_TRUE(target == expected) << (withLines ? "with lines" : "without lines");
+    }
+    // The cell scratch as well, for a block wholly beyond the picture and one across its edge.
+    for (const int homeColumn : {150, 112}) {
+        int row = -1, column = -1;
+        for (int r = 0; r < board.Rows(); ++r)
+            for (int c = 0; c < board.Columns(); ++c)
+                if (board.At(r, c).SourceCol == homeColumn && board.At(r, c).SourceRow == 5)
+                    row = r, column = c;
+        ASSERT_GE(row, 0);
+        FillRect(board.CellScratch, {0, 0, 4, 3}, Sentinel);
+        board.PrepareCell(column, row);
+        extended.PrepareCell(column, row);
+        EXPECT_TRUE(board.CellScratch == extended.CellScratch) << "home column " << homeColumn;
+    }
+}
+
+TEST(CopyRectTurned, CopiesWhatLiesInTheSourceToWhereItLandsInTheDestination)
+{
+    const Picture source = PositionPicture(23, 19);
+    const struct {
+        PictureRect rect;
+        int left, top;
+    } cases[] = {
+        {{2, 3, 9, 6}, 4, 5},      // inside both
+        {{-3, 14, 9, 8}, 4, 5},    // across the source's left and bottom edges
+        {{17, -2, 9, 7}, -3, 11},  // across the source's right and top edges, and the destination's
+        {{0, 0, 23, 19}, 6, -4},   // the whole source, partly above the destination
+    };
+    for (const int angle : {0, 90, 180, 270, -90, -180}) {
+        for (const auto& c : cases) {
+            // Reference: the block with what lies outside the source marked, turned whole, and copied
+            // pixel by pixel where unmarked and inside the destination.
+            Picture block = Picture::Uninitialized(c.rect.width, c.rect.height);
+            FillRect(block, {0, 0, block.Width(), block.Height()}, Sentinel);
+            CopyRect(source, c.rect, block, 0, 0);
+            RotateBitmapByQuarters(angle, block);
+            Picture expected(20, 17);
+            for (int y = 0; y < block.Height(); ++y)
+                for (int x = 0; x < block.Width(); ++x) {
+                    const int dx = c.left + x, dy = c.top + y;
+                    if (block.Pixel(x, y) != Sentinel && dx >= 0 && dy >= 0 && dx < 20 && dy < 17)
+                        expected.SetPixel(dx, dy, block.Pixel(x, y));
+                }
+            Picture dest(20, 17);
+            CopyRectTurned(source, c.rect, dest, c.left, c.top, angle);
+            EXPECT_TRUE(dest == expected) << "angle " << angle << ", rect at " << c.rect.left << "," << c.rect.top;
+        }
+    }
+}

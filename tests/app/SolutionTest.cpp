@@ -47,18 +47,30 @@ TEST(Solution, ListsTheCellOfEveryBlockRowByRow)
     }
 }
 
-TEST(Solution, LinesAreCutAt255Characters)
+TEST(Solution, LongRowsGoOnInTheNextLineAfterAWholeEntry)
 {
     BoardModel board = StartBoard(400, 20, {2, 100, false});
     const std::vector<std::string> lines = SolutionLines(board);
-    ASSERT_EQ(lines.size(), 2u);
-    // 1 to 9 take 18 characters and 10 to 88 another 237: the cut falls right after a comma.
+    // Row 1: 1 to 9 take 18 characters and 10 to 88 another 237, exactly 255; 89 to 100 go on.
+    // Row 2: 101 to 163 take 252 characters; "164," would make 256.
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].size(), 255u);
-    EXPECT_EQ(lines[0].substr(0, 6), "1,2,3,");
     EXPECT_EQ(lines[0].substr(246), "86,87,88,");
-    // 101 to 163 take 252 characters: the cut falls after "164", before its comma.
-    EXPECT_EQ(lines[1].size(), 255u);
-    EXPECT_EQ(lines[1].substr(244), "162,163,164");
+    EXPECT_EQ(lines[1].substr(0, 6), "89,90,");
+    EXPECT_EQ(lines[2].size(), 252u);
+    EXPECT_EQ(lines[2].substr(240), "161,162,163,");
+    EXPECT_EQ(lines[3].substr(0, 4), "164,");
+    // Nothing is lost: the lines read 1 to 200 in order.
+    std::vector<int> all;
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 255u);
+        EXPECT_EQ(line.back(), ',');
+        for (const int n : Numbers(line))
+            all.push_back(n);
+    }
+    ASSERT_EQ(all.size(), 200u);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(all[std::size_t(i)], i + 1);
 }
 
 TEST(Solution, AgreesWithCellOfBlockOnAScrambledBoard)

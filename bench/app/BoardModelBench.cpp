@@ -1,0 +1,128 @@
+// Speed of composing the board on a 6000 x 4000 picture. Every figure is also given as x_memcpy: its
+// time as a multiple of one memcpy of the same picture, measured beside it in the same run. Times are
+// the thread's processor time (composing runs on one thread), so that other programs sharing the
+// processor weigh less on the figures.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include "../BenchPictures.h"
+#include "app/BoardModel.h"
+#include "app/BoardRendering.h"
+
+namespace {
+
+constexpr std::uint32_t Grey = 0xFF808080u;
+
+const Picture& Photo()
+{
+    static const Picture photo = PhotoLikePicture(6000, 4000);
+    return photo;
+}
+
+BoardModel BoardOf(int rows, int columns)
+{
+    BoardModel board;
+    board.PuzzlePicture = Photo();
+    board.OriginalPicture = Photo();
+    board.SetCounts(rows, columns);
+    board.ResetBlockMap({rows, columns, false});
+    return board;
+}
+
+// Runs `work` once per iteration, each time right after one memcpy of the photo into a picture whose
+// pages are already mapped, and reports the work's time alone; x_memcpy is the work's total time
+// over the copies' total time, so both are measured under the same conditions.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+template <class Work>
+void AgainstMemcpy(benchmark::State& state, Work work)
+{
+    static Picture copyTarget = Photo();
+    double workSeconds = 0;
+    double copySeconds = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        CopyPixels(Photo(), copyTarget);
+        benchmark::ClobberMemory();
+        const double copied = ThreadSeconds();
+        work();
+        const double done = ThreadSeconds();
+        copySeconds += copied - start;
+        const double seconds = done - copied;
+        workSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_memcpy"] = workSeconds / copySeconds;
+}
+
+void BM_Memcpy(benchmark::State& state)
+{
+    Picture target = Picture::Uninitialized(Photo().Width(), Photo().Height());
+    CopyPixels(Photo(), target);
+    AgainstMemcpy(state, [&] {
+        CopyPixels(Photo(), target);
+        benchmark::ClobberMemory();
+    });
+}
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Square cells of 40 x 40 (100 rows, 150 columns) scrambled with turns: about two cells in three hold
+// a turned block. The caller's target is reused, as a save or print of the same board does.
+// Arg 0: without grid lines; arg 1: with them. Target: at most 3 x memcpy.
+void BM_ComposeTurnedBlocks(benchmark::State& state)
+{
+    BoardModel board = BoardOf(100, 150);
+    RandomGenerator random(1);
+    board.RandomizePictureGrid(1, random);
+    const bool withLines = state.range(0) == 1;
+    Picture target;
+    ComposeBoardImage(board, target, withLines, Grey, NoNumbers, nullptr);
+    AgainstMemcpy(state, [&] {
+        ComposeBoardImage(board, target, withLines, Grey, NoNumbers, nullptr);
+        benchmark::ClobberMemory();
+    });
+}
+BENCHMARK(BM_ComposeTurnedBlocks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same board scrambled without turns: every block is a plain copy of rows. The turned figure is
+// meant to come close to this one.
+void BM_ComposeUprightBlocks(benchmark::State& state)
+{
+    BoardModel board = BoardOf(100, 150);
+    RandomGenerator random(1);
+    board.RandomizePictureGrid(0, random);
+    Picture target;
+    ComposeBoardImage(board, target, true, Grey, NoNumbers, nullptr);
+    AgainstMemcpy(state, [&] {
+        ComposeBoardImage(board, target, true, Grey, NoNumbers, nullptr);
+        benchmark::ClobberMemory();
+    });
+}
+BENCHMARK(BM_ComposeUprightBlocks)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Large oblong cells (2 x 2 of 3000 x 2000), every block turned half: long rows reversed.
+void BM_ComposeHalfTurnedLargeBlocks(benchmark::State& state)
+{
+    BoardModel board = BoardOf(2, 2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            board.RotateCell(c, r, 180);
+    board.SwapCells(0, 0, 1, 1);
+    Picture target;
+    ComposeBoardImage(board, target, false, Grey, NoNumbers, nullptr);
+    AgainstMemcpy(state, [&] {
+        ComposeBoardImage(board, target, false, Grey, NoNumbers, nullptr);
+        benchmark::ClobberMemory();
+    });
+}
+BENCHMARK(BM_ComposeHalfTurnedLargeBlocks)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
