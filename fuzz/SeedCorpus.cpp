@@ -1,6 +1,7 @@
 // Writes the fuzzers' seed corpus: small pictures in every variety that the readers know, made here
-// with the program's own writers, giflib and libjpeg, and by hand for the bitmap forms the program
-// never writes. Usage: fuzz_seeds FOLDER (makes FOLDER/bmp, FOLDER/gif and FOLDER/jpeg).
+// with the program's own writers, giflib, libjpeg, libpng and libwebp, and by hand for the bitmap
+// forms the program never writes. Usage: fuzz_seeds FOLDER (makes FOLDER/bmp, FOLDER/gif,
+// FOLDER/jpeg, FOLDER/png and FOLDER/webp).
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,10 +12,14 @@
 
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <png.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
 
 #include "exchange/BmpCodec.h"
 #include "exchange/GifCodec.h"
 #include "exchange/JpegCodec.h"
+#include "exchange/PngCodec.h"
 
 namespace {
 
@@ -270,6 +275,150 @@ void JpegSeeds()
         Save("jpeg", s.name, MakeJpeg(s, 17, 11));
 }
 
+void AppendPngBytes(png_structp png, png_bytep data, std::size_t length)
+{
+    auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+struct PngForm {
+    const char* name;
+    int colourType;
+    int depth;
+    bool interlace = false;
+    bool transparent = false;  // a tRNS chunk: palette alphas, or one clear grey or colour
+};
+
+Bytes MakePng(const PngForm& f, int width, int height)
+{
+    Bytes bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, AppendPngBytes, [](png_structp) {});
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), f.depth, f.colourType,
+                 f.interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    const int entries = 1 << std::min(f.depth, 8);
+    std::vector<png_color> palette(std::size_t(entries), png_color{});
+    std::vector<png_byte> alphas(static_cast<std::size_t>(entries));
+    for (int i = 0; i < entries; ++i) {
+        palette[std::size_t(i)] = {png_byte(i * 37), png_byte(255 - i * 11), png_byte(i * 5)};
+        alphas[std::size_t(i)] = png_byte(i * 255 / std::max(1, entries - 1));
+    }
+    if (f.colourType == PNG_COLOR_TYPE_PALETTE)
+        png_set_PLTE(png, info, palette.data(), entries);
+    if (f.transparent) {
+        png_color_16 clear{};
+        clear.gray = clear.red = clear.blue = 1;
+        png_set_tRNS(png, info, alphas.data(), f.colourType == PNG_COLOR_TYPE_PALETTE ? entries : 0, &clear);
+    }
+    png_set_gAMA(png, info, 0.45455);
+    png_text comment{};
+    comment.compression = PNG_TEXT_COMPRESSION_zTXt;
+    comment.key = const_cast<png_charp>("Comment");
+    comment.text = const_cast<png_charp>("a seed for the fuzzer");
+    png_set_text(png, info, &comment, 1);
+    png_write_info(png, info);
+    const int channels = f.colourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4
+                         : f.colourType == PNG_COLOR_TYPE_RGB     ? 3
+                         : f.colourType == PNG_COLOR_TYPE_GA      ? 2
+                                                                  : 1;
+    const std::size_t rowBytes = (std::size_t(width) * std::size_t(channels * f.depth) + 7) / 8;
+    std::vector<Bytes> rows(static_cast<std::size_t>(height), Bytes(rowBytes));
+    std::vector<png_bytep> pointers;
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            rows[y][i] = std::uint8_t(i * 29 + y * 71 + 3);
+        pointers.push_back(rows[y].data());
+    }
+    png_write_image(png, pointers.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+void PngSeeds()
+{
+    Save("png", "ours.png", EncodePng(Gradient(24, 16), "seed"));
+    const PngForm forms[] = {
+        {"grey1.png", PNG_COLOR_TYPE_GRAY, 1},
+        {"grey2-interlaced.png", PNG_COLOR_TYPE_GRAY, 2, true},
+        {"grey4-clear.png", PNG_COLOR_TYPE_GRAY, 4, false, true},
+        {"grey8.png", PNG_COLOR_TYPE_GRAY, 8},
+        {"grey16-clear.png", PNG_COLOR_TYPE_GRAY, 16, true, true},
+        {"palette1.png", PNG_COLOR_TYPE_PALETTE, 1},
+        {"palette2-alphas.png", PNG_COLOR_TYPE_PALETTE, 2, false, true},
+        {"palette4-interlaced.png", PNG_COLOR_TYPE_PALETTE, 4, true},
+        {"palette8-alphas.png", PNG_COLOR_TYPE_PALETTE, 8, true, true},
+        {"rgb8-clear.png", PNG_COLOR_TYPE_RGB, 8, false, true},
+        {"rgb16-interlaced.png", PNG_COLOR_TYPE_RGB, 16, true},
+        {"grey-alpha8.png", PNG_COLOR_TYPE_GA, 8},
+        {"grey-alpha16.png", PNG_COLOR_TYPE_GA, 16, true},
+        {"rgba8-interlaced.png", PNG_COLOR_TYPE_RGB_ALPHA, 8, true},
+        {"rgba16.png", PNG_COLOR_TYPE_RGB_ALPHA, 16},
+    };
+    for (const PngForm& f : forms)
+        Save("png", f.name, MakePng(f, 11, 9));
+}
+
+// Blue, green, red and alpha samples of a gradient whose alpha falls to the right.
+Bytes Bgra(int width, int height)
+{
+    Bytes samples;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            samples.insert(samples.end(), {std::uint8_t(x * 20), std::uint8_t(y * 30), std::uint8_t(200 - x * 10),
+                                           std::uint8_t(255 - x * 255 / width)});
+    return samples;
+}
+
+void WebpSeeds()
+{
+    const int width = 13;
+    const int height = 7;
+    const Bytes samples = Bgra(width, height);
+    auto save = [](const char* name, std::uint8_t* output, std::size_t size) {
+        Save("webp", name, Bytes(output, output + size));
+        WebPFree(output);
+    };
+    std::uint8_t* output = nullptr;
+    std::size_t size = WebPEncodeBGRA(samples.data(), width, height, width * 4, 80, &output);
+    save("lossy-alpha.webp", output, size);
+    size = WebPEncodeLosslessBGRA(samples.data(), width, height, width * 4, &output);
+    save("lossless-alpha.webp", output, size);
+    Bytes opaque = samples;
+    for (std::size_t i = 3; i < opaque.size(); i += 4)
+        opaque[i] = 255;
+    size = WebPEncodeBGRA(opaque.data(), width, height, width * 4, 60, &output);
+    save("lossy.webp", output, size);
+    size = WebPEncodeLosslessBGRA(opaque.data(), width, height, width * 4, &output);
+    save("lossless.webp", output, size);
+
+    // An animation of two frames.
+    WebPAnimEncoderOptions options;
+    WebPAnimEncoderOptionsInit(&options);
+    WebPAnimEncoder* animation = WebPAnimEncoderNew(width, height, &options);
+    WebPConfig config;
+    WebPConfigInit(&config);
+    WebPPicture frame;
+    WebPPictureInit(&frame);
+    frame.width = width;
+    frame.height = height;
+    frame.use_argb = 1;
+    WebPPictureImportBGRA(&frame, samples.data(), width * 4);
+    WebPAnimEncoderAdd(animation, &frame, 0, &config);
+    WebPPictureImportBGRA(&frame, opaque.data(), width * 4);
+    WebPAnimEncoderAdd(animation, &frame, 100, &config);
+    WebPAnimEncoderAdd(animation, nullptr, 200, nullptr);
+    WebPData assembled;
+    WebPDataInit(&assembled);
+    WebPAnimEncoderAssemble(animation, &assembled);
+    Save("webp", "animation.webp", Bytes(assembled.bytes, assembled.bytes + assembled.size));
+    WebPDataClear(&assembled);
+    WebPPictureFree(&frame);
+    WebPAnimEncoderDelete(animation);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -282,5 +431,7 @@ int main(int argc, char** argv)
     BitmapSeeds();
     GifSeeds();
     JpegSeeds();
+    PngSeeds();
+    WebpSeeds();
     return 0;
 }

@@ -3,24 +3,33 @@
 //   JPEG decoding and encoding against bare libjpeg-turbo on an RGB buffer with the same settings
 //     (target 1.15);
 //   bitmap writing and reading (24 bits, in memory) against one memcpy of the pixels (target 4);
-//   GIF writing against giflib's own median-cut quantiser and writer, with the PSNR of each.
+//   GIF writing against giflib's own median-cut quantiser and writer, with the PSNR of each;
+//   PNG reading and writing against libspng with the same compression settings (target 1: our
+//     library, libpng, was chosen for being at least as fast), with the size of each file;
+//   WebP reading, lossy and lossless, against libwebp's own decoding into packed RGB (target 1.15).
 // The reported time is ours.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <spng.h>
+#include <webp/decode.h>
+#include <webp/encode.h>
 
 #include "../BenchPictures.h"
 #include "exchange/BmpCodec.h"
 #include "exchange/GifCodec.h"
 #include "exchange/JpegCodec.h"
+#include "exchange/PngCodec.h"
+#include "exchange/WebpCodec.h"
 
 namespace {
 
@@ -280,6 +289,145 @@ void BM_GifWrite(benchmark::State& state)
     state.counters["file_MB"] = double(ours.size()) / 1e6;
 }
 BENCHMARK(BM_GifWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Memory of the same kind as a picture's for a baseline's output of `bytes` bytes, so that both
+// sides pay the same for touching fresh memory.
+Picture BaselineMemory(std::size_t bytes)
+{
+    return Picture::Uninitialized(Photo().Width(), int((bytes / 4 + std::size_t(Photo().Width()) - 1) /
+                                                        std::size_t(Photo().Width())));
+}
+
+[[noreturn]] void SpngFailed(int error)
+{
+    std::fprintf(stderr, "libspng: %s\n", spng_strerror(error));
+    std::abort();
+}
+
+// libspng's decoding into 8-bit RGBA, transparency applied: its form closest to ours.
+void SpngDecode(const std::vector<unsigned char>& file)
+{
+    spng_ctx* context = spng_ctx_new(0);
+    spng_set_png_buffer(context, file.data(), file.size());
+    std::size_t bytes = 0;
+    if (int error = spng_decoded_image_size(context, SPNG_FMT_RGBA8, &bytes))
+        SpngFailed(error);
+    Picture memory = BaselineMemory(bytes);
+    if (int error = spng_decode_image(context, memory.Pixels(), bytes, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
+        SpngFailed(error);
+    spng_ctx_free(context);
+    benchmark::DoNotOptimize(memory.Pixels());
+}
+
+int AppendSpngBytes(spng_ctx*, void* user, void* data, std::size_t length)
+{
+    auto* out = static_cast<std::vector<unsigned char>*>(user);
+    out->insert(out->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + length);
+    return 0;
+}
+
+// libspng's encoding of packed RGB at the compression level and filters that ours uses.
+std::vector<unsigned char> SpngEncode(int level)
+{
+    std::vector<unsigned char> bytes;
+    bytes.reserve(Photo().ByteCount() / 3 + 1024);
+    spng_ctx* context = spng_ctx_new(SPNG_CTX_ENCODER);
+    spng_set_png_stream(context, AppendSpngBytes, &bytes);
+    spng_set_option(context, SPNG_IMG_COMPRESSION_LEVEL, level);
+    spng_set_option(context, SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_ALL);
+    spng_ihdr header{};
+    header.width = std::uint32_t(Photo().Width());
+    header.height = std::uint32_t(Photo().Height());
+    header.bit_depth = 8;
+    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+    spng_set_ihdr(context, &header);
+    if (int error = spng_encode_image(context, PhotoRgb().data(), PhotoRgb().size(), SPNG_FMT_PNG,
+                                      SPNG_ENCODE_FINALIZE))
+        SpngFailed(error);
+    spng_ctx_free(context);
+    return bytes;
+}
+
+void BM_PngDecode(benchmark::State& state)
+{
+    const std::vector<unsigned char> file = EncodePng(Photo(), "photo.png");
+    Compare(
+        state, 1.0,
+        [&] {
+            Picture picture = DecodePng(file.data(), file.size(), "photo.png");
+            benchmark::DoNotOptimize(picture.Pixels());
+        },
+        [&] { SpngDecode(file); });
+    state.counters["file_MB"] = double(file.size()) / 1e6;
+}
+BENCHMARK(BM_PngDecode)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
+void BM_PngEncode(benchmark::State& state)
+{
+    PhotoRgb();
+    std::vector<unsigned char> ours;
+    std::vector<unsigned char> other;
+    Compare(
+        state, 1.0,
+        [&] {
+            EncodePngInto(Photo(), "photo.png", ours);
+            benchmark::DoNotOptimize(ours.data());
+        },
+        [&] { other = SpngEncode(PngCompressionLevel); });
+    state.counters["file_MB"] = double(ours.size()) / 1e6;
+    state.counters["baseline_file_MB"] = double(other.size()) / 1e6;
+}
+BENCHMARK(BM_PngEncode)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+std::vector<unsigned char> WebpFile(bool lossless)
+{
+    WebPConfig config;
+    WebPConfigInit(&config);
+    if (lossless) {
+        WebPConfigLosslessPreset(&config, 0);  // the quickest lossless coding: the setup stays short
+    } else {
+        config.quality = 90;
+        config.method = 2;
+    }
+    WebPPicture picture;
+    WebPPictureInit(&picture);
+    picture.width = Photo().Width();
+    picture.height = Photo().Height();
+    picture.use_argb = lossless;
+    WebPPictureImportRGB(&picture, PhotoRgb().data(), Photo().Width() * 3);
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    if (!WebPEncode(&config, &picture))
+        std::abort();
+    std::vector<unsigned char> file(writer.mem, writer.mem + writer.size);
+    WebPMemoryWriterClear(&writer);
+    WebPPictureFree(&picture);
+    return file;
+}
+
+void BM_WebpDecode(benchmark::State& state, bool lossless)
+{
+    const std::vector<unsigned char> file = WebpFile(lossless);
+    const std::size_t rgbBytes = Photo().PixelCount() * 3;
+    Compare(
+        state, 1.15,
+        [&] {
+            Picture picture = DecodeWebp(file.data(), file.size(), "photo.webp");
+            benchmark::DoNotOptimize(picture.Pixels());
+        },
+        [&] {
+            Picture memory = BaselineMemory(rgbBytes);
+            if (!WebPDecodeRGBInto(file.data(), file.size(), reinterpret_cast<std::uint8_t*>(memory.Pixels()), rgbBytes,
+                                   Photo().Width() * 3))
+                std::abort();
+            benchmark::DoNotOptimize(memory.Pixels());
+        });
+    state.counters["file_MB"] = double(file.size()) / 1e6;
+}
+BENCHMARK_CAPTURE(BM_WebpDecode, Lossy, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(BM_WebpDecode, Lossless, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace
 

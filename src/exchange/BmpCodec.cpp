@@ -318,7 +318,8 @@ void DecodePlain(const Layout& layout, const unsigned char* data, std::size_t si
 
 // Run-length coded pixels: pairs of (count, value), or an escape (0, code): 0 ends a row, 1 ends the
 // picture, 2 moves the position by the next two bytes, and 3 or more starts that many literal pixels
-// padded to an even number of bytes.
+// padded to an even number of bytes. Writers often fill each row up to a multiple of 4 pixels, so a
+// row may carry more pixels than the picture is wide: those beyond the right edge are dropped.
 void DecodeRunLength(const Layout& layout, const unsigned char* data, std::size_t size, const std::string& name,
                      Picture& picture)
 {
@@ -335,9 +336,11 @@ void DecodeRunLength(const Layout& layout, const unsigned char* data, std::size_
     std::int64_t x = 0;
     std::int64_t y = 0;  // counted from the bottom row
     auto rowAt = [&](std::int64_t fromBottom) { return picture.Row(int(height - 1 - fromBottom)); };
-    auto checkRoom = [&](std::int64_t count) {
-        if (y >= height || x + count > width)
+    // How many of `count` pixels starting at x lie inside the picture.
+    auto visible = [&](std::int64_t count) {
+        if (y >= height)
             Refuse(name, "its compressed pixels run past the edge of the picture");
+        return std::clamp<std::int64_t>(width - x, 0, count);
     };
 
     for (;;) {
@@ -350,17 +353,17 @@ void DecodeRunLength(const Layout& layout, const unsigned char* data, std::size_
         const unsigned code = in[1];
         in += 2;
         if (count > 0) {
-            checkRoom(count);
-            std::uint32_t* row = rowAt(y) + x;
+            const std::int64_t shown = visible(count);
+            std::uint32_t* row = rowAt(y) + std::min(x, width);
             if (layout.coding == Coding::Rle8) {
-                std::fill_n(row, count, palette[code]);
+                std::fill_n(row, shown, palette[code]);
             } else if (layout.coding == Coding::Rle4) {
-                for (unsigned i = 0; i < count; ++i)
+                for (std::int64_t i = 0; i < shown; ++i)
                     row[i] = palette[(i & 1) ? (code & 15) : (code >> 4)];
             } else {
                 if (end - in < 2)
                     Refuse(name, "its compressed pixels end inside a run");
-                std::fill_n(row, count, Black | (std::uint32_t(in[1]) << 16) | (std::uint32_t(in[0]) << 8) | code);
+                std::fill_n(row, shown, Black | (std::uint32_t(in[1]) << 16) | (std::uint32_t(in[0]) << 8) | code);
                 in += 2;
             }
             x += count;
@@ -390,9 +393,9 @@ void DecodeRunLength(const Layout& layout, const unsigned char* data, std::size_
             bytes += bytes & 1;
             if (end - in < bytes)
                 Refuse(name, "its compressed pixels end inside a run");
-            checkRoom(literal);
-            std::uint32_t* row = rowAt(y) + x;
-            for (std::int64_t i = 0; i < literal; ++i) {
+            const std::int64_t shown = visible(literal);
+            std::uint32_t* row = rowAt(y) + std::min(x, width);
+            for (std::int64_t i = 0; i < shown; ++i) {
                 if (layout.coding == Coding::Rle8)
                     row[i] = palette[in[i]];
                 else if (layout.coding == Coding::Rle4)

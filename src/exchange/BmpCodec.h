@@ -6,7 +6,7 @@
 // 32 with bit fields, 24; run-length coding of 4, 8 and 24 bits; rows stored bottom-up or top-down.
 // Every size, offset and count is checked against the bytes present before anything is allocated.
 // Alpha channels are ignored: pictures have no transparency. Pixels that a run-length bitmap skips
-// are black.
+// are black; pixels that its rows carry beyond the right edge are dropped.
 
 #include <cstddef>
 #include <string>

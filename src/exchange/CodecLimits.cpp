@@ -13,11 +13,11 @@ void CheckDecodedSize(std::int64_t width, std::int64_t height, const std::string
 }
 
 void CheckCompressedSize(std::int64_t width, std::int64_t height, std::size_t compressedBytes,
-                         const std::string& name)
+                         const std::string& name, std::int64_t maxPixelsPerByte)
 {
     CheckDecodedSize(width, height, name);
     const std::int64_t pixels = width * height;  // cannot overflow after CheckDecodedSize
-    if (pixels / MaxPixelsPerCompressedByte > std::int64_t(compressedBytes))
+    if (pixels / maxPixelsPerByte > std::int64_t(compressedBytes))
         throw PictureFileError("The picture \"" + name + "\" cannot be read: it claims " + std::to_string(width) +
                                " x " + std::to_string(height) + " pixels, far more than its " +
                                std::to_string(compressedBytes) + " bytes of data can hold.");

@@ -14,6 +14,7 @@ constexpr std::int64_t MaxPixelsPerCompressedByte = 4096;
 // Throws PictureFileError naming the file when a picture of width x height cannot be made.
 void CheckDecodedSize(std::int64_t width, std::int64_t height, const std::string& name);
 
-// As CheckDecodedSize, and also refuses a size that compressedBytes of data cannot fill.
+// As CheckDecodedSize, and also refuses a size that compressedBytes of data cannot fill, at most
+// maxPixelsPerByte pixels to each byte (formats whose coding allows more give their own bound).
 void CheckCompressedSize(std::int64_t width, std::int64_t height, std::size_t compressedBytes,
-                         const std::string& name);
+                         const std::string& name, std::int64_t maxPixelsPerByte = MaxPixelsPerCompressedByte);

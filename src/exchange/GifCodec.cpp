@@ -53,7 +53,8 @@ int ReadFromMemory(GifFileType* gif, GifByteType* buffer, int length)
 {
     auto* input = static_cast<MemoryInput*>(gif->UserData);
     const std::size_t count = std::min(std::size_t(std::max(length, 0)), input->size - input->position);
-    std::memcpy(buffer, input->data + input->position, count);
+    if (count > 0)  // an empty input may have no memory at all
+        std::memcpy(buffer, input->data + input->position, count);
     input->position += count;
     return int(count);
 }
@@ -103,8 +104,14 @@ Picture DecodeGif(const unsigned char* data, std::size_t size, const std::string
     const GifImageDesc& frame = gif->Image;
     if (frame.Left < 0 || frame.Top < 0 || frame.Width < 0 || frame.Height < 0)
         Refuse(name, "its first frame has a negative position or size");
-    const std::int64_t width = std::max<std::int64_t>(gif->SWidth, std::int64_t(frame.Left) + frame.Width);
-    const std::int64_t height = std::max<std::int64_t>(gif->SHeight, std::int64_t(frame.Top) + frame.Height);
+    // A frame wholly outside the screen shows nothing of itself: the picture is the empty screen. One
+    // that only reaches beyond the screen enlarges the picture to hold it.
+    const bool outside =
+        gif->SWidth > 0 && gif->SHeight > 0 && (frame.Left >= gif->SWidth || frame.Top >= gif->SHeight);
+    const std::int64_t width =
+        outside ? gif->SWidth : std::max<std::int64_t>(gif->SWidth, std::int64_t(frame.Left) + frame.Width);
+    const std::int64_t height =
+        outside ? gif->SHeight : std::max<std::int64_t>(gif->SHeight, std::int64_t(frame.Top) + frame.Height);
     if (width == 0 || height == 0)
         Refuse(name, "it has no pixels");
     CheckCompressedSize(width, height, size, name);
@@ -130,6 +137,8 @@ Picture DecodeGif(const unsigned char* data, std::size_t size, const std::string
         for (int y = start; y < frame.Height; y += step) {
             if (frame.Width > 0 && DGifGetLine(gif.get(), line.data(), frame.Width) == GIF_ERROR)
                 Refuse(name, FaultOf(gif->Error));
+            if (outside)
+                continue;  // still read, so that damaged pixels are refused as anywhere else
             std::uint32_t* row = picture.Row(frame.Top + y) + frame.Left;
             for (int x = 0; x < frame.Width; ++x)
                 if (line[std::size_t(x)] != transparent)

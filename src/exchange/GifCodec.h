@@ -5,7 +5,8 @@
 // Turning a frame into a picture: the picture has the size of the logical screen, enlarged where the
 // first frame reaches beyond it. The frame is drawn at its position (interlaced rows in their
 // proper order); the transparent colour of the frame's graphic control, and every part of the screen
-// that the frame does not cover, are white.
+// that the frame does not cover, are white. A first frame that lies wholly outside the screen gives
+// the screen alone, white.
 
 #include <cstddef>
 #include <string>

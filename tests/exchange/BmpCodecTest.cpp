@@ -181,6 +181,42 @@ TEST(BmpReader, FourBitRunsAlternateTheirTwoColoursAndLiteralsArePaddedToWholeWo
         EXPECT_EQ(picture.Pixel(x, 0), expected[x]) << x;
 }
 
+TEST(BmpReader, RunLengthRowsPaddedBeyondTheRightEdgeDropTheExtraPixels)
+{
+    // 3 x 2 pictures whose rows carry 4 pixels, as writers that pad rows to a multiple of 4 make them.
+    // Bottom row: a run of 4; top row: a literal of 4 (red, green, blue, red); then the end mark.
+    const std::vector<std::uint32_t> palette = {0x00FF0000, 0x0000FF00, 0x000000FF};
+    const struct {
+        const char* what;
+        std::uint16_t bits;
+        std::uint32_t compression;
+        std::vector<unsigned char> codes;
+        std::uint32_t bottom[3];
+    } cases[] = {
+        {"8-bit", 8, 1, {4, 1, 0, 0, 0, 4, 0, 1, 2, 0, 0, 1}, {Green, Green, Green}},
+        {"4-bit", 4, 2, {4, 0x12, 0, 0, 0, 4, 0x01, 0x20, 0, 1}, {Green, Blue, Green}},
+        {"4-bit, no end mark", 4, 2, {4, 0x12, 0, 0, 0, 4, 0x01, 0x20, 0, 0}, {Green, Blue, Green}},
+    };
+    for (const auto& c : cases) {
+        const Picture picture = Decode(MakeBitmap({.width = 3,
+                                                   .height = 2,
+                                                   .bits = c.bits,
+                                                   .compression = c.compression,
+                                                   .colorsUsed = 3,
+                                                   .extra = palette,
+                                                   .pixels = c.codes}));
+        ASSERT_EQ(picture.Width(), 3) << c.what;
+        const std::uint32_t top[3] = {Red, Green, Blue};
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(picture.Pixel(x, 1), c.bottom[x]) << c.what << ", bottom row, pixel " << x;
+            EXPECT_EQ(picture.Pixel(x, 0), top[x]) << c.what << ", top row, pixel " << x;
+        }
+    }
+    // What lies beyond the last row, or beyond the end of the file, is still refused.
+    EXPECT_THROW(Decode(RunLength({4, 0, 0, 0, 4, 0, 0, 0, 4, 0, 0, 0, 5, 1, 0, 1}, 3, 3)), PictureFileError);
+    EXPECT_THROW(Decode(RunLength({5, 0, 0, 0, 5, 0}, 3, 3)), PictureFileError);
+}
+
 struct RefusalCase {
     const char* what;
     std::vector<unsigned char> bytes;
@@ -221,7 +257,6 @@ std::vector<RefusalCase> RefusalCases()
         {"the most negative height", With(good, 22, 0x80000000u), "too large"},
         {"4 billion pixels", With(With(good, 18, 65536), 22, 65536), "too large"},
         {"run-length rows stored top-down", With(RunLength({0, 1}), 22, std::uint32_t(-3)), "top-down"},
-        {"a run past the row's end", RunLength({5, 0, 0, 1}), "past the edge"},
         {"a move past the row's end", RunLength({0, 2, 5, 0, 0, 1}), "past the edge"},
         {"a run above the top row", RunLength({0, 0, 0, 0, 0, 0, 1, 0}), "past the edge"},
         {"codes ending mid picture", RunLength({4, 0, 0, 0}), "before the picture is complete"},

@@ -114,3 +114,9 @@ inline std::uint16_t Le16(const std::vector<unsigned char>& b, std::size_t at)
 {
     return std::uint16_t(b[at] | b[at + 1] << 8);
 }
+
+inline std::uint32_t Be32(const std::vector<unsigned char>& b, std::size_t at)
+{
+    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 |
+           std::uint32_t(b[at + 3]);
+}

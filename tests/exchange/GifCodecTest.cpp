@@ -139,6 +139,20 @@ TEST(GifReader, AFrameReachingBeyondTheScreenEnlargesThePicture)
     EXPECT_EQ(picture.Pixel(0, 0), White);
 }
 
+TEST(GifReader, AFrameWhollyOutsideTheScreenGivesTheWhiteScreen)
+{
+    // A 2 x 2 frame on a 4 x 3 screen: to the right of it, below it, and beyond both corners.
+    const std::vector<GifPixelType> blue = {2, 2, 2, 2};
+    for (const auto& [left, top] : {std::pair{4, 0}, std::pair{0, 3}, std::pair{9, 7}}) {
+        const Picture picture = Decode(MakeGif(4, 3, Palette, {{left, top, 2, 2, blue}}));
+        EXPECT_EQ(picture, Picture(4, 3)) << "frame at " << left << "," << top;
+    }
+    // A frame that still touches the screen's last column enlarges it as before.
+    const Picture touching = Decode(MakeGif(4, 3, Palette, {{3, 0, 2, 2, blue}}));
+    EXPECT_EQ(touching.Width(), 5);
+    EXPECT_EQ(touching.Pixel(3, 1), Blue);
+}
+
 TEST(GifReader, AFrameColourTableComesBeforeTheScreenOne)
 {
     Frame frame{0, 0, 1, 1, {0}};
