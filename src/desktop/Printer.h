@@ -1,0 +1,55 @@
+#pragma once
+// The printing service as the print preview reaches it: whether there is a printer at all, the
+// printer setup dialog, the printer's resolution and page, and a job that prints one picture
+// stretched into a rectangle. The program prints through QtPrinter; the window tests through a
+// scripted stand-in.
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <stdexcept>
+
+#include "exchange/PrintLayout.h"
+
+class QWidget;
+
+// Raised by the printing service: one sentence for the user, shown as the failed command's message.
+class PrinterError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Said by every printer query, the setup dialog and every job when no printer is installed.
+inline const char* const NoPrinterMessage = "No printer is installed, so there is nothing to print on.";
+
+// The current paper in printer pixels: the whole sheet, and the printable area on it (where drawing
+// at 0, 0 lands).
+struct PrinterPage {
+    QSize paper;
+    QRect printable;
+    friend bool operator==(const PrinterPage&, const PrinterPage&) = default;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    // Whether a printer is installed. When there is none, every call below raises PrinterError with
+    // NoPrinterMessage, so a command may also just call them and let the message show.
+    virtual bool IsAvailable() = 0;
+
+    // The printer setup dialog (printer, paper, orientation): true when the user confirms it. The
+    // choices apply to the next resolution, page and job.
+    virtual bool RunSetupDialog(QWidget* parent) = 0;
+
+    // The current printer's resolution, asked of the service each time.
+    virtual PrinterResolution Resolution() = 0;
+    virtual PrinterPage Page() = 0;
+
+    // One job of one page: the picture stretched into target, in printer pixels from the top-left
+    // corner of the printable area, pixels repeated rather than blended. The job is ended in every
+    // case: a failure while drawing is passed on only after the job was ended. A job that cannot
+    // begin or end raises PrinterError.
+    virtual void PrintStretched(const QImage& picture, const QRect& target) = 0;
+};

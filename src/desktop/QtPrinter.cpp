@@ -1,0 +1,119 @@
+#include "QtPrinter.h"
+
+#include <QAbstractPrintDialog>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// Qt's own resolution for printers that do not name theirs.
+constexpr int FallbackDpi = 1200;
+
+// The installed printer to start from: the default one, else the first there is.
+QPrinterInfo StartingPrinter(const QStringList& names)
+{
+    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+    return standard.isNull() ? QPrinterInfo::printerInfo(names.first()) : standard;
+}
+
+void UsePrintersResolution(QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        printer.setResolution(FallbackDpi);
+        return;
+    }
+    const QList<int> listed = QPrinterInfo::printerInfo(printer.printerName()).supportedResolutions();
+    const auto finest = std::max_element(listed.begin(), listed.end());
+    printer.setResolution(finest != listed.end() && *finest > 0 ? *finest : FallbackDpi);
+}
+
+// The printer as the user knows it, for messages.
+QString Described(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        return "the printer " + printer.printerName();
+    return "the file " + printer.outputFileName();
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter() = default;
+QtPrinter::~QtPrinter() = default;
+
+bool QtPrinter::IsAvailable()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+QPrinter& QtPrinter::Current()
+{
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    if (names.isEmpty())
+        throw PrinterError(NoPrinterMessage);
+    // A printer removed since it was chosen gives way to the one a new start would take.
+    const bool gone = printer_ && printer_->outputFormat() == QPrinter::NativeFormat &&
+                      !names.contains(printer_->printerName());
+    if (!printer_ || gone) {
+        printer_ = std::make_unique<QPrinter>(StartingPrinter(names), QPrinter::HighResolution);
+        printer_->setDocName("Jigsaw image");
+        UsePrintersResolution(*printer_);
+    }
+    return *printer_;
+}
+
+bool QtPrinter::RunSetupDialog(QWidget* parent)
+{
+    QPrinter& printer = Current();
+    QPrintDialog dialog(&printer, parent);
+    // One page of one picture: there are no pages or selections to choose from.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    UsePrintersResolution(printer);
+    return true;
+}
+
+PrinterResolution QtPrinter::Resolution()
+{
+    const int dpi = Current().resolution();
+    if (dpi <= 0)
+        throw PrinterError("The printer does not tell its resolution.");
+    return {dpi, dpi};
+}
+
+PrinterPage QtPrinter::Page()
+{
+    QPrinter& printer = Current();
+    const QPageLayout layout = printer.pageLayout();
+    return {layout.fullRectPixels(printer.resolution()).size(), layout.paintRectPixels(printer.resolution())};
+}
+
+void QtPrinter::PrintStretched(const QImage& picture, const QRect& target)
+{
+    QPrinter& printer = Current();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw PrinterError(("The print job could not be started on " + Described(printer) + ".").toStdString());
+    // Exact pixels in the job (no lossy compression); without smoothing the page repeats pixels.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    std::exception_ptr failure;
+    try {
+        painter.drawImage(target, picture);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The job is ended whatever happened while drawing.
+    const bool ended = painter.end();
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        throw PrinterError(("The print job could not be finished on " + Described(printer) + ".").toStdString());
+}

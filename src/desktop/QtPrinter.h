@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "Printer.h"
+
+class QPrinter;
+
+// The printing service as Qt Print Support offers it; on Linux that is the CUPS server the
+// environment names (CUPS_SERVER) or the system's own. One QPrinter serves the whole run, so that the
+// choices made in the setup dialog hold for the prints that follow.
+//
+// Resolution: the printer's own, as its driver lists it (the finest when it lists several); 1200 dpi
+// for a printer that lists none, or when printing to a PDF file chosen in the dialog. The same on
+// both axes, as Qt keeps one resolution per printer.
+class QtPrinter : public Printer {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+
+    bool IsAvailable() override;
+    bool RunSetupDialog(QWidget* parent) override;
+    PrinterResolution Resolution() override;
+    PrinterPage Page() override;
+    void PrintStretched(const QImage& picture, const QRect& target) override;
+
+private:
+    // The printer to use now; raises PrinterError with NoPrinterMessage when none is installed.
+    QPrinter& Current();
+
+    std::unique_ptr<QPrinter> printer_;
+};

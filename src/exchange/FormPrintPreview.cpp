@@ -1,0 +1,290 @@
+#include "FormPrintPreview.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "PictureFiles.h"
+#include "PrintLayout.h"
+#include "desktop/Command.h"
+#include "desktop/Printer.h"
+#include "picture/QtPicture.h"
+#include "widgets/PictureArea.h"
+#include "widgets/StatusPanels.h"
+#include "widgets/WindowSetUp.h"
+
+namespace {
+
+constexpr int PanelHeight = 33;
+const QColor PanelGreen{0, 255, 0};
+// The window as designed, before a board is shown in it.
+constexpr QSize DesignedClientSize{478, 356};
+
+QLabel* PanelLabel(const QString& text, const char* name, QWidget* panel, QRect geometry)
+{
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+// A margin in inches; three characters are enough for "0.5", "1.5" or "2".
+QLineEdit* MarginEdit(const char* name, const QString& accessibleName, QWidget* panel, QRect geometry)
+{
+    auto* edit = new QLineEdit(panel);
+    edit->setObjectName(name);
+    edit->setAccessibleName(accessibleName);
+    edit->setMaxLength(3);
+    edit->setText("0.0");
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Sizes the window system can take.
+int WindowSide(int side)
+{
+    return std::clamp(side, 1, QWIDGETSIZE_MAX);
+}
+
+}  // namespace
+
+TfrmprintPreview::TfrmprintPreview(BoardServices& services, QWidget* parent)
+    : QMainWindow(parent), services_(services)
+{
+    setObjectName("frmprintPreview");
+    setWindowTitle("Jigsaw image print preview & Setup");
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    setCentralWidget(client);
+
+    // The panel's controls stand where they are put: when the window is zoomed narrower than they
+    // reach, they are cut off rather than holding the window wider.
+    Panel1 = new QFrame(client);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFixedHeight(PanelHeight);
+    Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Panel1->setAutoFillBackground(true);
+    QPalette green = Panel1->palette();
+    green.setColor(QPalette::Window, PanelGreen);
+    Panel1->setPalette(green);
+
+    Label1 = PanelLabel("Zoom 100%", "Label1", Panel1, {8, 8, 72, 17});
+    QFont zoomFont = Label1->font();
+    zoomFont.setPixelSize(13);
+    Label1->setFont(zoomFont);
+    ScrollBar = new QScrollBar(Qt::Horizontal, Panel1);
+    ScrollBar->setObjectName("ScrollBar");
+    ScrollBar->setAccessibleName("Zoom");
+    ScrollBar->setGeometry(84, 8, 120, 17);
+    ScrollBar->setRange(PrintZoomMinimum, PrintZoomMaximum);
+    ScrollBar->setValue(PrintZoomStart);
+    ScrollBar->setSingleStep(1);
+    ScrollBar->setPageStep(1);
+    Label2 = PanelLabel("Top", "Label2", Panel1, {216, 8, 26, 17});
+    edttopmargin = MarginEdit("edttopmargin", "Top", Panel1, {244, 5, 36, 23});
+    Label3 = PanelLabel("Left", "Label3", Panel1, {292, 8, 28, 17});
+    edtleftmargin = MarginEdit("edtleftmargin", "Left", Panel1, {322, 5, 36, 23});
+    Label2->setBuddy(edttopmargin);
+    Label3->setBuddy(edtleftmargin);
+
+    PrintImage = new PictureArea(client);
+    PrintImage->setObjectName("PrintImage");
+    PrintImage->setAccessibleName("Print preview");
+    // The picture fills whatever the window leaves it; it never sets the window's size.
+    PrintImage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    PrintImage->SetStretched(true);
+    PrintImage->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(PrintImage, 1);
+
+    statusBar()->setObjectName("StatusBar1");
+    statusBar()->setSizeGripEnabled(false);
+    const QList<QLabel*> panels = AddStatusPanels(statusBar(), {100, 180, 50}, PanelWidths::Exactly);
+    std::copy(panels.begin(), panels.end(), StatusPanels);
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+    Desktop& desktop = services_.desktop;
+    Print1 = AddCommand(bar, "Print", "Print1", desktop, this, [this] { Print1Click(); });
+    Setup1 = AddCommand(bar, "Setup", "Setup1", desktop, this, [this] { Setup1Click(); });
+    Stretch1 = bar->addMenu("Stretch");
+    Stretch1->setObjectName("Stretch1");
+    Stretch1->menuAction()->setObjectName("Stretch1");
+    Stretch1->menuAction()->setCheckable(true);
+    Stretch1->menuAction()->setChecked(true);
+    Picturestretch = AddCommand(Stretch1, "Picture", "Picturestretch", desktop, this, [this] { PicturestretchClick(); });
+    Picturestretch->setCheckable(true);
+    Picturestretch->setChecked(true);
+    mnuSaveimg = AddCommand(bar, "Save", "mnuSaveimg", desktop, this, [this] { mnuSaveimgClick(); });
+
+    connect(ScrollBar, &QScrollBar::valueChanged, this, &TfrmprintPreview::ScrollBarChange);
+
+    FixClientSize(DesignedClientSize.width(), DesignedClientSize.height());
+    CentreOnScreen(*this);
+}
+
+int TfrmprintPreview::ScreenPixelsPerInch() const
+{
+    return ScreenResolution > 0 ? ScreenResolution : logicalDpiX();
+}
+
+void TfrmprintPreview::FixClientSize(int width, int height)
+{
+    width = WindowSide(width);
+    const int menu = menuBar()->isNativeMenuBar() ? 0 : menuBar()->heightForWidth(width);
+    setFixedSize(width, WindowSide(height + menu));
+}
+
+void TfrmprintPreview::FixOuterSize(QSize outer)
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setFixedSize(WindowSide(outer.width() - frame.width()), WindowSide(outer.height() - frame.height()));
+}
+
+void TfrmprintPreview::ShowBoard(bool withLines)
+{
+    PrintWithLines = withLines;
+    Picture composed = services_.ComposedBoard(PrintWithLines);
+    const QSize outer(composed.Width(), composed.Height());
+    FixOuterSize(outer);
+    // A window shown for the first time is framed afterwards; the outer size is set again then,
+    // unless the zoom has set a size of its own by that time.
+    pendingOuterSize_ = frameGeometry().size() == geometry().size() ? outer : QSize();
+    PrintImage->SetPicture(std::move(composed));
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmprintPreview::FormShow()
+{
+    edttopmargin->setText("0.0");
+    edtleftmargin->setText("0.0");
+    // A change of position resizes the window by the zoom rule; at 25 already, the size stays.
+    ScrollBar->setValue(PrintZoomStart);
+}
+
+void TfrmprintPreview::ScrollBarChange()
+{
+    const int position = ScrollBar->value();
+    Label1->setText(Text(PrintZoomLabel(position)));
+    const Picture& picture = services_.board.PuzzlePicture;
+    const PreviewClientSize client = PrintZoomClientSize(picture.Width(), picture.Height(), position);
+    pendingOuterSize_ = QSize();
+    FixClientSize(client.width, client.height);
+    update();
+}
+
+void TfrmprintPreview::FormResize()
+{
+    try {
+        const PrinterResolution printer = services_.desktop.ThePrinter().Resolution();
+        StatusPanels[1]->setText(
+            Text(PrintedSizeText(PrintImage->width(), PrintImage->height(), printer, ScreenPixelsPerInch())));
+        StatusPanels[1]->setToolTip({});
+    } catch (const PrinterError& e) {
+        // Without a printer there is no printed size to tell; the preview and "Save" still serve.
+        StatusPanels[1]->clear();
+        StatusPanels[1]->setToolTip(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmprintPreview::Print1Click()
+{
+    Printer& printer = services_.desktop.ThePrinter();
+    if (!printer.RunSetupDialog(this))
+        return;
+    const PrinterResolution resolution = printer.Resolution();
+    StatusPanels[0]->setText(Text(PrinterResolutionText(resolution)));
+    const float left = MarginInches(edtleftmargin->text().toStdString());
+    const float top = MarginInches(edttopmargin->text().toStdString());
+    // Composed anew: the board as it is arranged now, which may differ from the picture shown. A large
+    // board makes a large picture, so it lives only as long as the job.
+    Picture composed = services_.ComposedBoard(PrintWithLines);
+    const PictureRect target = PrintTargetRectangle(PrintImage->width(), PrintImage->height(), left, top,
+                                                    resolution, ScreenPixelsPerInch());
+    printer.PrintStretched(ImageOf(composed), QRect(target.left, target.top, target.width, target.height));
+}
+
+void TfrmprintPreview::Setup1Click()
+{
+    // The choices hold for the next print and the next size display.
+    services_.desktop.ThePrinter().RunSetupDialog(this);
+}
+
+void TfrmprintPreview::PicturestretchClick()
+{
+    PrintImage->SetStretched(Picturestretch->isChecked());
+}
+
+void TfrmprintPreview::mnuSaveimgClick()
+{
+    SavePictureDialog& dialog = services_.savePictureDialog;
+    if (!dialog.Execute(this))
+        return;
+    QString name = dialog.FileName();
+    // This command always writes JPEG data. A name that ends in another picture kind's extension
+    // would leave a file whose name denies its content (and that the bitmap, GIF, PNG or WebP reader
+    // would refuse), so such a name gets ".jpg" appended; any other name is kept as it is.
+    switch (PictureFileKind(QFile::encodeName(name).toStdString())) {
+    case PictureFileBitmap:
+    case PictureFileGif:
+    case PictureFilePng:
+    case PictureFileWebp:
+        name += ".jpg";
+        break;
+    default:
+        break;
+    }
+    const Picture composed = services_.ComposedBoard(PrintWithLines);
+    WriteJpegFile(composed, QFile::encodeName(name).toStdString(), JpegScan::Sequential);
+    services_.desktop.ShowMessage(this, name + "  was saved successfully");
+}
+
+void TfrmprintPreview::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Each showing, not the window system's own show events (a window coming back from being
+    // minimised keeps its margins and zoom).
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmprintPreview::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (pendingOuterSize_.isValid() && frameGeometry().size() != geometry().size()) {
+        FixOuterSize(pendingOuterSize_);
+        pendingOuterSize_ = QSize();
+    }
+}
+
+bool TfrmprintPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    // The picture area follows every change of the window's size, and the printed size is the
+    // area's.
+    if (watched == PrintImage && event->type() == QEvent::Resize)
+        FormResize();
+    return QMainWindow::eventFilter(watched, event);
+}

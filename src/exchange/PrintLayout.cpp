@@ -1,0 +1,105 @@
+#include "PrintLayout.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+
+void CheckResolution(int dpi, const char* what)
+{
+    if (dpi <= 0)
+        throw std::invalid_argument(std::string("The ") + what + " resolution must be a positive number of dots per inch.");
+}
+
+int HeldWithinLimit(std::int64_t pixels)
+{
+    return int(std::clamp<std::int64_t>(pixels, -PrintPixelLimit, PrintPixelLimit));
+}
+
+// dpi × inches in single precision, truncated toward zero. A float beyond the limit is held there
+// before it becomes a whole number, which it could not be otherwise.
+int MarginOffset(int dpi, float inches)
+{
+    const float product = float(dpi) * inches;
+    if (!(std::fabs(product) < float(PrintPixelLimit)))
+        return product < 0 ? -PrintPixelLimit : PrintPixelLimit;
+    return int(product);
+}
+
+}  // namespace
+
+std::string PrintZoomLabel(int position)
+{
+    return "Zoom " + std::to_string(position * 4) + "%";
+}
+
+PreviewClientSize PrintZoomClientSize(int pictureWidth, int pictureHeight, int position)
+{
+    if (position < PrintZoomMinimum || position > PrintZoomMaximum)
+        throw std::invalid_argument("The zoom position must lie between 5 and 100.");
+    // In 64 bits: the longest side a picture may have, times 100, does not fit in an int.
+    return {int(std::int64_t(pictureWidth) * position / PrintZoomStart),
+            int(std::int64_t(pictureHeight) * position / PrintZoomStart)};
+}
+
+PrintScale PrinterToScreenScale(PrinterResolution printer, int screenDpi)
+{
+    CheckResolution(printer.xdpi, "printer's horizontal");
+    CheckResolution(printer.ydpi, "printer's vertical");
+    CheckResolution(screenDpi, "screen's");
+    return {printer.xdpi / screenDpi, printer.ydpi / screenDpi};
+}
+
+std::string PrinterResolutionText(PrinterResolution printer)
+{
+    return "xdpi=" + std::to_string(printer.xdpi) + "  ydpi=" + std::to_string(printer.ydpi);
+}
+
+std::string GeneralNumberText(double value)
+{
+    char text[40];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    return std::string(text, result.ptr);
+}
+
+PrintedInches PrintedSizeInInches(int areaWidth, int areaHeight, PrinterResolution printer, int screenDpi)
+{
+    const PrintScale scale = PrinterToScreenScale(printer, screenDpi);
+    return {double(std::int64_t(areaWidth) * scale.sx) / printer.xdpi,
+            double(std::int64_t(areaHeight) * scale.sy) / printer.ydpi};
+}
+
+std::string PrintedSizeText(int areaWidth, int areaHeight, PrinterResolution printer, int screenDpi)
+{
+    const PrintedInches inches = PrintedSizeInInches(areaWidth, areaHeight, printer, screenDpi);
+    return "print size=" + GeneralNumberText(inches.width) + "  " + GeneralNumberText(inches.height) + "  inches";
+}
+
+float MarginInches(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    // from_chars takes a minus sign but not a plus sign.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    float inches = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), inches, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(inches))
+        return 0;
+    return inches;
+}
+
+PictureRect PrintTargetRectangle(int areaWidth, int areaHeight, float leftInches, float topInches,
+                                 PrinterResolution printer, int screenDpi)
+{
+    const PrintScale scale = PrinterToScreenScale(printer, screenDpi);
+    return {MarginOffset(printer.xdpi, leftInches), MarginOffset(printer.ydpi, topInches),
+            HeldWithinLimit(std::int64_t(areaWidth) * scale.sx), HeldWithinLimit(std::int64_t(areaHeight) * scale.sy)};
+}

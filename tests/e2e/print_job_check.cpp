@@ -1,0 +1,143 @@
+// Prints a known picture through QtPrinter and checks the page that came out of the print service.
+//
+//   print_job_check no-printer        the service has no printer: every query says so
+//   print_job_check print DPI         prints the picture on the default printer, which must have DPI
+//   print_job_check verify PAGE DPI RENDER_DPI
+//                                     checks PAGE, the page printed at DPI and rendered at RENDER_DPI
+//
+// The printer is the PDF queue of scripts/print-service.sh: A4, its printable area a quarter inch
+// from the left edge and half an inch from the top. The picture is 60 × 40 pixels, shown in a
+// 120 × 80 picture area on a 96-dpi screen and printed with a left margin of 0.5 and a top margin of
+// 0.25 inches: on the page it covers 1.2 × 0.8 inches from 0.75 inches in on both sides, each of its
+// pixels stretched to a square of 2 × 2 screen pixels.
+// Exits 0 when all holds; otherwise says what did not, on the error output.
+
+#include <QApplication>
+#include <QImage>
+#include <QPrinter>
+#include <cstdio>
+#include <stdexcept>
+
+#include "desktop/QtPrinter.h"
+#include "exchange/PrintLayout.h"
+
+namespace {
+
+constexpr int ScreenDpi = 96;
+constexpr int PictureWidth = 60, PictureHeight = 40;
+constexpr int AreaWidth = 120, AreaHeight = 80;
+const char* const LeftMargin = "0.5";
+const char* const TopMargin = "0.25";
+// The printable area's corner on the queue's paper, in inches.
+constexpr double PrintableLeft = 0.25, PrintableTop = 0.5;
+
+struct CheckFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void Require(bool holds, const QString& what)
+{
+    if (!holds)
+        throw CheckFailed(what.toStdString());
+}
+
+// Every pixel different from its neighbours, so that a shift, a turn or a wrong scale shows.
+QImage KnownPicture()
+{
+    QImage picture(PictureWidth, PictureHeight, QImage::Format_RGB32);
+    for (int y = 0; y < PictureHeight; ++y)
+        for (int x = 0; x < PictureWidth; ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 6, (x + y) % 2 ? 40 : 220));
+    return picture;
+}
+
+void CheckNoPrinter()
+{
+    QtPrinter printer;
+    Require(!printer.IsAvailable(), "A printer is installed, but none should be.");
+    try {
+        printer.Resolution();
+        Require(false, "The resolution query succeeded without a printer.");
+    } catch (const PrinterError& e) {
+        Require(QString(e.what()) == NoPrinterMessage, QString("Unexpected message: ") + e.what());
+    }
+    try {
+        printer.RunSetupDialog(nullptr);
+        Require(false, "The setup dialog ran without a printer.");
+    } catch (const PrinterError&) {
+    }
+}
+
+void Print(int dpi)
+{
+    QtPrinter printer;
+    Require(printer.IsAvailable(), "No printer is installed.");
+    const PrinterResolution resolution = printer.Resolution();
+    Require(resolution == PrinterResolution{dpi, dpi},
+            QString("The printer reports %1 x %2 dpi.").arg(resolution.xdpi).arg(resolution.ydpi));
+    const PrinterPage page = printer.Page();
+    const QPoint corner(qRound(PrintableLeft * dpi), qRound(PrintableTop * dpi));
+    Require(page.printable.topLeft() == corner,
+            QString("The printable area starts at %1, %2.").arg(page.printable.left()).arg(page.printable.top()));
+    const PictureRect target = PrintTargetRectangle(AreaWidth, AreaHeight, MarginInches(LeftMargin),
+                                                    MarginInches(TopMargin), resolution, ScreenDpi);
+    printer.PrintStretched(KnownPicture(), QRect(target.left, target.top, target.width, target.height));
+}
+
+void Verify(const QString& pageFile, int dpi, int renderDpi)
+{
+    const QImage page = QImage(pageFile).convertToFormat(QImage::Format_RGB32);
+    Require(!page.isNull(), "The rendered page cannot be read: " + pageFile);
+    // A4 is 210 × 297 millimetres.
+    Require(qAbs(page.width() - 210 / 25.4 * renderDpi) < 2 && qAbs(page.height() - 297 / 25.4 * renderDpi) < 2,
+            QString("The page is %1 x %2 pixels, not A4.").arg(page.width()).arg(page.height()));
+    // Where the picture must be, in rendered pixels: the printable corner plus the margin, and the
+    // picture area's printed size.
+    const PrintedInches size = PrintedSizeInInches(AreaWidth, AreaHeight, {dpi, dpi}, ScreenDpi);
+    const QRect expected(qRound((PrintableLeft + MarginInches(LeftMargin)) * renderDpi),
+                         qRound((PrintableTop + MarginInches(TopMargin)) * renderDpi),
+                         qRound(size.width * renderDpi), qRound(size.height * renderDpi));
+    // The renderer may round the picture's edges outward by a pixel.
+    const QRect rim = expected.adjusted(-1, -1, 1, 1);
+    const QImage picture = KnownPicture();
+    int wrong = 0, stray = 0;
+    QString firstWrong;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb seen = page.pixel(x, y) & 0xFFFFFF;
+            if (expected.contains(x, y)) {
+                const QRgb wanted = picture.pixel((x - expected.left()) * PictureWidth / expected.width(),
+                                                  (y - expected.top()) * PictureHeight / expected.height()) & 0xFFFFFF;
+                if (seen != wanted && wrong++ == 0)
+                    firstWrong = QString("at %1, %2: %3 instead of %4").arg(x).arg(y).arg(seen, 6, 16, QChar('0'))
+                                     .arg(wanted, 6, 16, QChar('0'));
+            } else if (seen != 0xFFFFFF && !rim.contains(x, y)) {
+                ++stray;
+            }
+        }
+    Require(wrong == 0, QString("%1 pixels of the picture differ, first %2.").arg(wrong).arg(firstWrong));
+    Require(stray == 0, QString("%1 pixels around the picture are not white.").arg(stray));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList args = application.arguments();
+    try {
+        if (args.size() == 2 && args[1] == "no-printer")
+            CheckNoPrinter();
+        else if (args.size() == 3 && args[1] == "print")
+            Print(args[2].toInt());
+        else if (args.size() == 5 && args[1] == "verify")
+            Verify(args[2], args[3].toInt(), args[4].toInt());
+        else
+            throw CheckFailed("Usage: print_job_check no-printer | print DPI | verify PAGE DPI RENDER_DPI");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "print_job_check %s: %s\n", qPrintable(args.value(1)), e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The printer stand-in of the window tests: the setup dialog is answered from a queue that the test
+// fills beforehand, the printer may be declared missing or its next job made to fail, and every
+// resolution query and job is recorded. A setup dialog that finds its queue empty fails the test.
+
+#include <QList>
+#include <deque>
+#include <optional>
+
+#include "desktop/Printer.h"
+
+class ScriptedPrinter : public Printer {
+public:
+    // One job as the program sent it.
+    struct Job {
+        QImage picture;                 // a copy of the picture drawn
+        QRect target;                   // where it was stretched, in printer pixels
+        PrinterResolution resolution;   // the printer's resolution while it printed
+        bool failed = false;            // drawing failed (the job was ended all the same)
+    };
+
+    // The printer as the test sets it up.
+    bool installed = true;
+    PrinterResolution resolution{600, 600};
+    PrinterPage page{{4960, 7016}, {100, 100, 4760, 6816}};  // A4 at 600 dpi, a sixth of an inch kept free
+    // Answers of the setup dialog, taken in order: true confirms it, false cancels it.
+    std::deque<bool> setupAnswers;
+    // When set, the next job fails while drawing with this sentence (and is still ended).
+    std::optional<QString> failNextJob;
+
+    // What the program asked and printed.
+    int setupDialogsShown = 0;
+    int resolutionQueries = 0;
+    QList<Job> jobs;
+
+    bool IsAvailable() override { return installed; }
+    bool RunSetupDialog(QWidget* parent) override;
+    PrinterResolution Resolution() override;
+    PrinterPage Page() override;
+    void PrintStretched(const QImage& picture, const QRect& target) override;
+
+private:
+    void RequireInstalled() const;
+};
