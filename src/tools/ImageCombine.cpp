@@ -1,0 +1,163 @@
+#include "ImageCombine.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#include <unistd.h>
+
+#include "exchange/PictureFileError.h"
+#include "exchange/PictureFiles.h"
+#include "picture/Primitives.h"
+
+std::string TempFileList::NewTempFileName()
+{
+    std::error_code failure;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(failure);
+    if (failure)
+        throw PictureFileError("No temporary file can be made for the clipboard picture: " + failure.message() + ".");
+    // mkstemps makes the file with a unique name, readable and writable by its owner alone.
+    std::string path = (folder / "JIGXXXXXX.TMP").string();
+    const int fd = ::mkstemps(path.data(), 4);
+    if (fd < 0)
+        throw PictureFileError("No temporary file can be made for the clipboard picture in \"" + folder.string() +
+                               "\": " + std::strerror(errno) + ".");
+    ::close(fd);
+    paths_.push_back(path);
+    return path;
+}
+
+bool TempFileList::Contains(const std::string& path) const
+{
+    return std::find(paths_.begin(), paths_.end(), path) != paths_.end();
+}
+
+void TempFileList::Clear()
+{
+    for (const std::string& path : paths_)
+        std::remove(path.c_str());
+    paths_.clear();
+}
+
+void ImageCombine::SetRows(int rows)
+{
+    grid_.SetRows(rows);
+    ForgetUnusedFiles();
+}
+
+void ImageCombine::SetColumns(int columns)
+{
+    grid_.SetColumns(columns);
+    ForgetUnusedFiles();
+}
+
+std::string ImageCombine::InsertPictureFile(int column, int row, const std::string& path)
+{
+    grid_.SetText(column, row, path);
+    ForgetUnusedFiles();
+    std::string error = Look(column, row).error;
+    Compose();
+    return error;
+}
+
+void ImageCombine::InsertClipboardPicture(int column, int row, Picture picture)
+{
+    const std::string path = tempFiles_.NewTempFileName();
+    WriteBitmapFile(picture, path, 24);
+    grid_.SetText(column, row, path);
+    pictures_.Remember(path, std::move(picture));
+    ForgetUnusedFiles();
+    Compose();
+}
+
+void ImageCombine::ClearBlock(int column, int row)
+{
+    grid_.SetText(column, row, std::string());
+    ForgetUnusedFiles();
+}
+
+void ImageCombine::ClearGrid()
+{
+    tempFiles_.Clear();
+    grid_.Clear();
+    ForgetUnusedFiles();
+}
+
+SlotFile ImageCombine::Look(int column, int row)
+{
+    const std::string& path = grid_.Text(column, row);
+    // The temporary folder's own name may hold "TMP" before the file's ".TMP", so the kind of the
+    // name cannot be trusted for the files the grid made: those are bitmaps, whatever their name says.
+    return pictures_.Look(path, tempFiles_.Contains(path));
+}
+
+const Picture* ImageCombine::SlotPicture(int column, int row)
+{
+    return Look(column, row).picture;
+}
+
+ImageCombine::Stretched& ImageCombine::StretchedOf(int column, int row)
+{
+    grid_.Text(column, row);  // checks the slot
+    return stretched_[std::size_t(row - 1) * CombineGrid::MaxCount + std::size_t(column - 1)];
+}
+
+const Picture* ImageCombine::StretchedSlotPicture(int column, int row, int width, int height)
+{
+    const SlotFile file = Look(column, row);
+    Stretched& stretched = StretchedOf(column, row);
+    if (!file.picture || width <= 0 || height <= 0) {
+        stretched = {};
+        return nullptr;
+    }
+    if (stretched.serial != file.serial || stretched.picture.Width() != width || stretched.picture.Height() != height) {
+        stretched.serial = 0;
+        stretched.picture.SetSizeUninitialized(width, height);
+        StretchRect(*file.picture, {0, 0, file.picture->Width(), file.picture->Height()}, stretched.picture,
+                    {0, 0, width, height});
+        stretched.serial = file.serial;
+    }
+    return &stretched.picture;
+}
+
+void ImageCombine::DrawSlot(int column, int row, Picture& target, PictureRect rect)
+{
+    if (const Picture* picture = StretchedSlotPicture(column, row, rect.width, rect.height))
+        CopyRect(*picture, {0, 0, rect.width, rect.height}, target, rect.left, rect.top);
+    else
+        FillRect(target, rect, grid_.Colour(column, row));
+}
+
+const Picture& ImageCombine::Compose()
+{
+    const std::int64_t width = grid_.Width(), height = grid_.Height();
+    Picture::CheckSize(width, height);
+    // A grid of no height passes the pixel count whatever its width, but no picture is that wide.
+    if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
+        throw PictureSizeError("A picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                               " pixels is too large.");
+    // The slots tile the mosaic and every slot draws the whole of its rectangle (its picture or its
+    // colour), so no pixel needs a background first.
+    combined_.SetSizeUninitialized(int(width), int(height));
+    for (int row = 1; row <= grid_.Rows(); ++row)
+        for (int column = 1; column <= grid_.Columns(); ++column)
+            DrawSlot(column, row, combined_, grid_.CombineCellRect(column, row));
+    return combined_;
+}
+
+void ImageCombine::ForgetUnusedFiles()
+{
+    std::vector<std::string> shown;
+    for (int row = 1; row <= CombineGrid::MaxCount; ++row)
+        for (int column = 1; column <= CombineGrid::MaxCount; ++column) {
+            if (grid_.IsSlot(column, row) && !grid_.Text(column, row).empty())
+                shown.push_back(grid_.Text(column, row));
+            else
+                StretchedOf(column, row) = {};
+        }
+    pictures_.KeepOnly(shown);
+}
