@@ -1,8 +1,12 @@
 #include "FormPicturePreview.h"
+#include "widgets/BusyPointer.h"
 #include "widgets/WindowSetUp.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,7 +32,9 @@
 #include "picture/QtPicture.h"
 
 TfrmpicturePreview::TfrmpicturePreview(BoardServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), services_(services)
+    // A title bar without border icons: no system menu, no minimise, maximise or close button. As a
+    // dialog it also gets no minimise button from window managers that ignore the button hints.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), services_(services)
 {
     setObjectName("frmpicturePreview");
     setAccessibleName("Picture editor");
@@ -67,6 +73,7 @@ TfrmpicturePreview::TfrmpicturePreview(BoardServices& services, QWidget* parent)
     scbox->SetPicture(&DisplayedPicture);
     BuildMenus(bar);
     gbTrayIcon1 = services_.desktop.CreateTrayIcon(PopupMenu1);
+    setAcceptDrops(true);
 
     resize(624, 450);
     CentreOnScreen(*this);
@@ -83,16 +90,29 @@ void TfrmpicturePreview::BuildMenus(QMenuBar* bar)
     mnuEnableCropaction = item(crop, "Enable Crop", "mnuEnableCropaction", &TfrmpicturePreview::mnuEnableCropactionClick);
     mnuEnableCropaction->setCheckable(true);
     item(bar, "OK", "OK1", &TfrmpicturePreview::OK1Click);
+    // A menu bar shows no keys beside its own entries: they are told in the tool tips.
+    const auto keys = [](QAction* action, QList<QKeySequence> sequences) {
+        action->setShortcuts(sequences);
+        action->setShortcutVisibleInContextMenu(true);
+        action->setToolTip(QString("%1 (%2)").arg(action->text().remove('&'),
+                                                  QKeySequence::listToString(sequences, QKeySequence::NativeText)));
+        return action;
+    };
     QMenu* zoom = bar->addMenu("Zoom");
     zoom->setObjectName("Zoom1");
     for (int percentage : {25, 50, 100, 150, 200, 300}) {
         const QByteArray name = QString("Zoom%1").arg(percentage).toLatin1();
-        AddCommand(zoom, QString("%1%").arg(percentage), name.constData(), services_.desktop, this,
-                   [this, percentage] { ZoomMenuClick(percentage); });
+        QAction* entry = AddCommand(zoom, QString("%1%").arg(percentage), name.constData(), services_.desktop, this,
+                                    [this, percentage] { ZoomMenuClick(percentage); });
+        if (percentage == 200)
+            keys(entry, {QKeySequence(Qt::Key_Plus)});
+        if (percentage == 50)
+            keys(entry, {QKeySequence(Qt::Key_Minus)});
     }
     item(zoom, "Custom Zoom", "Custom1", &TfrmpicturePreview::Custom1Click);
     item(zoom, "Custom pixel size", "CustomSizemenu", &TfrmpicturePreview::CustomSizemenuClick);
-    item(bar, "E&xit", "Exit1", &TfrmpicturePreview::Exit1Click);
+    keys(item(bar, "E&xit", "Exit1", &TfrmpicturePreview::Exit1Click),
+         {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
     QMenu* write = bar->addMenu("WriteMSG");
     mnuEnableWrite = item(write, "Enable", "mnuEnableWrite", &TfrmpicturePreview::mnuEnableWriteClick);
     mnuEnableWrite->setCheckable(true);
@@ -102,12 +122,20 @@ void TfrmpicturePreview::BuildMenus(QMenuBar* bar)
     mnuTransbackground->setCheckable(true);
     item(bar, "BlendText", "mnuBlendtext", &TfrmpicturePreview::mnuBlendtextClick);
     QMenu* save = bar->addMenu("Save");
-    item(save, "Entire pic to file", "mnusaveentiretofile", &TfrmpicturePreview::mnusaveentiretofileClick);
+    keys(item(save, "Entire pic to file", "mnusaveentiretofile", &TfrmpicturePreview::mnusaveentiretofileClick),
+         {QKeySequence(Qt::CTRL | Qt::Key_S)});
     item(save, "Crop area to file", "mnuCroptofile1", &TfrmpicturePreview::mnuCroptofile1Click);
-    item(save, "All to Clipboard", "mnuAlltoClipboard1", &TfrmpicturePreview::mnuAlltoClipboard1Click);
+    keys(item(save, "All to Clipboard", "mnuAlltoClipboard1", &TfrmpicturePreview::mnuAlltoClipboard1Click),
+         {QKeySequence(Qt::CTRL | Qt::Key_C)});
     item(save, "Crop area to clipboard", "mnuCropcopy2clipbrd", &TfrmpicturePreview::mnuCropcopy2clipbrdClick);
-    item(bar, "Open", "mnuOpen", &TfrmpicturePreview::mnuOpenClick);
+    keys(item(bar, "Open", "mnuOpen", &TfrmpicturePreview::mnuOpenClick), {QKeySequence(Qt::CTRL | Qt::Key_O)});
     item(bar, "ScrCapture", "mnuRepeat", &TfrmpicturePreview::mnuRepeatClick);
+
+    // Undo and redo have no entry in the menu bar; their keys work anywhere in the window.
+    mnuUndo = item(this, "Undo", "mnuUndo", &TfrmpicturePreview::UndoClick);
+    mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuRedo = item(this, "Redo", "mnuRedo", &TfrmpicturePreview::RedoClick);
+    mnuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
@@ -118,12 +146,17 @@ void TfrmpicturePreview::BuildMenus(QMenuBar* bar)
 
 void TfrmpicturePreview::FormStart(int mode)
 {
-    PicWidth = -1;
-    PreviewAccepted = true;
+    // Everything is read before anything changes: a refused name or a failed read leaves the window
+    // with the picture, the sizes and the acceptance it had.
     Picture loaded;
     if (mode == FromFile) {
         const QString name = services_.openPictureDialog.FileName();
-        loaded = LoadPictureFromFile(QFile::encodeName(name).toStdString(), false).picture;
+        const std::string file = QFile::encodeName(name).toStdString();
+        if (!IsReadablePictureKind(PictureFileKind(file), false))
+            throw PictureFileError(UnreadableKindSentence(name.toStdString()));
+        // Read before the window shows, so the event loop is not turned meanwhile.
+        BusyPointer busy;
+        loaded = LoadPictureFromFile(file, false).picture;
     } else {
         const QImage clip = services_.desktop.ClipboardImage();
         if (clip.isNull())
@@ -131,6 +164,8 @@ void TfrmpicturePreview::FormStart(int mode)
         else
             loaded = PictureFromImage(clip);
     }
+    PreviewAccepted = true;
+    History.Clear();
     PicWidth = loaded.Width();
     PicHeight = loaded.Height();
     ShowPicture(std::move(loaded));
@@ -164,9 +199,11 @@ void TfrmpicturePreview::EditScreenCapture(const Picture& capture)
 
 void TfrmpicturePreview::TakeScreenCapture(const Picture& capture)
 {
+    History.Clear();
     PicWidth = capture.Width();
     PicHeight = capture.Height();
     ShowPicture(capture);
+    FormResize();
 }
 
 void TfrmpicturePreview::ShowPicture(Picture picture)
@@ -211,6 +248,13 @@ void TfrmpicturePreview::FormResize()
     setWindowTitle(SizeText);
 }
 
+// The caption and the read-out show the size of this picture.
+void TfrmpicturePreview::ShowSizeCaption(const Picture& picture)
+{
+    SizeText = QString("%1x%2").arg(picture.Width()).arg(picture.Height());
+    setWindowTitle(SizeText);
+}
+
 // ---- Crop ----
 
 void TfrmpicturePreview::mnuEnableCropactionClick()
@@ -226,6 +270,7 @@ void TfrmpicturePreview::Image1MouseDown(Qt::MouseButton button, int x, int y)
         // Stamping: what the text box shows goes into the picture exactly where it is seen.
         if (mnuEnableWrite->isChecked() && MakeTextBitmap()) {
             const QPoint at = BoxPosition + QPoint(scbox->ScrollX(), scbox->ScrollY());
+            History.Record(PreviewPicture);
             CopyRect(TextBitmap, {0, 0, TextBitmap.Width(), TextBitmap.Height()}, PreviewPicture, at.x(), at.y());
             DisplayedPicture = PreviewPicture;
             scbox->SetPicture(&DisplayedPicture);
@@ -341,6 +386,7 @@ void TfrmpicturePreview::FormClose()
     FirstMove = false;
     selectionShown_ = false;
     mnuEnableCropaction->setChecked(false);
+    History.Clear();
 }
 
 // ---- Save and clipboard ----
@@ -360,7 +406,12 @@ bool TfrmpicturePreview::RequireSelection()
 
 void TfrmpicturePreview::SaveToFile(const Picture& picture)
 {
-    SavePictureThroughDialog(services_.desktop, services_.savePictureDialog, this, picture);
+    if (!services_.savePictureDialog.Execute(this))
+        return;
+    const QString name = services_.savePictureDialog.FileName();
+    const std::string file = QFile::encodeName(name).toStdString();
+    if (RunWhileBusy([&picture, &file] { return WritePictureFile(picture, file); }))
+        services_.desktop.ShowMessage(this, name + "\r\nWas saved successfully");
 }
 
 void TfrmpicturePreview::mnusaveentiretofileClick()
@@ -404,7 +455,12 @@ void TfrmpicturePreview::mnuRepeatClick()
 void TfrmpicturePreview::Capturescreen1Click()
 {
     const Picture capture = PictureFromImage(services_.desktop.GrabPrimaryScreen());
+    // The caption and the read-out describe the captured picture from now on.
+    History.Clear();
+    PicWidth = capture.Width();
+    PicHeight = capture.Height();
     ShowPicture(capture);
+    FormResize();
     services_.board.OriginalPicture = capture;
     gbTrayIcon1->Remove();
     show();
@@ -459,6 +515,9 @@ QWidget* TfrmpicturePreview::BuildCustomSizePanel()
     row->addStretch(1);
     connect(Buttonk, &QPushButton::clicked, this, [this] { RunCommand(services_.desktop, this, [this] { ButtonkClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, &TfrmpicturePreview::ButtonCancelClick);
+    // Enter in either field applies the size.
+    for (QLineEdit* edit : {EditW, EditH})
+        connect(edit, &QLineEdit::returnPressed, Buttonk, &QPushButton::click);
     panel->hide();
     return panel;
 }
@@ -478,14 +537,15 @@ bool TfrmpicturePreview::eventFilter(QObject* watched, QEvent* event)
 // Every zoom ends alike: the result is the working picture, shown, and its size is the caption.
 void TfrmpicturePreview::ShowZoomResult(Picture result)
 {
-    SizeText = QString("%1x%2").arg(result.Width()).arg(result.Height());
-    setWindowTitle(SizeText);
+    History.Record(PreviewPicture);
+    ShowSizeCaption(result);
     ShowPicture(std::move(result));
 }
 
 void TfrmpicturePreview::ZoomMenuClick(int percentage)
 {
-    ShowZoomResult(ZoomPicture(PreviewPicture, percentage));
+    const Picture& source = PreviewPicture;
+    ShowZoomResult(RunWhileBusy([&source, percentage] { return ZoomPicture(source, percentage); }));
 }
 
 void TfrmpicturePreview::Custom1Click()
@@ -498,7 +558,10 @@ void TfrmpicturePreview::Custom1Click()
         percentage = 0;
     // The client area: everything below the menu bar, the panels included.
     const int clientHeight = height() - (layout()->menuBar() ? layout()->menuBar()->height() : 0);
-    if (std::optional<Picture> result = CustomZoomPicture(PreviewPicture, percentage, width(), clientHeight))
+    const Picture& source = PreviewPicture;
+    const int clientWidth = width();
+    if (std::optional<Picture> result = RunWhileBusy(
+            [&] { return CustomZoomPicture(source, percentage, clientWidth, clientHeight); }))
         ShowZoomResult(std::move(*result));
 }
 
@@ -529,7 +592,9 @@ void TfrmpicturePreview::ButtonkClick()
         return;
     }
     HideCustomSizePanel();
-    ShowZoomResult(ShrinkBitmapToSize(PreviewPicture, wantedWidth, wantedHeight));
+    const Picture& source = PreviewPicture;
+    ShowZoomResult(
+        RunWhileBusy([&source, wantedWidth, wantedHeight] { return ShrinkBitmapToSize(source, wantedWidth, wantedHeight); }));
 }
 
 void TfrmpicturePreview::ButtonCancelClick()
@@ -650,4 +715,63 @@ void TfrmpicturePreview::image2Paint(QPainter& painter)
     if (!MakeTextBitmap())
         return;
     painter.drawImage(BoxPosition, ImageOf(TextBitmap, {0, 0, TextBitmap.Width(), TextBitmap.Height()}));
+}
+
+// ---- Undo and redo ----
+
+// An undone or redone step shows its picture as a zoom shows its result.
+void TfrmpicturePreview::ShowHistoryStep(Picture picture)
+{
+    ShowSizeCaption(picture);
+    ShowPicture(std::move(picture));
+    scbox->viewport()->update();
+}
+
+void TfrmpicturePreview::UndoClick()
+{
+    if (History.CanUndo())
+        ShowHistoryStep(History.Undo(PreviewPicture));
+}
+
+void TfrmpicturePreview::RedoClick()
+{
+    if (History.CanRedo())
+        ShowHistoryStep(History.Redo(PreviewPicture));
+}
+
+// ---- Dropped files ----
+
+namespace {
+
+// The first local file among the dropped items; empty when there is none.
+QString DroppedFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+}  // namespace
+
+void TfrmpicturePreview::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmpicturePreview::dropEvent(QDropEvent* event)
+{
+    const QString name = DroppedFile(event->mimeData());
+    if (name.isEmpty())
+        return;
+    event->acceptProposedAction();
+    RunCommand(services_.desktop, this, [this, name] { OpenDroppedFile(name); });
+}
+
+void TfrmpicturePreview::OpenDroppedFile(const QString& name)
+{
+    services_.OpenPictureFile(name);
 }

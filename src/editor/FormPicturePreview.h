@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "PictureCrop.h"
+#include "PictureHistory.h"
 #include "app/BoardServices.h"
 
 class PictureScrollBox;
@@ -55,6 +56,8 @@ public:
     SelectionRectangle SelectionRect;
     bool Dragging = false;
     bool FirstMove = false;
+    // Zooms, resizes and text stamps, to be undone and redone while the window is open.
+    PictureHistory History;
 
     // The text tool: TextBackColor -1 draws the text on a transparent background.
     int TextBackColor = -1;
@@ -75,6 +78,8 @@ public:
     QAction* mnuEnableCropaction;
     QAction* mnuEnableWrite;
     QAction* mnuTransbackground;
+    QAction* mnuUndo;
+    QAction* mnuRedo;
     std::unique_ptr<TrayIcon> gbTrayIcon1;
 
     // Handlers.
@@ -102,10 +107,16 @@ public:
     void mnuTransbackgroundClick();
     void mnuBlendtextClick();
     void btnok2Click();
+    void UndoClick();
+    void RedoClick();
+    // A picture file dropped on the window opens as "Open" would open it.
+    void OpenDroppedFile(const QString& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus(QMenuBar* bar);
@@ -119,6 +130,8 @@ private:
     QWidget* BuildCustomSizePanel();
     QWidget* BuildBlendPanel();
     void ShowZoomResult(Picture result);
+    void ShowSizeCaption(const Picture& picture);
+    void ShowHistoryStep(Picture picture);
     void HideCustomSizePanel();
     void image2Paint(QPainter& painter);
     QRect TextBox() const;  // visible coordinates; empty when there is no box

@@ -14,6 +14,8 @@
 #include "BmpCodec.h"
 #include "GifCodec.h"
 #include "PictureFileError.h"
+#include "PngCodec.h"
+#include "WebpCodec.h"
 
 namespace {
 
@@ -105,6 +107,10 @@ int PictureFileKind(const std::string& name)
         return PictureFileJpeg;
     if (endsWithFirst("TMP"))
         return PictureFileTemporary;
+    if (endsWithFirst(".PNG"))
+        return PictureFilePng;
+    if (endsWithFirst(".WEBP"))
+        return PictureFileWebp;
     if (upper.find('.') == std::string::npos)
         return PictureFileNoExtension;
     return PictureFileOther;
@@ -196,6 +202,30 @@ void ReplaceFileContents(const std::string& name, const unsigned char* data, std
         fail(Reason());
 }
 
+bool IsReadablePictureKind(int kind, bool temporaryAllowed)
+{
+    switch (kind) {
+    case PictureFileBitmap:
+    case PictureFileGif:
+    case PictureFileJpg:
+    case PictureFileJpeg:
+    case PictureFilePng:
+    case PictureFileWebp:
+        return true;
+    case PictureFileTemporary:
+        return temporaryAllowed;
+    default:
+        return false;
+    }
+}
+
+std::string UnreadableKindSentence(const std::string& name)
+{
+    return "The file \"" + name +
+           "\" is not a picture this program reads: it reads Windows bitmaps (.bmp), GIF (.gif), "
+           "JPEG (.jpg, .jpeg), PNG (.png) and WebP (.webp) files.";
+}
+
 LoadedPicture LoadPictureFromFile(const std::string& name, bool temporaryAllowed)
 {
     LoadedPicture result;
@@ -218,6 +248,12 @@ LoadedPicture LoadPictureFromFile(const std::string& name, bool temporaryAllowed
     case PictureFileJpg:
     case PictureFileJpeg:
         result.picture = read(DecodeJpeg);
+        break;
+    case PictureFilePng:
+        result.picture = read(DecodePng);
+        break;
+    case PictureFileWebp:
+        result.picture = read(DecodeWebp);
         break;
     default:
         break;
@@ -243,6 +279,12 @@ void WriteJpegFile(const Picture& picture, const std::string& name, JpegScan sca
     ReplaceFileContents(name, bytes.data(), bytes.size());
 }
 
+void WritePngFile(const Picture& picture, const std::string& name)
+{
+    const std::vector<unsigned char> bytes = EncodePng(picture, name);
+    ReplaceFileContents(name, bytes.data(), bytes.size());
+}
+
 bool WritePictureFile(const Picture& picture, const std::string& name)
 {
     switch (PictureFileKind(name)) {
@@ -255,6 +297,9 @@ bool WritePictureFile(const Picture& picture, const std::string& name)
     case PictureFileJpg:
     case PictureFileJpeg:
         WriteJpegFile(picture, name, JpegScan::Progressive);
+        return true;
+    case PictureFilePng:
+        WritePngFile(picture, name);
         return true;
     default:
         return false;

@@ -99,22 +99,29 @@ TEST_F(PictureInAndOut, ADamagedFileIsReportedAndTheBoardKept)
     EXPECT_FALSE(editor.isVisible());
 }
 
-TEST_F(PictureInAndOut, ANameOfNoKnownKindGivesAnEmptyPictureThatOkDoesNotAccept)
+TEST_F(PictureInAndOut, ANameOfNoReadableKindIsRefusedByTheBoardAndTheCommandLine)
 {
     const QString path = folder.filePath("notes.txt");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+    const Picture before = frmMain.Board.PuzzlePicture;
+    const QString sentence = QString::fromStdString(UnreadableKindSentence(path.toStdString()));
     desktop.openFiles = {path};
-    WhileEditorIsModal([&] {
-        editor.OK1Click();
-        EXPECT_FALSE(editor.PreviewAccepted);
-        EXPECT_TRUE(editor.IsShowingModally());
-        editor.Exit1Click();
-    });
-    frmMain.menuOpenPictureClick();
-    EXPECT_TRUE(desktop.messages.isEmpty());
-    EXPECT_EQ(frmMain.Board.PuzzlePicture.Width(), 450);
+    frmMain.findChild<QAction*>("menuOpenPicture")->trigger();
+    EXPECT_EQ(desktop.messages, QStringList{sentence});
+    EXPECT_FALSE(editor.isVisible());
+
+    desktop.messages.clear();
+    JigsawWindows fresh(desktop);
+    fresh.frmMain.SetCommandLineArgument(path);
+    fresh.frmMain.FormShow();
+    EXPECT_EQ(desktop.messages, QStringList{sentence});
+    EXPECT_FALSE(fresh.frmpicturePreview.isVisible());
+    EXPECT_TRUE(fresh.frmMain.Board.PuzzlePicture == before);
+    EXPECT_EQ(fresh.frmMain.StatusPanels[0]->text(), "size 450x300");
+    EXPECT_TRUE(frmMain.Board.PuzzlePicture == before);
+    EXPECT_EQ(frmMain.StatusPanels[4]->text(), "");
 }
 
 TEST_F(PictureInAndOut, CommandLinePictureIsOfferedOnTheFirstShowingOnly)
@@ -319,7 +326,8 @@ TEST_F(PictureInAndOut, TheEditorsOwnCaptureReplacesTheOriginal)
         EXPECT_TRUE(editor.IsShowingModally());
         editor.Capturescreen1Click();
         EXPECT_TRUE(editor.isVisible());
-        EXPECT_EQ(editor.PicWidth, 50);  // the loaded size stays
+        EXPECT_EQ(editor.PicWidth, 320);  // the caption describes the captured picture
+        EXPECT_EQ(editor.windowTitle(), "320x200");
         EXPECT_TRUE(editor.PreviewPicture == screen);
         editor.Exit1Click();
     });

@@ -33,7 +33,7 @@ TEST_P(PictureFileKindTest, KindComesFromTheFirstOccurrenceAtTheEndOfTheName)
 INSTANTIATE_TEST_SUITE_P(
     Names, PictureFileKindTest,
     testing::Values(KindCase{"photo.jpg", 3}, KindCase{"PHOTO.JPG", 3}, KindCase{"Photo.Jpg", 3},
-                    KindCase{"photo.jpeg", 4}, KindCase{"photo.jpe", 0}, KindCase{"photo.png", 0},
+                    KindCase{"photo.jpeg", 4}, KindCase{"photo.jpe", 0}, KindCase{"photo.tif", 0},
                     KindCase{"photo", 5}, KindCase{"photo.gif", 2}, KindCase{"pic.bmp", 1}, KindCase{".bmp", 1},
                     // An earlier occurrence of the same extension, in a folder or doubled, spoils it.
                     KindCase{"C:\\my.bmp\\pic.bmp", 0}, KindCase{"pic.jpeg.jpeg", 0}, KindCase{"A.JPG.JPG", 0},
@@ -45,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // The bitmap rule comes before the temporary one.
                     KindCase{"TMP.BMP", 1}, KindCase{"", 5}, KindCase{"jpg", 5}, KindCase{"folder.d/photo", 0},
                     // Only the letters a to z are upper-cased; other bytes stand as they are.
-                    KindCase{"\xC3\xA4pfel.jpg", 3}, KindCase{"photo.j\xC3\xA7g", 0}),
+                    KindCase{"\xC3\xA4pfel.jpg", 3}, KindCase{"photo.j\xC3\xA7g", 0},
+                    // PNG and WebP follow the same rule, after all the others.
+                    KindCase{"photo.png", 6}, KindCase{"PHOTO.PNG", 6}, KindCase{"Photo.WebP", 7},
+                    KindCase{"pic.png.png", 0}, KindCase{"C:\\my.webp\\pic.webp", 0}, KindCase{"pic.webp.png", 6},
+                    KindCase{"pic.png.bmp", 1}, KindCase{"pic.web", 0}, KindCase{"png", 5}, KindCase{"TMP.PNG", 6}),
     [](const testing::TestParamInfo<KindCase>& info) { return "Name" + std::to_string(info.index); });
 
 class PictureFilesTest : public testing::Test {
@@ -72,12 +76,42 @@ TEST_F(PictureFilesTest, NamesOfNoReadableKindAreNotTouched)
 {
     WorkingFolder here(folder.Path());
     // None of these files exist: reading them would fail.
-    for (const char* name : {"missing.png", "missing", "missing.jpe", "JIG1.TMP"}) {
+    for (const char* name : {"missing.tif", "missing", "missing.jpe", "JIG1.TMP"}) {
         const LoadedPicture loaded = LoadPictureFromFile(name, false);
         EXPECT_EQ(loaded.kind, PictureFileKind(name)) << name;
         EXPECT_TRUE(loaded.picture.IsEmpty()) << name;
     }
     EXPECT_THROW(LoadPictureFromFile("JIG1.TMP", true), PictureFileError);
+}
+
+TEST_F(PictureFilesTest, ReadableKindsAreExactlyTheKindsTheLoaderReads)
+{
+    WorkingFolder here(folder.Path());
+    // A missing file of a readable kind is an error; one of any other kind is not looked at.
+    for (const char* name : {"a.bmp", "a.GIF", "a.jpg", "a.jpeg", "a.png", "a.webp", "JIG1.TMP", "a.tif", "a",
+                             "a.jpe", "a.png.txt"}) {
+        for (const bool temporaryAllowed : {false, true}) {
+            const bool readable = IsReadablePictureKind(PictureFileKind(name), temporaryAllowed);
+            bool threw = false;
+            try {
+                LoadPictureFromFile(name, temporaryAllowed);
+            } catch (const PictureFileError&) {
+                threw = true;
+            }
+            EXPECT_EQ(readable, threw) << name << (temporaryAllowed ? " (temporary allowed)" : "");
+        }
+    }
+}
+
+TEST_F(PictureFilesTest, TheRefusalNamesTheFileAndEveryKindRead)
+{
+    const std::string sentence = UnreadableKindSentence("/home/ann/notes.txt");
+    EXPECT_NE(sentence.find("\"/home/ann/notes.txt\""), std::string::npos) << sentence;
+    for (const char* extension : {".bmp", ".gif", ".jpg", ".jpeg", ".png", ".webp"})
+        EXPECT_NE(sentence.find(extension), std::string::npos) << extension;
+    // One sentence.
+    EXPECT_EQ(sentence.back(), '.');
+    EXPECT_EQ(sentence.find('\n'), std::string::npos);
 }
 
 TEST_F(PictureFilesTest, TemporaryFilesAreBitmapsWhenAllowed)
@@ -101,6 +135,9 @@ TEST_F(PictureFilesTest, EveryWriterRoundTripsThroughItsFile)
 
     ASSERT_TRUE(WritePictureFile(fewColours, folder / "a.GIF"));
     EXPECT_EQ(LoadPictureFromFile(folder / "a.GIF", false).picture, fewColours);
+
+    ASSERT_TRUE(WritePictureFile(picture, folder / "a.Png"));
+    EXPECT_EQ(LoadPictureFromFile(folder / "a.Png", false).picture, picture);
 
     // Large enough that the halved colour resolution of JPEG's default settings costs little.
     const Picture photo = PhotoLikePicture(161, 119);
@@ -129,7 +166,8 @@ TEST_F(PictureFilesTest, WholePictureBitmapsAre24BitAndSingleBlockBitmaps32Bit)
 TEST_F(PictureFilesTest, NamesOfNoPictureKindWriteNothing)
 {
     WorkingFolder here(folder.Path());
-    for (const char* name : {"a.png", "a", "JIG1.TMP", "a.jpe"})
+    // WebP is read but never written.
+    for (const char* name : {"a.tif", "a", "JIG1.TMP", "a.jpe", "a.webp"})
         EXPECT_FALSE(WritePictureFile(picture, name)) << name;
     EXPECT_TRUE(folder.Names().empty());
 }
@@ -142,7 +180,10 @@ TEST_F(PictureFilesTest, ContentOfAnotherFormatThanTheNameIsRefusedNamingTheFile
     WriteBytes(folder / "bitmap-inside.gif", bitmap);
     WriteBytes(folder / "bitmap-inside.jpg", bitmap);
     WriteBytes(folder / "empty.jpeg", {});
-    for (const char* name : {"jpeg-inside.bmp", "bitmap-inside.gif", "bitmap-inside.jpg", "empty.jpeg"}) {
+    WriteBytes(folder / "jpeg-inside.png", jpeg);
+    WriteBytes(folder / "bitmap-inside.webp", bitmap);
+    for (const char* name : {"jpeg-inside.bmp", "bitmap-inside.gif", "bitmap-inside.jpg", "empty.jpeg",
+                             "jpeg-inside.png", "bitmap-inside.webp"}) {
         try {
             LoadPictureFromFile(folder / name, false);
             ADD_FAILURE() << name << " was read";
@@ -161,7 +202,7 @@ TEST_F(PictureFilesTest, MissingFilesAndFoldersAreRefused)
 
 TEST_F(PictureFilesTest, EmptyPicturesAreNotWritten)
 {
-    for (const char* name : {"e.bmp", "e.gif", "e.jpg"})
+    for (const char* name : {"e.bmp", "e.gif", "e.jpg", "e.png"})
         EXPECT_THROW(WritePictureFile(Picture(), folder / name), PictureFileError) << name;
     EXPECT_TRUE(folder.Names().empty());
 }
