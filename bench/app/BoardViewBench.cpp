@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPainter>
+#include <QToolButton>
 
 #include "../BenchPictures.h"
 #include "app/FormMain.h"
@@ -29,21 +31,41 @@ void BM_DrawImageBaseline(benchmark::State& state)
 BENCHMARK(BM_DrawImageBaseline)->Unit(benchmark::kMillisecond);
 
 // A 6000 x 4000 picture. Arg 0: 100 x 100 cells of 60 x 40 in solved order; arg 1: the same
-// scrambled; arg 2: square cells of 40 x 40 (150 columns) scrambled with turns.
+// scrambled; arg 2: square cells of 40 x 40 (150 columns) scrambled with turns; arg 3: arg 1 in the
+// middle of a drag, the picked cell and the target marked.
 void BM_FullBoardRepaint(benchmark::State& state)
 {
     ScriptedDesktop desktop;
     TfrmMain frm(desktop);
-    frm.resize(ViewWidth + 100, ViewHeight + 200);
     frm.show();
+    // After the first showing, which gives the window its own size.
+    QApplication::processEvents();
+    frm.resize(ViewWidth + 100, ViewHeight + 200);
+    QApplication::processEvents();
     frm.Board.PuzzlePicture = PhotoLikePicture(6000, 4000);
     frm.SetNewPicture();
-    frm.seRow->setValue(100);
-    frm.seColumn->setValue(state.range(0) == 2 ? 150 : 100);
+    if (state.range(0) == 2) {
+        // The column control stops at 100: square cells come from a division by their size.
+        frm.cbsquares->setChecked(true);
+        frm.speRectW->setValue(40);
+        frm.speRectH->setValue(40);
+        frm.spbuttonGO->click();
+    } else {
+        frm.seRow->setValue(100);
+        frm.seColumn->setValue(100);
+    }
     frm.Random() = RandomGenerator(1);
-    if (state.range(0) > 0)
-        frm.RandomizePictureGrid(state.range(0) == 2 ? 1 : 0);
+    if (state.range(0) == 2)
+        frm.menuWRotationClick();
+    else if (state.range(0) > 0)
+        frm.menuNorotationClick();
+    if (state.range(0) == 3)
+        frm.gridPicture->SetMarks({3, 4}, {10, 12});
     QWidget* viewport = frm.gridPicture->viewport();
+    if (state.range(0) == 2 && (frm.Board.Columns() != 150 || !frm.Board.SquareCells())) {
+        state.SkipWithError("the board is not 150 columns of square cells");
+        return;
+    }
     if (viewport->width() < ViewWidth || viewport->height() < ViewHeight) {
         state.SkipWithError("the view is smaller than 1920 x 1080");
         return;
@@ -53,7 +75,7 @@ void BM_FullBoardRepaint(benchmark::State& state)
     for (auto _ : state)
         viewport->render(&view, QPoint(), area, QWidget::RenderFlags());
 }
-BENCHMARK(BM_FullBoardRepaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullBoardRepaint)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

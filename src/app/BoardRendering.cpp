@@ -1,5 +1,7 @@
 #include "BoardRendering.h"
 
+#include <algorithm>
+
 #include "picture/Primitives.h"
 
 int NumberShown(const BoardModel& board, int numberMode, int row, int column)
@@ -14,7 +16,7 @@ int NumberShown(const BoardModel& board, int numberMode, int row, int column)
 namespace {
 
 // Draws the block of cell (r, c) into its place in the target, turned and numbered as the cell shows it.
-void DrawCell(BoardModel& board, int r, int c, Picture& target, const PictureRect& cell, int number,
+void DrawCell(BoardModel& board, int r, int c, const PixelRows& target, const PictureRect& cell, int number,
               NumberWriter* numbers)
 {
     const BlockRef& block = board.At(r, c);
@@ -65,7 +67,8 @@ void DrawBand(const Composition& k, int r, Picture& target, int top)
             PrefetchRect(target, {(c + 1) * (cw + k.line), cellTop, cw + k.line, ch});
         }
         const PictureRect cell{c * (cw + k.line) + k.line, cellTop, cw, ch};
-        DrawCell(board, r, c, target, cell, k.numbers ? NumberShown(board, k.numberMode, r, c) : 0, k.numbers);
+        DrawCell(board, r, c, RowsOf(target), cell, k.numbers ? NumberShown(board, k.numberMode, r, c) : 0,
+                 k.numbers);
         if (k.withLines)
             DrawVerticalLine(target, cell.left - 1, cellTop, cellTop + ch, k.gridLinePixel);
     }
@@ -99,5 +102,78 @@ void ComposeBoardImage(BoardModel& board, Picture& target, bool withLines, std::
         DrawHorizontalLine(target, 0, width - 1, height - 2, gridLinePixel);
         FillRect(target, {width - 1, height - 2, 1, 2}, WhitePixel);
         FillRect(target, {0, height - 1, width, 1}, WhitePixel);
+    }
+}
+
+namespace {
+
+// Fills the part of the rectangle [x0, x1) x [y0, y1) of the grid's coordinates that lies in the area.
+void FillInArea(const PixelRows& target, const PictureRect& area, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                std::int64_t y1, std::uint32_t pixel)
+{
+    x0 = std::max<std::int64_t>(x0, area.left);
+    y0 = std::max<std::int64_t>(y0, area.top);
+    x1 = std::min<std::int64_t>(x1, std::int64_t(area.left) + area.width);
+    y1 = std::min<std::int64_t>(y1, std::int64_t(area.top) + area.height);
+    if (x0 < x1 && y0 < y1)
+        FillRect(target, {int(x0 - area.left), int(y0 - area.top), int(x1 - x0), int(y1 - y0)}, pixel);
+}
+
+}  // namespace
+
+void ComposeBoardView(BoardModel& board, Picture& target, PictureRect area, const BoardViewLook& look)
+{
+    area.width = std::max(area.width, 0);
+    area.height = std::max(area.height, 0);
+    if (target.Width() != area.width || target.Height() != area.height)
+        target.SetSizeUninitialized(area.width, area.height);
+    ComposeBoardView(board, RowsOf(target), area, look);
+}
+
+void ComposeBoardView(BoardModel& board, const PixelRows& target, PictureRect area, const BoardViewLook& look)
+{
+    constexpr int PrefetchCells = 4;
+    area.width = std::min(target.width, std::max(area.width, 0));
+    area.height = std::min(target.height, std::max(area.height, 0));
+    if (area.width == 0 || area.height == 0)
+        return;
+    const int cw = board.CellWidth(), ch = board.CellHeight(), line = std::max(look.lineWidth, 0);
+    const std::int64_t pitchX = std::int64_t(cw) + line, pitchY = std::int64_t(ch) + line;
+    const std::int64_t contentWidth = pitchX * board.Columns(), contentHeight = pitchY * board.Rows();
+    const std::int64_t right = std::int64_t(area.left) + area.width, bottom = std::int64_t(area.top) + area.height;
+
+    // The background: whatever lies beyond the cells and their lines on any side.
+    FillInArea(target, area, area.left, area.top, right, 0, look.backgroundPixel);
+    FillInArea(target, area, area.left, contentHeight, right, bottom, look.backgroundPixel);
+    FillInArea(target, area, area.left, 0, 0, contentHeight, look.backgroundPixel);
+    FillInArea(target, area, contentWidth, 0, right, contentHeight, look.backgroundPixel);
+    const std::int64_t x0 = std::max<std::int64_t>(area.left, 0), x1 = std::min(right, contentWidth);
+    const std::int64_t y0 = std::max<std::int64_t>(area.top, 0), y1 = std::min(bottom, contentHeight);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const int firstColumn = int(x0 / pitchX), lastColumn = int((x1 - 1) / pitchX);
+    const int firstRow = int(y0 / pitchY), lastRow = int((y1 - 1) / pitchY);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const std::int64_t top = r * pitchY;
+        if (line > 0)
+            FillInArea(target, area, x0, top + ch, x1, top + pitchY, look.linePixel);
+        if (ch == 0)
+            continue;
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            const std::int64_t left = c * pitchX;
+            if (line > 0)
+                FillInArea(target, area, left + cw, top, left + pitchX, top + ch, look.linePixel);
+            if (cw == 0)
+                continue;
+            // While this cell is drawn, the blocks a few cells on are on their way from memory.
+            if (c == firstColumn)
+                for (int ahead = c; ahead < c + PrefetchCells && ahead <= lastColumn; ++ahead)
+                    PrefetchRect(board.PuzzlePicture, board.HomeRect(board.At(r, ahead)));
+            if (c + PrefetchCells <= lastColumn)
+                PrefetchRect(board.PuzzlePicture, board.HomeRect(board.At(r, c + PrefetchCells)));
+            const PictureRect cell{int(left - area.left), int(top - area.top), cw, ch};
+            DrawCell(board, r, c, target, cell, look.numbers ? NumberShown(board, look.numberMode, r, c) : 0,
+                     look.numbers);
+        }
     }
 }

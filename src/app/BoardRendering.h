@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "BoardModel.h"
+#include "picture/Primitives.h"
 
 // Writes a cell's number into the bottom-left corner of a cell-sized picture. Text needs fonts, so the
 // window layer supplies it.
@@ -25,3 +26,23 @@ int NumberShown(const BoardModel& board, int numberMode, int row, int column);
 // NoNumbers.
 void ComposeBoardImage(BoardModel& board, Picture& target, bool withLines, std::uint32_t gridLinePixel,
                        int numberMode, NumberWriter* numbers);
+
+// How the board grid shows the board: every cell at (c * (cw + lineWidth), r * (ch + lineWidth)), a
+// line of `lineWidth` pixels right of and below each cell, the background beyond the last cell.
+struct BoardViewLook {
+    int lineWidth = 1;
+    std::uint32_t linePixel = 0;
+    std::uint32_t backgroundPixel = 0;
+    int numberMode = NoNumbers;
+    NumberWriter* numbers = nullptr;  // may be null when numberMode is NoNumbers
+};
+
+// Sizes `target` to `area` (in the grid's coordinates above, anywhere, even beyond the board) and
+// writes every one of its pixels: the part of the grid that lies in `area`, cells turned and numbered
+// as the screen shows them, white where a cell's home lies beyond the picture. Rows are copied and
+// turned straight from the picture; only a numbered cell or a quarter turn in an oblong cell goes
+// through CellScratch.
+void ComposeBoardView(BoardModel& board, Picture& target, PictureRect area, const BoardViewLook& look);
+// The same into rows held elsewhere (a window system's buffer), which must be at least as large as
+// `area` and must not overlap the board's pictures.
+void ComposeBoardView(BoardModel& board, const PixelRows& target, PictureRect area, const BoardViewLook& look);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -14,12 +16,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <cmath>
+#include <optional>
 
 #include "BlankGrid.h"
 #include "BlockOperations.h"
@@ -31,6 +39,7 @@
 #include "exchange/PictureFiles.h"
 #include "picture/Primitives.h"
 #include "picture/QtPicture.h"
+#include "widgets/BusyPointer.h"
 #include "widgets/ColouredLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatusPanels.h"
@@ -88,6 +97,7 @@ public:
     void FitWindowToPicture(BoardFit fit) override { main_.FitWindowToPicture(fit); }
 
     void OpenPicture() override { main_.menuOpenPictureClick(); }
+    void OpenPictureFile(const QString& name) override { main_.OpenPictureFile(name); }
     PictureEditor& Editor() override { return *main_.editor_; }
 
 private:
@@ -112,7 +122,15 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     gridPicture->setObjectName("GridPicture");
     gridPicture->setAccessibleName("Board");
     gridPicture->viewport()->setAccessibleName("Board cells");
-    gridPicture->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect) { GridPictureDrawCell(p, c, r, rect); };
+    gridPicture->OnDrawArea = [this](QPainter& p, const QRect& view, const QRect& content) {
+        GridPictureDrawArea(p, view, content);
+    };
+    gridPicture->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        bool handled = false;
+        RunCommand(desktop_, this, [&] { handled = GridPictureKeyDown(key, modifiers); });
+        return handled;
+    };
+    gridPicture->OnCurrentCellChanged = [this] { ShowCurrentCell(); };
     gridPicture->OnMouseDown = [this](Qt::MouseButton b, int x, int y) { GridPictureMouseDown(b, x, y); };
     gridPicture->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { GridPictureMouseUp(b, x, y); };
     gridPicture->OnMouseMove = [this](int x, int y) { GridPictureMouseMove(x, y); };
@@ -125,12 +143,23 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     setCentralWidget(central);
     BuildStatusBar();
     BuildMenus();
+    // A picture file dropped anywhere on the window opens as "Open Picture" would.
+    setAcceptDrops(true);
     PopupAt = [](QMenu* menu, const QPoint& at) { menu->exec(at); };
 
     Timermemory = new QTimer(this);
     Timermemory->setInterval(5000);
     connect(Timermemory, &QTimer::timeout, this, &TfrmMain::TimermemoryTimer);
     Timermemory->start();
+    // The running time of a game, once a second while it is played.
+    gameTicker_ = new QTimer(this);
+    gameTicker_->setInterval(1000);
+    connect(gameTicker_, &QTimer::timeout, this, &TfrmMain::ShowGameState);
+    // The sign of a won game lasts a moment.
+    wonSignTimer_ = new QTimer(this);
+    wonSignTimer_->setSingleShot(true);
+    wonSignTimer_->setInterval(3000);
+    connect(wonSignTimer_, &QTimer::timeout, this, [this] { PutOutWonSign(); });
 
     SetOuterSizeOnceFramed(*this, {527, 438});
     CentreOnScreen(*this);
@@ -185,6 +214,8 @@ void TfrmMain::BuildToolBar()
     seColumn = MakeSpinEdit(Panel1, 1, 100, 3, 45, "Divide based on number of columns");
     seColumn->setObjectName("seColumn");
     seColumn->SetTypingAllowed(false);
+    seRow->setAccessibleName("Rows");
+    seColumn->setAccessibleName("Columns");
     cbshowgridlines = new QCheckBox("Lines", Panel1);
     cbshowgridlines->setObjectName("cbshowgridlines");
     cbshowgridlines->setChecked(true);
@@ -198,6 +229,8 @@ void TfrmMain::BuildToolBar()
     speRectW->setObjectName("speRectW");
     speRectH = MakeSpinEdit(Panel1, 2, 1000, 20, 47, "Rectangle Height");
     speRectH->setObjectName("speRectH");
+    speRectW->setAccessibleName("Rectangle Width");
+    speRectH->setAccessibleName("Rectangle Height");
     spbuttonGO = new QToolButton(Panel1);
     spbuttonGO->setObjectName("spbuttonGO");
     spbuttonGO->setText("Divide");
@@ -227,8 +260,9 @@ void TfrmMain::BuildStatusBar()
 {
     statusBar()->setObjectName("StatusBar");
     statusBar()->setSizeGripEnabled(true);
-    const QList<QLabel*> panels = AddStatusPanels(statusBar(), {75, 60, 60, 120, 120}, PanelWidths::AtLeast);
+    const QList<QLabel*> panels = AddStatusPanels(statusBar(), {75, 60, 60, 120, 120, 220}, PanelWidths::AtLeast);
     std::copy(panels.begin(), panels.end(), StatusPanels);
+    StatusPanels[5]->setAccessibleDescription("Game");
 }
 
 void TfrmMain::BuildMenus()
@@ -250,11 +284,13 @@ void TfrmMain::BuildMenus()
 
     QMenu* menuFile = bar->addMenu("File");
     menuFile->setObjectName("menuFile");
-    item(menuFile, "Open Picture", "menuOpenPicture", &TfrmMain::menuOpenPictureClick);
+    item(menuFile, "Open Picture", "menuOpenPicture", &TfrmMain::menuOpenPictureClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     item(menuFile, "Blank Picture", "BlankPicturemenu", &TfrmMain::BlankPicturemenuClick);
     QMenu* Savelayout1 = submenu(menuFile, "Save Jigsaw Image", "Savelayout1");
-    item(Savelayout1, "No Grid", "NoGridSave", &TfrmMain::NoGridSaveClick);
-    item(Savelayout1, "W Grid", "WithGridsave", &TfrmMain::WithGridsaveClick);
+    item(Savelayout1, "No Grid", "NoGridSave", &TfrmMain::NoGridSaveClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    item(Savelayout1, "W Grid", "WithGridsave", &TfrmMain::WithGridsaveClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     item(menuFile, "Show Original Picture", "Picpreviewmenu");
     QMenu* Printimage1 = submenu(menuFile, "Print Jigsaw Image", "Printimage1");
     item(Printimage1, "W  Lines", "WLinesmenu");
@@ -263,12 +299,14 @@ void TfrmMain::BuildMenus()
     GridHinting->setCheckable(true);
     GridHinting->setChecked(true);
     QMenu* Clipboard1 = submenu(menuFile, "Clipboard", "Clipboard1");
-    item(Clipboard1, "Get Image", "LoadImageclip", &TfrmMain::LoadImageclipClick);
-    item(Clipboard1, "Put Image N grid", "CopyNogridLines", &TfrmMain::CopyNogridLinesClick);
-    item(Clipboard1, "Put Image W Grid", "CopyWithGrid", &TfrmMain::CopyWithGridClick);
+    item(Clipboard1, "Get Image", "LoadImageclip", &TfrmMain::LoadImageclipClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    item(Clipboard1, "Put Image N grid", "CopyNogridLines", &TfrmMain::CopyNogridLinesClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    item(Clipboard1, "Put Image W Grid", "CopyWithGrid", &TfrmMain::CopyWithGridClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     item(Clipboard1, "Put Blank Grid Image", "mnuBlankgrid", &TfrmMain::mnuBlankgridClick);
     item(menuFile, "Screet shot-goto tray", "Screetshotmenu", &TfrmMain::ScreetshotmenuClick);
-    item(menuFile, "E&xit", "Exit1", &TfrmMain::Exit1Click);
+    item(menuFile, "E&xit", "Exit1", &TfrmMain::Exit1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* GirdlineMenu = bar->addMenu("Grid");
     GirdlineMenu->setObjectName("GirdlineMenu");
@@ -299,6 +337,10 @@ void TfrmMain::BuildMenus()
     item(mnueditmail, "Picture Overlay", "menuPictureOverlay");
     item(mnueditmail, "Serialize(Scatter)", "Scattermenu");
     item(mnueditmail, "Random Block", "mnuRandomBlock");
+    mnuUndo = item(mnueditmail, "Undo", "mnuUndo", &TfrmMain::mnuUndoClick);
+    mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuRedo = item(mnueditmail, "Redo", "mnuRedo", &TfrmMain::mnuRedoClick);
+    mnuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     QMenu* Options1 = bar->addMenu("Image");
     Options1->setObjectName("Options1");
@@ -313,6 +355,12 @@ void TfrmMain::BuildMenus()
     item(Options1, "Show Solution", "mnushowsln");
     item(Options1, "Verify puzzle", "mnuUseCurrentPic", &TfrmMain::mnuUseCurrentPicClick);
 
+    // F10 opens the menu bar from the keyboard, wherever the focus is in the window.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [bar] {
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(bar->actions().first());
+    });
     QMenu* Help1 = bar->addMenu("Help");
     Help1->setObjectName("Help1");
     AddCommand(bar, "Exit", "Exit2", desktop_, this, [this] { Exit2Click(); });
@@ -344,9 +392,15 @@ DivisionSettings TfrmMain::Division() const
     return {seRow->value(), seColumn->value(), cbsquares->isChecked()};
 }
 
+DivisionSettings TfrmMain::BoardDivision() const
+{
+    return Board.ActualDivision(cbsquares->isChecked());
+}
+
 // The grid mirrors the board's counts and cell size.
 void TfrmMain::ApplyBoardToGrid()
 {
+    DropKeyboardPick();
     gridPicture->SetColCount(Board.Columns());
     gridPicture->SetRowCount(Board.Rows());
     gridPicture->SetDefaultColWidth(Board.CellWidth());
@@ -379,16 +433,18 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::ResetBlockMap()
 {
-    Board.ResetBlockMap(Division());
+    Board.ResetBlockMap(BoardDivision());
     ApplyBoardToGrid();
     ShowDivision();
+    ShowGameState();
 }
 
 void TfrmMain::SetNewPicture()
 {
-    Board.SetNewPicture(Division());
+    Board.SetNewPicture(BoardDivision());
     ApplyBoardToGrid();
     ShowDivision();
+    ShowGameState();
     gridPicture->Invalidate();
 }
 
@@ -410,18 +466,17 @@ void TfrmMain::Exit2Click()
 
 // ---- Division ----
 
+// A change of R or C takes that count and keeps the board's other count as it is, even where the
+// other control cannot show it (more than 100 after a division by a small rectangle); the cell size
+// follows both counts, so that every cell's home stays in the picture. The re-division can be undone.
 void TfrmMain::seRowChange()
 {
-    Board.SetCounts(seRow->value(), Board.Columns());
-    ResetBlockMap();
-    gridPicture->Invalidate();
+    ShowChange(Board.Redivide(seRow->value(), Board.Columns(), cbsquares->isChecked()));
 }
 
 void TfrmMain::seColumnChange()
 {
-    Board.SetCounts(Board.Rows(), seColumn->value());
-    ResetBlockMap();
-    gridPicture->Invalidate();
+    ShowChange(Board.Redivide(Board.Rows(), seColumn->value(), cbsquares->isChecked()));
 }
 
 void TfrmMain::cbsquaresClick()
@@ -460,6 +515,7 @@ void TfrmMain::spbuttonGOClick()
         seRow->setValue(Board.Rows());
     }
     cbshowgridlines->setChecked(true);
+    ShowGameState();
 }
 
 // ---- Rendering ----
@@ -524,37 +580,53 @@ void TfrmMain::GridHintingClick()
     // The check mark toggles by itself; panel 2 follows at the next mouse movement over a cell.
 }
 
-void TfrmMain::GridPictureDrawCell(QPainter& painter, int column, int row, const QRect& rect)
+namespace {
+
+// The pixel rows the painter writes to for `view`, when it paints straight into an image of 32-bit
+// pixels (the window's back buffer, say) at one device pixel per pixel: the board can then be
+// assembled in place. Nothing otherwise.
+std::optional<PixelRows> RowsUnderPainter(QPainter& painter, const QRect& view)
 {
-    if (!Board.IsCell(column, row))
-        return;
-    const BlockRef& block = Board.At(row, column);
-    const int number = NumberShown(Board, NumberMode, row, column);
-    if (block.Rotation == 0 && number == 0) {
-        // The block as it stands in the picture: drawn straight from it, no copy.
-        const PictureRect home = Board.HomeRect(block);
-        const PictureRect inside{home.left, home.top,
-                                 std::min(home.width, Board.PuzzlePicture.Width() - home.left),
-                                 std::min(home.height, Board.PuzzlePicture.Height() - home.top)};
-        painter.drawImage(rect.topLeft(), PictureView(Board.PuzzlePicture),
-                          QRect(inside.left, inside.top, inside.width, inside.height));
-        return;
-    }
-    Board.PrepareCell(column, row);
-    if (number != 0)
-        numberWriter_.WriteNumber(Board.CellScratch, number);
-    painter.drawImage(rect.topLeft(), PictureView(Board.CellScratch),
-                      QRect(0, 0, Board.CellBounds.width, Board.CellBounds.height));
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    const QImage::Format format = image->format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+         format != QImage::Format_ARGB32) ||
+        image->devicePixelRatio() != 1.0 || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx()) ||
+        transform.dy() != std::floor(transform.dy()))
+        return std::nullopt;
+    const QRect onImage = view.translated(int(transform.dx()), int(transform.dy()));
+    if (!image->rect().contains(onImage) || image->bytesPerLine() % 4 != 0)
+        return std::nullopt;
+    auto* first = reinterpret_cast<std::uint32_t*>(image->scanLine(onImage.top())) + onImage.left();
+    return PixelRows{first, std::size_t(image->bytesPerLine() / 4), onImage.width(), onImage.height()};
 }
 
-const QImage& TfrmMain::PictureView(const Picture& picture)
+}  // namespace
+
+void TfrmMain::GridPictureDrawArea(QPainter& painter, const QRect& view, const QRect& content)
 {
-    // One QImage per picture for the whole paint, rebuilt only when the picture's pixels moved.
-    QImage& view = &picture == &Board.PuzzlePicture ? puzzleView_ : scratchView_;
-    if (view.constBits() != reinterpret_cast<const uchar*>(picture.Pixels()) || view.width() != picture.Width() ||
-        view.height() != picture.Height())
-        view = ImageOf(picture, {0, 0, picture.Width(), picture.Height()});
-    return view;
+    BoardViewLook look;
+    look.lineWidth = gridPicture->GridLineWidth();
+    look.linePixel = PixelOfColor(gridPicture->LineColor());
+    look.backgroundPixel = PixelOfColor(gridPicture->Color());
+    look.numberMode = NumberMode;
+    look.numbers = &numberWriter_;
+    const PictureRect area{content.left(), content.top(), content.width(), content.height()};
+    if (const std::optional<PixelRows> rows = RowsUnderPainter(painter, view)) {
+        // Straight into the back buffer: one pass over the exposed pixels.
+        ComposeBoardView(Board, *rows, area, look);
+        return;
+    }
+    ComposeBoardView(Board, viewPicture_, area, look);
+    painter.drawImage(view.topLeft(), ImageOf(viewPicture_));
 }
 
 void TfrmMain::GridPictureMouseMove(int x, int y)
@@ -575,6 +647,8 @@ void TfrmMain::GridPictureMouseMove(int x, int y)
 
 void TfrmMain::GridPictureMouseDown(Qt::MouseButton button, int x, int y)
 {
+    // A press puts down a block picked up from the keyboard; the grid marks the press's own cell.
+    keyPickedCol_ = keyPickedRow_ = -1;
     if (!gridPicture->MouseToCell(x, y, PickedCol, PickedRow) || !Board.IsCell(PickedCol, PickedRow))
         PickedCol = PickedRow = -1;
     if (button == Qt::LeftButton) {
@@ -601,16 +675,14 @@ void TfrmMain::GridPictureMouseUp(Qt::MouseButton, int x, int y)
     if (dr < 0 || dc < 0 || dr >= Board.Rows() || dc >= Board.Columns() || (dc == PickedCol && dr == PickedRow) ||
         PickedCol == -1 || PickedRow == -1)
         return;
-    Board.SwapCells(PickedCol, PickedRow, dc, dr);
+    const BoardChange change = Board.PlaySwap(PickedCol, PickedRow, dc, dr);
     PickedCol = PickedRow = -1;
-    gridPicture->Invalidate();
+    ShowChange(change);
 }
 
 void TfrmMain::RotateCell(int column, int row, int angle)
 {
-    if (!Board.RotateCell(column, row, angle))
-        return;
-    gridPicture->InvalidateCell(column, row);
+    ShowChange(Board.PlayTurn(column, row, angle));
 }
 
 void TfrmMain::menurot90Click()
@@ -630,58 +702,53 @@ void TfrmMain::menurot270Click()
 
 // ---- Scrambling and whole-board operations ----
 
-void TfrmMain::RandomizePictureGrid(int mode)
+// Solved order, then RandomizePictureGrid: a new game, whose clock starts now.
+void TfrmMain::Scramble(int mode)
 {
-    Board.RandomizePictureGrid(mode, *random_);
-    gridPicture->Invalidate();
+    const BoardChange change = Board.Scramble(mode, BoardDivision(), *random_);
+    if (Board.Progress().scrambled)
+        gameClock_.start();
+    ShowChange(change);
 }
 
 void TfrmMain::menuNorotationClick()
 {
-    ResetBlockMap();
-    RandomizePictureGrid(0);
+    Scramble(0);
 }
 
 void TfrmMain::menuWRotationClick()
 {
-    ResetBlockMap();
-    RandomizePictureGrid(1);
+    Scramble(1);
 }
 
 void TfrmMain::RestgridmenuClick()
 {
-    ResetBlockMap();
-    gridPicture->Invalidate();
+    ShowChange(Board.ResetImage(BoardDivision()));
 }
 
 void TfrmMain::RotateColUpMenuClick()
 {
-    Board.ShiftColumnUp(gridPicture->Col());
-    gridPicture->Invalidate();
+    ShowChange(Board.PlayShift(LineShift::ColumnUp, gridPicture->Col()));
 }
 
 void TfrmMain::RotateColDnmenuClick()
 {
-    Board.ShiftColumnDn(gridPicture->Col());
-    gridPicture->Invalidate();
+    ShowChange(Board.PlayShift(LineShift::ColumnDown, gridPicture->Col()));
 }
 
 void TfrmMain::RotateRowRtmenuClick()
 {
-    Board.ShiftRowRight(gridPicture->Row());
-    gridPicture->Invalidate();
+    ShowChange(Board.PlayShift(LineShift::RowRight, gridPicture->Row()));
 }
 
 void TfrmMain::RotateRowLtmenuClick()
 {
-    Board.ShiftRowleft(gridPicture->Row());
-    gridPicture->Invalidate();
+    ShowChange(Board.PlayShift(LineShift::RowLeft, gridPicture->Row()));
 }
 
 void TfrmMain::TurnWholePicture(int angle)
 {
-    RotateBitmapByQuarters(angle, Board.PuzzlePicture);
-    SetNewPicture();
+    ShowChange(Board.TurnWholePicture(angle, BoardDivision()));
 }
 
 void TfrmMain::RotateLeft1Click()
@@ -739,17 +806,70 @@ void TfrmMain::menuOpenPictureClick()
     QWidget* active = QApplication::activeWindow();
     if (!openPictureDialog_.Execute(editorOnScreen && active ? active : this))
         return;
+    OpenPictureFile(openPictureDialog_.FileName());
+}
+
+void TfrmMain::OpenPictureFile(const QString& name)
+{
+    if (!editor_)
+        return;
+    openPictureDialog_.SetFileName(name);
+    const bool editorOnScreen = editor_->IsOnScreen();
     if (editorOnScreen) {
         // The new picture goes to the board at once; the editor stays open on it.
         TakeAcceptedPicture(editor_->ReloadFromFile());
-        StatusPanels[4]->setText(openPictureDialog_.FileName());
+        StatusPanels[4]->setText(name);
         return;
     }
     std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromFile);
     if (!accepted)
         return;
-    StatusPanels[4]->setText(openPictureDialog_.FileName());
+    // The name this picture came from: the dialog may hold a later, refused name by now.
+    StatusPanels[4]->setText(name);
     TakeAcceptedPicture(std::move(*accepted));
+}
+
+namespace {
+
+// The first local file among what is dragged; empty when there is none.
+QString DraggedFileName(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+}  // namespace
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DraggedFileName(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event)
+{
+    const QString name = DraggedFileName(event->mimeData());
+    if (name.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened from the event loop once the drop has ended, so that the program the file came from is
+    // not kept waiting while the editor is open.
+    QTimer::singleShot(0, this, [this, name] { RunCommand(desktop_, this, [&] { FormDragDrop(name); }); });
+}
+
+// A file dropped on the board opens as "Open Picture" would; a file of no readable kind is refused
+// before the editor is asked.
+void TfrmMain::FormDragDrop(const QString& fileName)
+{
+    if (!IsReadablePictureKind(PictureFileKind(QFile::encodeName(fileName).toStdString()), false)) {
+        desktop_.ShowMessage(this, QString::fromStdString(UnreadableKindSentence(fileName.toStdString())));
+        return;
+    }
+    OpenPictureFile(fileName);
 }
 
 void TfrmMain::LoadImageclipClick()
@@ -777,6 +897,8 @@ void TfrmMain::BlankPicturemenuClick()
 
 Picture TfrmMain::Composed(bool withLines)
 {
+    // A board of many megapixels takes a moment to compose.
+    const BusyPointer busy;
     Picture composed;
     ComposeBoardImage(Board, composed, withLines, PixelOfColor(GridLineColor),
                       NumberMode, &numberWriter_);
@@ -919,3 +1041,189 @@ void TfrmMain::FillBlock1Click()
     gridPicture->Invalidate();
 }
 
+// ---- The game: taking steps back, its progress, keyboard play ----
+
+void TfrmMain::mnuUndoClick()
+{
+    ShowChange(Board.Undo());
+}
+
+void TfrmMain::mnuRedoClick()
+{
+    ShowChange(Board.Redo());
+}
+
+void TfrmMain::ShowChange(const BoardChange& change)
+{
+    switch (change.repaint) {
+    case BoardRepaint::Nothing:
+        break;
+    case BoardRepaint::Cell:
+        gridPicture->InvalidateCell(change.column, change.row);
+        break;
+    case BoardRepaint::Grid:
+        gridPicture->Invalidate();
+        break;
+    case BoardRepaint::Division: {
+        ApplyBoardToGrid();
+        ShowDivision();
+        // R and C show the counts the board has now, without dividing again.
+        const QSignalBlocker blockColumns(seColumn);
+        const QSignalBlocker blockRows(seRow);
+        seColumn->setValue(Board.Columns());
+        seRow->setValue(Board.Rows());
+        gridPicture->Invalidate();
+        break;
+    }
+    }
+    ShowGameState();
+}
+
+namespace {
+
+QString Duration(qint64 milliseconds)
+{
+    const qint64 seconds = milliseconds / 1000;
+    const QString minutesAndSeconds = QString("%1:%2").arg((seconds / 60) % 60).arg(seconds % 60, 2, 10, QChar('0'));
+    if (seconds < 3600)
+        return minutesAndSeconds;
+    return QString("%1:%2").arg(seconds / 3600).arg(minutesAndSeconds.rightJustified(5, QChar('0')));
+}
+
+QString Moves(int moves)
+{
+    return moves == 1 ? QString("1 move") : QString("%1 moves").arg(moves);
+}
+
+}  // namespace
+
+// The game panel, the enabled state of "Undo" and "Redo", and the board's description.
+void TfrmMain::ShowGameState()
+{
+    mnuUndo->setEnabled(Board.CanUndo());
+    mnuRedo->setEnabled(Board.CanRedo());
+    ShowCurrentCell();
+    QLabel* panel = StatusPanels[5];
+    const GameProgress& progress = Board.Progress();
+    const bool won = Board.GameWon();
+    if (!won && wonShown_) {
+        wonShown_ = false;
+        PutOutWonSign();
+    }
+    if (!progress.scrambled) {
+        gameTicker_->stop();
+        panel->setText(QString());
+        panel->setToolTip(QString());
+        return;
+    }
+    if (!gameClock_.isValid())
+        gameClock_.start();
+    if (won) {
+        // At the moment of winning the clock stops.
+        if (!wonShown_) {
+            solvedAfterMs_ = gameClock_.elapsed();
+            gameTicker_->stop();
+        }
+        panel->setText(QString("Solved: %1 (fewest %2) in %3")
+                           .arg(Moves(progress.moves))
+                           .arg(progress.fewest)
+                           .arg(Duration(solvedAfterMs_)));
+        panel->setToolTip(panel->text());
+        if (!wonShown_) {
+            // The whole status bar lights up with the news for a moment, wide enough for all of it.
+            wonShown_ = true;
+            statusBar()->setStyleSheet("QStatusBar { background-color: rgb(0, 128, 0); color: white; font-weight: bold; }");
+            statusBar()->showMessage(panel->text());
+            wonSignTimer_->start();
+        }
+        return;
+    }
+    if (!gameTicker_->isActive())
+        gameTicker_->start();
+    panel->setText(
+        QString("%1 (fewest %2)  %3").arg(Moves(progress.moves)).arg(progress.fewest).arg(Duration(gameClock_.elapsed())));
+    panel->setToolTip(panel->text());
+}
+
+void TfrmMain::PutOutWonSign()
+{
+    wonSignTimer_->stop();
+    statusBar()->clearMessage();
+    statusBar()->setStyleSheet(QString());
+}
+
+// The current cell's position and whether its block is home, as the board's accessible description.
+void TfrmMain::ShowCurrentCell()
+{
+    const int column = gridPicture->Col(), row = gridPicture->Row();
+    if (!Board.IsCell(column, row))
+        return;
+    const BlockRef& block = Board.At(row, column);
+    const bool home = block.SourceCol == column && block.SourceRow == row;
+    QString text = QString("C%1  R%2, ").arg(column + 1).arg(row + 1);
+    text += !home ? "block not home" : block.Rotation == 0 ? "block home" : "block home, turned";
+    if (Board.IsCell(keyPickedCol_, keyPickedRow_))
+        text += QString(", picked up C%1  R%2").arg(keyPickedCol_ + 1).arg(keyPickedRow_ + 1);
+    gridPicture->setAccessibleDescription(text);
+}
+
+void TfrmMain::DropKeyboardPick()
+{
+    if (keyPickedCol_ < 0 && keyPickedRow_ < 0)
+        return;
+    keyPickedCol_ = keyPickedRow_ = -1;
+    gridPicture->SetMarks({-1, -1}, {-1, -1});
+    ShowCurrentCell();
+}
+
+// Space or Enter picks the current cell's block up and, on another cell, swaps the two; Escape puts
+// it down. R turns the current block a quarter clockwise as seen (where the cell popup offers quarter
+// turns: square cells), Shift+R half round. The Menu key opens the cell popup on the current cell.
+bool TfrmMain::GridPictureKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int column = gridPicture->Col(), row = gridPicture->Row();
+    if (!Board.IsCell(column, row))
+        return false;
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (!Board.IsCell(keyPickedCol_, keyPickedRow_)) {
+            keyPickedCol_ = column;
+            keyPickedRow_ = row;
+            gridPicture->SetMarks({column, row}, {-1, -1});
+            ShowCurrentCell();
+            return true;
+        }
+        const int fromColumn = keyPickedCol_, fromRow = keyPickedRow_;
+        DropKeyboardPick();
+        ShowChange(Board.PlaySwap(fromColumn, fromRow, column, row));
+        return true;
+    }
+    case Qt::Key_Escape:
+        if (!Board.IsCell(keyPickedCol_, keyPickedRow_))
+            return false;
+        DropKeyboardPick();
+        return true;
+    case Qt::Key_R:
+        if (modifiers & Qt::ShiftModifier)
+            RotateCell(column, row, 180);
+        else if (Board.SquareCells())
+            RotateCell(column, row, 270);
+        return true;
+    case Qt::Key_Menu: {
+        PickedCol = column;
+        PickedRow = row;
+        const bool square = Board.SquareCells();
+        menurot90->setEnabled(square);
+        menurot270->setEnabled(square);
+        const QRect cell = gridPicture->CellRect(column, row).intersected(gridPicture->viewport()->rect());
+        PopupAt(PopupMenuRot, gridPicture->viewport()->mapToGlobal(cell.center()));
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -2,6 +2,7 @@
 // The board window: the tool bar with the division controls, the board grid, the status bar, the
 // main menu and the two popup menus. It owns the board and the shared dialogs for the whole run.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSpinBox>
 #include <functional>
@@ -56,9 +57,8 @@ public:
     // The board's two entry operations for a new picture in Board.PuzzlePicture.
     void SetNewPicture();
     void ResetBlockMap();
-    // Turns one block further and repaints its cell.
+    // Turns one block further as a move of the game and repaints its cell.
     void RotateCell(int column, int row, int angle);
-    void RandomizePictureGrid(int mode);
 
     // Controls (named as the rest of the program refers to them).
     QFrame* Panel1;
@@ -73,7 +73,8 @@ public:
     QToolButton* spbuttonGO;
     QCheckBox* cbsquares;
     GridPicture* gridPicture;
-    QLabel* StatusPanels[5];
+    // Panels 0 to 4, then the game: the moves and time of the game under way, "Solved" once won.
+    QLabel* StatusPanels[6];
     QTimer* Timermemory;
     QMenu* PopupMenuRot;
     QMenu* PopupMenuTray;
@@ -89,6 +90,8 @@ public:
     QAction* menuInsertBlock;
     QAction* InsertPicBlockFromClip;
     QAction* FillBlock1;
+    QAction* mnuUndo;
+    QAction* mnuRedo;
     QMenu* RandomizeMenu;
 
     // Handlers.
@@ -110,7 +113,10 @@ public:
     void mnuNumFontClick();
     void mnuNumBkGrndClick();
     void GridHintingClick();
-    void GridPictureDrawCell(QPainter& painter, int column, int row, const QRect& rect);
+    // Draws the part of the board in `content` (the grid's coordinates) onto `view` at once.
+    void GridPictureDrawArea(QPainter& painter, const QRect& view, const QRect& content);
+    // Keyboard play on the focused board; returns whether the key was one of the board's.
+    bool GridPictureKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void GridPictureMouseDown(Qt::MouseButton button, int x, int y);
     void GridPictureMouseUp(Qt::MouseButton button, int x, int y);
     void GridPictureMouseMove(int x, int y);
@@ -129,6 +135,10 @@ public:
     void Rotate1801Click();
     void FormShow();
     void menuOpenPictureClick();
+    // "Open Picture" on a name already chosen: from the dialog, or a file dropped on a window.
+    void OpenPictureFile(const QString& name);
+    // A file dropped on the window.
+    void FormDragDrop(const QString& fileName);
     void BlankPicturemenuClick();
     void NoGridSaveClick();
     void WithGridsaveClick();
@@ -145,18 +155,33 @@ public:
     void menuInsertBlockClick();
     void InsertPicBlockFromClipClick();
     void FillBlock1Click();
+    void mnuUndoClick();
+    void mnuRedoClick();
 
     // Where the cell popup opens; the window tests replace it so that no menu runs modally.
     std::function<void(QMenu*, const QPoint&)> PopupAt;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildToolBar();
     void BuildStatusBar();
     void BuildMenus();
     DivisionSettings Division() const;
+    // The division the board really has (its own counts, which may exceed what R and C can show) in
+    // the mode "Rectangle" chooses: every division the board window makes derives cell sizes from it.
+    DivisionSettings BoardDivision() const;
+    // After a change of the board: repaints what it says and shows the game, the history and the
+    // current cell as they now stand.
+    void ShowChange(const BoardChange& change);
+    void ShowGameState();
+    void ShowCurrentCell();
+    void PutOutWonSign();
+    void Scramble(int mode);
+    void DropKeyboardPick();
     void ApplyBoardToGrid();
     void ShowDivision();
     void TurnWholePicture(int angle);
@@ -168,7 +193,6 @@ private:
     // The popup's target: the cell under the last press, when that press was on a cell.
     bool HasPickedCell() const { return Board.IsCell(PickedCol, PickedRow); }
     void InsertPickedBlock(const Picture& picture);
-    const QImage& PictureView(const Picture& picture);
 
     Desktop& desktop_;
     std::unique_ptr<RandomGenerator> random_;
@@ -183,6 +207,15 @@ private:
     bool shownBefore_ = false;
     QtNumberWriter numberWriter_;
     bool dragging_ = false;
-    QImage puzzleView_;
-    QImage scratchView_;
+    // The exposed part of the board, assembled before it is drawn in one piece.
+    Picture viewPicture_;
+    // The cell picked up with Space or Enter, waiting for a second press on another cell.
+    int keyPickedCol_ = -1;
+    int keyPickedRow_ = -1;
+    // The game's clock: started by a scramble, read when the game is won.
+    QElapsedTimer gameClock_;
+    QTimer* gameTicker_;
+    QTimer* wonSignTimer_;
+    bool wonShown_ = false;
+    qint64 solvedAfterMs_ = 0;
 };

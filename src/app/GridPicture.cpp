@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 GridPicture::GridPicture(QWidget* parent) : QAbstractScrollArea(parent)
@@ -17,6 +18,9 @@ GridPicture::GridPicture(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     horizontalScrollBar()->setTracking(true);
     verticalScrollBar()->setTracking(true);
+    autoScroll_ = new QTimer(this);
+    autoScroll_->setInterval(30);
+    connect(autoScroll_, &QTimer::timeout, this, &GridPicture::AutoScroll);
     UpdateScrollBars();
 }
 
@@ -80,6 +84,26 @@ void GridPicture::SetCurrentCell(int col, int row)
     row_ = row;
     InvalidateCell(col_, row_);
     ScrollToCurrent();
+    if (OnCurrentCellChanged)
+        OnCurrentCellChanged();
+}
+
+void GridPicture::SetMarks(QPoint picked, QPoint target)
+{
+    if (picked == pickedMark_ && target == targetMark_)
+        return;
+    InvalidateMark(pickedMark_);
+    InvalidateMark(targetMark_);
+    pickedMark_ = picked;
+    targetMark_ = target;
+    InvalidateMark(pickedMark_);
+    InvalidateMark(targetMark_);
+}
+
+void GridPicture::InvalidateMark(QPoint cell)
+{
+    if (cell.x() >= 0 && cell.y() >= 0)
+        InvalidateCell(cell.x(), cell.y());
 }
 
 bool GridPicture::MouseToCell(int x, int y, int& col, int& row) const
@@ -147,45 +171,18 @@ void GridPicture::paintEvent(QPaintEvent* event)
     const QRect exposed = event->rect();
     const int scrollX = horizontalScrollBar()->value();
     const int scrollY = verticalScrollBar()->value();
+    if (OnDrawArea)
+        OnDrawArea(painter, exposed, exposed.translated(scrollX, scrollY));
+    else
+        painter.fillRect(exposed, background_);
+
     const QRect content(-scrollX, -scrollY, int(std::min<qint64>(ContentWidth(), INT_MAX / 2)),
                         int(std::min<qint64>(ContentHeight(), INT_MAX / 2)));
-
-    // Background: everything right of and below the cells.
-    const QRegion background = QRegion(exposed).subtracted(QRegion(content));
-    for (const QRect& r : background)
-        painter.fillRect(r, background_);
-
     const QRect visible = exposed.intersected(content);
-    if (visible.isEmpty() || PitchX() <= 0 || PitchY() <= 0)
+    if (visible.isEmpty() || colWidth_ <= 0 || rowHeight_ <= 0)
         return;
-    const int firstCol = (visible.left() + scrollX) / PitchX();
-    const int lastCol = std::min(colCount_ - 1, (visible.right() + scrollX) / PitchX());
-    const int firstRow = (visible.top() + scrollY) / PitchY();
-    const int lastRow = std::min(rowCount_ - 1, (visible.bottom() + scrollY) / PitchY());
-
-    if (lineWidth_ > 0) {
-        for (int c = firstCol; c <= lastCol; ++c) {
-            const QRect cell = CellRect(c, 0);
-            painter.fillRect(QRect(cell.right() + 1, visible.top(), lineWidth_, visible.height()), lineColor_);
-        }
-        for (int r = firstRow; r <= lastRow; ++r) {
-            const QRect cell = CellRect(0, r);
-            painter.fillRect(QRect(visible.left(), cell.bottom() + 1, visible.width(), lineWidth_), lineColor_);
-        }
-    }
-    if (colWidth_ <= 0 || rowHeight_ <= 0)
-        return;
-    for (int r = firstRow; r <= lastRow; ++r) {
-        for (int c = firstCol; c <= lastCol; ++c) {
-            const QRect cell = CellRect(c, r);
-            if (!cell.intersects(visible))
-                continue;
-            if (OnDrawCell)
-                OnDrawCell(painter, c, r, cell);
-            else
-                painter.fillRect(cell, background_);
-        }
-    }
+    DrawMark(painter, pickedMark_, 2, visible);
+    DrawMark(painter, targetMark_, 3, visible);
     if (hasFocus()) {
         const QRect current = CellRect(col_, row_);
         if (current.intersects(visible)) {
@@ -193,8 +190,28 @@ void GridPicture::paintEvent(QPaintEvent* event)
             painter.setPen(pen);
             painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             painter.drawRect(current.adjusted(0, 0, -1, -1));
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
     }
+}
+
+// An outline `width` pixels wide just inside the cell: black, with white dashes over it, so that it
+// shows on light and dark pictures alike.
+void GridPicture::DrawMark(QPainter& painter, QPoint cell, int width, const QRect& visible)
+{
+    if (cell.x() < 0 || cell.y() < 0 || cell.x() >= colCount_ || cell.y() >= rowCount_)
+        return;
+    const QRect rect = CellRect(cell.x(), cell.y());
+    if (!rect.intersects(visible) || rect.width() < 2 * width || rect.height() < 2 * width)
+        return;
+    const QRectF outline = QRectF(rect).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(outline);
+    QPen dashes(Qt::white, width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    dashes.setDashPattern({3.0, 3.0});
+    painter.setPen(dashes);
+    painter.drawRect(outline);
 }
 
 void GridPicture::resizeEvent(QResizeEvent* event)
@@ -212,8 +229,14 @@ void GridPicture::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     int col, row;
-    if (event->button() == Qt::LeftButton && MouseToCell(p.x(), p.y(), col, row))
-        SetCurrentCell(col, row);
+    if (event->button() == Qt::LeftButton) {
+        const bool onCell = MouseToCell(p.x(), p.y(), col, row);
+        if (onCell)
+            SetCurrentCell(col, row);
+        dragging_ = true;
+        dragPointer_ = p;
+        SetMarks(onCell ? QPoint(col, row) : QPoint(-1, -1), QPoint(-1, -1));
+    }
     if (OnMouseDown)
         OnMouseDown(event->button(), p.x(), p.y());
 }
@@ -221,6 +244,11 @@ void GridPicture::mousePressEvent(QMouseEvent* event)
 void GridPicture::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && dragging_) {
+        dragging_ = false;
+        autoScroll_->stop();
+        SetMarks({-1, -1}, {-1, -1});
+    }
     if (OnMouseUp)
         OnMouseUp(event->button(), p.x(), p.y());
 }
@@ -228,12 +256,54 @@ void GridPicture::mouseReleaseEvent(QMouseEvent* event)
 void GridPicture::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
+    if (dragging_)
+        FollowDrag(p);
     if (OnMouseMove)
         OnMouseMove(p.x(), p.y());
 }
 
+void GridPicture::FollowDrag(QPoint pointer)
+{
+    dragPointer_ = pointer;
+    int col, row;
+    QPoint target(-1, -1);
+    if (MouseToCell(pointer.x(), pointer.y(), col, row) && QPoint(col, row) != pickedMark_)
+        target = QPoint(col, row);
+    SetMarks(pickedMark_, target);
+    const QRect inner = viewport()->rect().adjusted(AutoScrollMargin, AutoScrollMargin, -AutoScrollMargin,
+                                                    -AutoScrollMargin);
+    if (!inner.contains(pointer) && pickedMark_.x() >= 0) {
+        if (!autoScroll_->isActive())
+            autoScroll_->start();
+    } else {
+        autoScroll_->stop();
+    }
+}
+
+// Scrolls towards the edge the pointer is near, the faster the nearer (or the further beyond it).
+void GridPicture::AutoScroll()
+{
+    const QRect view = viewport()->rect();
+    const auto speed = [](int intoMargin) { return intoMargin <= 0 ? 0 : std::min(4 + intoMargin, 64); };
+    const int left = AutoScrollMargin - dragPointer_.x();
+    const int right = dragPointer_.x() - (view.width() - 1 - AutoScrollMargin);
+    const int top = AutoScrollMargin - dragPointer_.y();
+    const int bottom = dragPointer_.y() - (view.height() - 1 - AutoScrollMargin);
+    const int dx = speed(right) - speed(left);
+    const int dy = speed(bottom) - speed(top);
+    if (dx != 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    if (dy != 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+    FollowDrag(dragPointer_);
+}
+
 void GridPicture::keyPressEvent(QKeyEvent* event)
 {
+    if (OnKeyDown && OnKeyDown(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left: SetCurrentCell(col_ - 1, row_); break;
     case Qt::Key_Right: SetCurrentCell(col_ + 1, row_); break;

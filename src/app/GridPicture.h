@@ -1,10 +1,14 @@
 #pragma once
-// The board's grid: equal cells in rows and columns with lines between them, drawn by its owner one
-// cell at a time, with a current cell that follows left clicks and the arrow keys, and scroll bars.
+// The board's grid: equal cells in rows and columns with lines between them, drawn by its owner an
+// exposed area at a time, with a current cell that follows left clicks and the arrow keys, marks for a
+// drag or a block picked up from the keyboard, and scroll bars.
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QPoint>
 #include <functional>
+
+class QTimer;
 
 class GridPicture : public QAbstractScrollArea {
     Q_OBJECT
@@ -30,19 +34,37 @@ public:
     void SetColor(const QColor& color);
     void SetCurrentCell(int col, int row);
 
-    // The cell under a point of the viewport; false over the background outside every cell.
+    // The cell under a point of the viewport; false over the background outside every cell and for
+    // every point beyond the viewport.
     bool MouseToCell(int x, int y, int& col, int& row) const;
+    // Outlines drawn over the cells, so that they show on any picture (black and white dashes): the
+    // picked cell and the cell a drag would swap it with. (-1, -1) marks nothing. While a drag with the
+    // left button lasts, the grid keeps both itself: the pressed cell and the visible cell under the
+    // pointer.
+    void SetMarks(QPoint picked, QPoint target);
+    QPoint PickedMark() const { return pickedMark_; }
+    QPoint TargetMark() const { return targetMark_; }
+    // How far from the viewport's edge a dragging pointer starts to scroll the board.
+    static constexpr int AutoScrollMargin = 24;
     // Where a cell lies in the viewport.
     QRect CellRect(int col, int row) const;
     void InvalidateCell(int col, int row);
     void Invalidate();
 
-    // Events of the grid, in viewport coordinates. OnDrawCell draws inside the cell's rectangle only:
-    // the grid sets no clip for it, to keep painting a large board cheap.
-    std::function<void(QPainter&, int col, int row, const QRect&)> OnDrawCell;
+    // Events of the grid, in viewport coordinates. OnDrawArea draws everything of the grid (cells,
+    // lines and the background beyond them) that lies in `content`, a rectangle of the grid's own
+    // coordinates (cell (c, r) at c * (width + line), r * (height + line)), into `view`, the same
+    // rectangle on the viewport; without it the grid shows its background. The grid draws the marks
+    // and the current cell's focus frame over it.
+    std::function<void(QPainter&, const QRect& view, const QRect& content)> OnDrawArea;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseUp;
     std::function<void(int x, int y)> OnMouseMove;
+    // A key pressed while the grid has the focus, before the grid's own keys (the arrows, Home and
+    // End); returns whether it was handled.
+    std::function<bool(int key, Qt::KeyboardModifiers)> OnKeyDown;
+    // The current cell moved (by a click, a key or SetCurrentCell).
+    std::function<void()> OnCurrentCellChanged;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,6 +84,11 @@ private:
     qint64 ContentHeight() const { return qint64(rowCount_) * PitchY(); }
     void UpdateScrollBars();
     void ScrollToCurrent();
+    void InvalidateMark(QPoint cell);
+    void DrawMark(QPainter& painter, QPoint cell, int width, const QRect& visible);
+    // While dragging: the target follows the pointer, and the board scrolls near the view's edge.
+    void FollowDrag(QPoint pointer);
+    void AutoScroll();
 
     int colCount_ = 5;
     int rowCount_ = 5;
@@ -72,4 +99,9 @@ private:
     QColor background_{192, 220, 192};
     int col_ = 0;
     int row_ = 0;
+    QPoint pickedMark_{-1, -1};
+    QPoint targetMark_{-1, -1};
+    bool dragging_ = false;
+    QPoint dragPointer_;
+    QTimer* autoScroll_;
 };

@@ -10,24 +10,34 @@
 namespace {
 
 // Clips a copy of a w x h area from (sx, sy) in source to (dx, dy) in dest against both pictures.
-bool ClipCopy(const Picture& source, Picture& dest, int& sx, int& sy, int& dx, int& dy, int& w, int& h)
+bool ClipCopy(const Picture& source, int destWidth, int destHeight, int& sx, int& sy, int& dx, int& dy, int& w, int& h)
 {
     if (sx < 0) { dx -= sx; w += sx; sx = 0; }
     if (sy < 0) { dy -= sy; h += sy; sy = 0; }
     if (dx < 0) { sx -= dx; w += dx; dx = 0; }
     if (dy < 0) { sy -= dy; h += dy; dy = 0; }
-    w = std::min({w, source.Width() - sx, dest.Width() - dx});
-    h = std::min({h, source.Height() - sy, dest.Height() - dy});
+    w = std::min({w, source.Width() - sx, destWidth - dx});
+    h = std::min({h, source.Height() - sy, destHeight - dy});
     return w > 0 && h > 0;
+}
+
+bool ClipCopy(const Picture& source, Picture& dest, int& sx, int& sy, int& dx, int& dy, int& w, int& h)
+{
+    return ClipCopy(source, dest.Width(), dest.Height(), sx, sy, dx, dy, w, h);
+}
+
+PictureRect Clip(PictureRect r, int width, int height)
+{
+    const int left = std::max(r.left, 0);
+    const int top = std::max(r.top, 0);
+    const int right = std::min<long long>(static_cast<long long>(r.left) + r.width, width);
+    const int bottom = std::min<long long>(static_cast<long long>(r.top) + r.height, height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
 PictureRect Clip(PictureRect r, const Picture& p)
 {
-    const int left = std::max(r.left, 0);
-    const int top = std::max(r.top, 0);
-    const int right = std::min<long long>(static_cast<long long>(r.left) + r.width, p.Width());
-    const int bottom = std::min<long long>(static_cast<long long>(r.top) + r.height, p.Height());
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    return Clip(r, p.Width(), p.Height());
 }
 
 // Quarter turns walk the source in square tiles so that both pictures stay in the cache, and move
@@ -173,7 +183,38 @@ void CopyRect(const Picture& source, PictureRect sourceRect, Picture& dest, int 
         std::memmove(dest.Row(dy + y) + dx, source.Row(sy + y) + sx, bytes);
 }
 
+void CopyRect(const Picture& source, PictureRect sourceRect, const PixelRows& dest, int destLeft, int destTop)
+{
+    int sx = sourceRect.left, sy = sourceRect.top, w = sourceRect.width, h = sourceRect.height;
+    int dx = destLeft, dy = destTop;
+    if (!ClipCopy(source, dest.width, dest.height, sx, sy, dx, dy, w, h))
+        return;
+    const std::size_t bytes = std::size_t(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(dest.Row(dy + y) + dx, source.Row(sy + y) + sx, bytes);
+}
+
 void CopyRectTurned(const Picture& source, PictureRect sourceRect, Picture& dest, int destLeft, int destTop,
+                    int angle)
+{
+    if (QuartersOf(angle) <= 0) {
+        CopyRect(source, sourceRect, dest, destLeft, destTop);
+        return;
+    }
+    if (&source == &dest) {
+        // The block may overlap where it goes: turn it from a copy.
+        const int w = sourceRect.width, h = sourceRect.height;
+        if (w <= 0 || h <= 0)
+            return;
+        Picture block = Picture::Uninitialized(w, h);
+        CopyRect(source, sourceRect, block, 0, 0);
+        CopyRectTurned(block, {0, 0, w, h}, RowsOf(dest), destLeft, destTop, angle);
+        return;
+    }
+    CopyRectTurned(source, sourceRect, RowsOf(dest), destLeft, destTop, angle);
+}
+
+void CopyRectTurned(const Picture& source, PictureRect sourceRect, const PixelRows& dest, int destLeft, int destTop,
                     int angle)
 {
     const int quarters = QuartersOf(angle);
@@ -184,13 +225,6 @@ void CopyRectTurned(const Picture& source, PictureRect sourceRect, Picture& dest
     const int w = sourceRect.width, h = sourceRect.height;
     if (w <= 0 || h <= 0)
         return;
-    if (&source == &dest) {
-        // The block may overlap where it goes: turn it from a copy.
-        Picture block = Picture::Uninitialized(w, h);
-        CopyRect(source, sourceRect, block, 0, 0);
-        CopyRectTurned(block, {0, 0, w, h}, dest, destLeft, destTop, angle);
-        return;
-    }
     // The part of the block that lies in the source, in the block's own coordinates ...
     PictureRect part = Clip(sourceRect, source);
     part.left -= sourceRect.left;
@@ -203,7 +237,7 @@ void CopyRectTurned(const Picture& source, PictureRect sourceRect, Picture& dest
     PictureRect landed = TurnedWithin(part, w, h, quarters);
     landed.left += destLeft;
     landed.top += destTop;
-    const PictureRect to = Clip(landed, dest);
+    const PictureRect to = Clip(landed, dest.width, dest.height);
     if (to.width == 0 || to.height == 0)
         return;
     // ... and the part of the block that fills that clipped place.
@@ -212,10 +246,9 @@ void CopyRectTurned(const Picture& source, PictureRect sourceRect, Picture& dest
     const std::uint32_t* in = source.Row(sourceRect.top + from.top) + (sourceRect.left + from.left);
     std::uint32_t* out = dest.Row(to.top) + to.left;
     if (quarters == 2)
-        TurnHalf(in, std::size_t(source.Width()), from.width, from.height, out, std::size_t(dest.Width()));
+        TurnHalf(in, std::size_t(source.Width()), from.width, from.height, out, dest.stride);
     else
-        TurnQuarter(in, std::size_t(source.Width()), from.width, from.height, out, std::size_t(dest.Width()),
-                    quarters == 1, false);
+        TurnQuarter(in, std::size_t(source.Width()), from.width, from.height, out, dest.stride, quarters == 1, false);
 }
 
 void PrefetchRect(const Picture& picture, PictureRect rect)
@@ -278,7 +311,12 @@ void StretchRect(const Picture& source, PictureRect sourceRect, Picture& dest, P
 
 void FillRect(Picture& dest, PictureRect rect, std::uint32_t pixel)
 {
-    const PictureRect r = Clip(rect, dest);
+    FillRect(RowsOf(dest), rect, pixel);
+}
+
+void FillRect(const PixelRows& dest, PictureRect rect, std::uint32_t pixel)
+{
+    const PictureRect r = Clip(rect, dest.width, dest.height);
     for (int y = r.top; y < r.top + r.height; ++y)
         std::fill_n(dest.Row(y) + r.left, r.width, pixel);
 }

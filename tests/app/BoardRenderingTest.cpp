@@ -232,3 +232,55 @@ TEST(CopyRectTurned, CopiesWhatLiesInTheSourceToWhereItLandsInTheDestination)
         }
     }
 }
+
+// The grid shows what the composed board with lines shows, one pixel up and left (the composed
+// board has a line before the first cell, the grid none), and the background beyond the last cell.
+TEST(ComposeBoardView, ShowsTheComposedBoardAndTheBackgroundAroundIt)
+{
+    constexpr std::uint32_t Background = 0xFF10C020u;
+    const struct {
+        const char* what;
+        int width, height, rows, columns, mode, line, numberMode;
+    } boards[] = {
+        {"square cells of 13, turned, with lines", 9 * 13 + 3, 7 * 13 + 2, 7, 9, 1, 1, NoNumbers},
+        {"oblong cells, half turns, block numbers", 5 * 31, 8 * 12, 8, 5, 1, 1, BlockNumbers},
+        {"square cells without lines, cell numbers", 6 * 8, 4 * 8, 4, 6, 1, 0, CellNumbers},
+        {"cells without pixels", 2, 40, 4, 3, 0, 1, NoNumbers},
+    };
+    for (const auto& b : boards) {
+        BoardModel board = StartBoard(b.width, b.height, {b.rows, b.columns, false});
+        RandomGenerator random(17);
+        board.RandomizePictureGrid(b.mode, random);
+        RecordingWriter numbers;
+        Picture composed;
+        ComposeBoardImage(board, composed, b.line == 1, Grey, b.numberMode, &numbers);
+        const int pitchX = board.CellWidth() + b.line, pitchY = board.CellHeight() + b.line;
+        const int contentWidth = pitchX * board.Columns(), contentHeight = pitchY * board.Rows();
+        const auto expected = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= contentWidth || y >= contentHeight)
+                return Background;
+            return composed.Pixel(x + b.line, y + b.line);
+        };
+        const PictureRect areas[] = {
+            {0, 0, contentWidth + 7, contentHeight + 5},  // all of it and some background
+            {5, 3, 17, 11},                               // through cells and lines
+            {-4, -2, 9, 6},                               // from beyond the top-left corner
+            {contentWidth - 3, contentHeight - 2, 1, 1},  // one pixel
+        };
+        BoardViewLook look{b.line, Grey, Background, b.numberMode, &numbers};
+        for (const PictureRect& area : areas) {
+            // A target that held other pixels: every pixel must be written.
+            Picture target = Picture::Uninitialized(area.width, area.height);
+            FillRect(target, {0, 0, area.width, area.height}, Sentinel);
+            ComposeBoardView(board, target, area, look);
+            ASSERT_EQ(target.Width(), area.width);
+            ASSERT_EQ(target.Height(), area.height);
+            int wrong = 0;
+            for (int y = 0; y < area.height; ++y)
+                for (int x = 0; x < area.width; ++x)
+                    wrong += target.Pixel(x, y) != expected(area.left + x, area.top + y);
+            EXPECT_EQ(wrong, 0) << b.what << ", area at " << area.left << "," << area.top << " of " << area.width
+                                << " x " << area.height;
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "app/BoardRendering.h"
 #include "app/FormMain.h"
@@ -89,14 +90,15 @@ TEST_F(BoardWindow, StartsOnTheBuiltInPictureInFourRowsAndThreeColumns)
 // where every window is made.
 TEST_F(BoardWindow, EntriesThatOpenOtherWindowsAreBoundWhereEveryWindowIsKnown)
 {
-    const char* const launchers[] = {"mnushowsln",         "Picpreviewmenu", "Removepicblock1",
-                                     "MenuCenterinCanvas", "mnucopytoBuf",   "mnushowbuffer"};
+    const char* const launchers[] = {"mnushowsln",       "Picpreviewmenu", "Removepicblock1", "MenuCenterinCanvas",
+                                     "mnucopytoBuf",     "mnushowbuffer",  "CombinePictures1", "Scattermenu",
+                                     "mnuRandomBlock",   "WLinesmenu",     "WOLinesmenu",      "Writesecretmsg1",
+                                     "menuPictureOverlay", "PictureRotation1"};
     for (const char* name : launchers)
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
     JigsawWindows windows(desktop);
     for (const char* name : launchers)
         EXPECT_TRUE(windows.frmMain.findChild<QAction*>(name)->isEnabled()) << name;
-    EXPECT_FALSE(windows.frmMain.findChild<QAction*>("CombinePictures1")->isEnabled());
 }
 
 TEST_F(BoardWindow, MenusCarryTheirCaptionsAndUnbuiltEntriesAreDisabled)
@@ -115,7 +117,7 @@ TEST_F(BoardWindow, MenusCarryTheirCaptionsAndUnbuiltEntriesAreDisabled)
         {"Screetshotmenu", "Screet shot-goto tray", true}, {"mnushowsln", "Show Solution", false},
         {"mnuUseCurrentPic", "Verify puzzle", true}, {"Picpreviewmenu", "Show Original Picture", false},
         {"Removepicblock1", "Remove pic block", false},   {"MenuCenterinCanvas", "Center in Canvas", false},
-        {"CombinePictures1", "Combine Pictures", false},
+        {"CombinePictures1", "Combine Pictures", false}, {"menuPictureOverlay", "Picture Overlay", false},
     };
     for (const auto& e : entries) {
         QAction* action = Action(e.name);
@@ -150,6 +152,44 @@ TEST_F(BoardWindow, RowAndColumnSpinEditsRedivideAndTakeNoTyping)
     QTest::keyClick(frm.seColumn, Qt::Key_Up);
     EXPECT_EQ(frm.seColumn->value(), 5);
     EXPECT_EQ(frm.gridPicture->ColCount(), 5);
+}
+
+// A stray wheel notch or PageUp must not re-divide the board and throw the game away.
+TEST_F(BoardWindow, DivisionEditsStepByOneAndTakeTheWheelOnlyWithTheFocus)
+{
+    EXPECT_EQ(frm.focusWidget(), frm.gridPicture) << "arrow keys at start move the current cell";
+    frm.gridPicture->setFocus();
+    QWheelEvent notch(QPointF(5, 5), frm.seRow->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(frm.seRow, &notch);
+    EXPECT_EQ(frm.seRow->value(), 4);
+    EXPECT_EQ(frm.gridPicture->RowCount(), 4);
+
+    frm.seRow->setFocus();
+    QTest::keyClick(frm.seRow, Qt::Key_PageUp);
+    EXPECT_EQ(frm.seRow->value(), 4);
+    QTest::keyClick(frm.seRow, Qt::Key_Up);
+    EXPECT_EQ(frm.seRow->value(), 5);
+    EXPECT_EQ(frm.gridPicture->RowCount(), 5);
+}
+
+// A drag that ends beyond the visible cells (over the status bar, say) never reaches a hidden cell,
+// and the read-outs keep what they showed.
+TEST_F(BoardWindow, ReleaseOutsideTheVisibleCellsChangesNothing)
+{
+    frm.Board.PuzzlePicture = Picture(3000, 2400);
+    frm.SetNewPicture();  // 4 x 3 cells of 1000 x 600: most of the board is hidden
+    QWidget* view = frm.gridPicture->viewport();
+    ASSERT_LT(view->height(), 1200);
+    const QPoint from = CellCentre(0, 0);
+    const QPoint below(from.x(), view->height() + 10);  // on cell (0, 1) of the content, but not shown
+    MoveMouse(from);
+    const QString cellShown = frm.StatusPanels[1]->text();
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(view, below);
+    EXPECT_EQ(frm.StatusPanels[1]->text(), cellShown);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, below);
+    EXPECT_TRUE(frm.Board.IsSolved());
 }
 
 TEST_F(BoardWindow, DivideRefusesTooLargeCells)

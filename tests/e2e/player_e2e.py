@@ -1,8 +1,10 @@
 """A player's game from end to end: scramble the built-in picture through the menu, work out from the
 screen which block every cell shows, check that against the solution window, put every block back in
-its home cell with real mouse drags, and see on screen that the picture is whole again."""
+its home cell with real mouse drags, see on screen that the picture is whole again and read "Solved" in
+the status bar, then take the last move back with Ctrl+Z and see the board unsolved again."""
 
 import os
+import subprocess
 import sys
 import time
 
@@ -36,6 +38,25 @@ def listing(shown):
     """The solution window's text for an arrangement: per picture row, the cell number of each block."""
     cell_of = {block: cell[1] * COLUMNS + cell[0] + 1 for cell, block in shown.items()}
     return "\n".join("".join(f"{cell_of[(x, y)]}," for x in range(COLUMNS)) for y in range(ROWS))
+
+
+def game_panel(program):
+    """The text of the status bar's game panel, as a screen reader reads it (its name is its text)."""
+    def search(node, depth=0):
+        if node is None or depth > 12:
+            return None
+        try:
+            if node.getRoleName() == "label" and node.description == "Game":
+                return node
+            for child in node:
+                found = search(child, depth + 1)
+                if found is not None:
+                    return found
+        except Exception:
+            return None
+        return None
+    panel = wait_for("the game panel", lambda: search(program.frame))
+    return panel.name
 
 
 def main():
@@ -87,13 +108,32 @@ def main():
         time.sleep(0.5)
         shot = Screenshot(os.path.join(shots, "player-solved.png"))
         assert read_board(shot, origin, picture) == solved, "the picture is not whole again on screen"
+        said = wait_for("the game panel to say Solved", lambda: game_panel(program).startswith("Solved") and game_panel(program))
+        expected = f"Solved: {drags} move{'' if drags == 1 else 's'} (fewest {drags}) in "
+        assert said.startswith(expected), f"the game panel says {said!r}"
+
+        # Ctrl+Z takes the last swap back: two cells hold each other's blocks again.
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Jigsaw puzzle game for memory exercise",
+                        "windowactivate", "--sync"], check=True, capture_output=True, timeout=10)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+z"], check=True)
+        wait_for("the game panel to leave Solved", lambda: not game_panel(program).startswith("Solved"))
+        after = game_panel(program)
+        assert after.startswith(f"{drags - 1} move"), f"after Ctrl+Z the game panel says {after!r}"
+        time.sleep(0.5)
+        shot = Screenshot(os.path.join(shots, "player-undone.png"))
+        undone = read_board(shot, origin, picture)
+        wrong = sorted(cell for cell, block in undone.items() if cell != block)
+        assert len(wrong) == 2 and undone[wrong[0]] == wrong[1] and undone[wrong[1]] == wrong[0], \
+            f"after Ctrl+Z the board shows {undone!r}"
 
         program.menu("File", "Exit")
         code = program.wait_for_exit()
         assert code == 0, f"the program ended with {code}"
     finally:
         program.kill()
-    print(f"end-to-end: {misplaced} blocks scrambled, read from the screen, put back with {drags} drags")
+    print(f"end-to-end: {misplaced} blocks scrambled, read from the screen, put back with {drags} drags, "
+          f"\"{said}\" read from the status bar, the last drag taken back with Ctrl+Z")
 
 
 if __name__ == "__main__":

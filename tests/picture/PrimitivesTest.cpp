@@ -17,7 +17,7 @@ Picture Letters(const std::vector<std::string>& rows)
     return p;
 }
 
-std::vector<std::string> RowsOf(const Picture& p)
+std::vector<std::string> LettersOf(const Picture& p)
 {
     std::vector<std::string> rows;
     for (int y = 0; y < p.Height(); ++y) {
@@ -48,7 +48,7 @@ TEST(RotateBitmapByQuarters, FollowsTheTurnTable)
     for (const Case& c : cases) {
         Picture p = Letters({"ABC", "DEF"});
         RotateBitmapByQuarters(c.angle, p);
-        EXPECT_EQ(RowsOf(p), c.expected) << "angle " << c.angle;
+        EXPECT_EQ(LettersOf(p), c.expected) << "angle " << c.angle;
     }
 }
 
@@ -97,11 +97,11 @@ TEST(Primitives, CopyAndFillAreClippedToBothPictures)
     Picture source = Letters({"ABC", "DEF"});
     Picture dest = Letters({"....", "....", "...."});
     CopyRect(source, {1, 0, 5, 5}, dest, 2, 1);
-    EXPECT_EQ(RowsOf(dest), (std::vector<std::string>{"....", "..BC", "..EF"}));
+    EXPECT_EQ(LettersOf(dest), (std::vector<std::string>{"....", "..BC", "..EF"}));
     CopyRect(source, {-1, -1, 2, 2}, dest, 0, 0);
-    EXPECT_EQ(RowsOf(dest), (std::vector<std::string>{"....", ".ABC", "..EF"}));
+    EXPECT_EQ(LettersOf(dest), (std::vector<std::string>{"....", ".ABC", "..EF"}));
     FillRect(dest, {-5, 2, 100, 100}, 0xFF000000u | 'x');
-    EXPECT_EQ(RowsOf(dest), (std::vector<std::string>{"....", ".ABC", "xxxx"}));
+    EXPECT_EQ(LettersOf(dest), (std::vector<std::string>{"....", ".ABC", "xxxx"}));
 }
 
 TEST(Primitives, LinesLeaveOutTheirEndPoint)
@@ -109,7 +109,7 @@ TEST(Primitives, LinesLeaveOutTheirEndPoint)
     Picture p = Letters({".....", "....."});
     DrawHorizontalLine(p, 1, 4, 0, 0xFF000000u | 'h');
     DrawVerticalLine(p, 0, 0, 2, 0xFF000000u | 'v');
-    EXPECT_EQ(RowsOf(p), (std::vector<std::string>{"vhhh.", "v...."}));
+    EXPECT_EQ(LettersOf(p), (std::vector<std::string>{"vhhh.", "v...."}));
 }
 
 TEST(Primitives, StretchRepeatsAndDropsWholePixels)
@@ -117,8 +117,8 @@ TEST(Primitives, StretchRepeatsAndDropsWholePixels)
     Picture source = Letters({"AB", "CD"});
     Picture wide = Letters({"....", "...."});
     StretchRect(source, {0, 0, 2, 2}, wide, {0, 0, 4, 2});
-    EXPECT_EQ(RowsOf(wide), (std::vector<std::string>{"AABB", "CCDD"}));
+    EXPECT_EQ(LettersOf(wide), (std::vector<std::string>{"AABB", "CCDD"}));
     Picture small = Letters({"."});
     StretchRect(source, {0, 0, 2, 2}, small, {0, 0, 1, 1});
-    EXPECT_EQ(RowsOf(small), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(LettersOf(small), (std::vector<std::string>{"A"}));
 }
