@@ -5,13 +5,22 @@ set -euo pipefail
 packages=(
   # building
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgif-dev
+  qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgif-dev libpng-dev libwebp-dev
+  # the other PNG library, which the picture-file benchmark measures ours against
+  libspng-dev
   libgtest-dev googletest libbenchmark-dev
   # fonts with an Arial-compatible face for the number font
   fonts-liberation2 fontconfig
   # a virtual desktop for running without a display and for the end-to-end tests
   xvfb xauth x11-utils openbox trayer xdotool imagemagick
+  # putting pictures on the clipboard and reading them back in the end-to-end tests
+  xclip
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi
+  # a private print service with a PDF printer for the printing tests (scripts/print-service.sh),
+  # and pdftoppm to look at the pages
+  cups-daemon cups-client cups-server-common poppler-utils
+  # checking the desktop entry, and building the Debian package with its library dependencies
+  desktop-file-utils dpkg-dev
 )
 
 missing=()

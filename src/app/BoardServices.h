@@ -77,5 +77,7 @@ public:
 
     // The board's "Open Picture" command.
     virtual void OpenPicture() = 0;
+    // The same command on a name already chosen (a dropped file), without the dialog.
+    virtual void OpenPictureFile(const QString& name) = 0;
     virtual PictureEditor& Editor() = 0;
 };

@@ -7,11 +7,17 @@
 #include "FormMain.h"
 #include "FormSolution.h"
 #include "Solution.h"
+#include "editor/FormMsgEditor.h"
 #include "editor/FormPicturePreview.h"
+#include "exchange/FormPrintPreview.h"
 #include "tools/FormBuffer.h"
 #include "tools/FormCanvasCenter.h"
+#include "tools/FormImageCombine.h"
+#include "tools/FormMovRandomBlock.h"
+#include "tools/FormPictureOverlay.h"
 #include "tools/FormPreview.h"
 #include "tools/FormRemoveBlock.h"
+#include "tools/FormScatter.h"
 
 struct JigsawWindows {
     explicit JigsawWindows(Desktop& desktop)
@@ -25,8 +31,16 @@ struct JigsawWindows {
         frmMain.SetPictureEditor(&frmpicturePreview);
         frmMain.BindCommand("Removepicblock1", [this] { frmremoveblock.ShowWindow(); });
         frmMain.BindCommand("MenuCenterinCanvas", [this] { frmcanvascenter.ShowWindow(); });
+        frmMain.BindCommand("CombinePictures1", [this] { frmImageCombine.ShowWindow(); });
+        frmMain.BindCommand("Scattermenu", [this] { frmscatter.ShowWindow(); });
+        frmMain.BindCommand("mnuRandomBlock", [this] { frmmovRandomBlock.ShowWindow(); });
+        frmMain.BindCommand("Writesecretmsg1", [this] { frmMsgEditor.ShowWindow(); });
+        frmMain.BindCommand("menuPictureOverlay", [this] { frmPictureOverlay.menuPictureOverlayClick(); });
+        frmMain.BindCommand("PictureRotation1", [this] { frmPictureOverlay.PictureRotation1Click(); });
         frmMain.BindCommand("mnucopytoBuf", [this] { frmBuffer.CopyBoardToBuffer(&frmMain); });
         frmMain.BindCommand("mnushowbuffer", [this] { frmBuffer.ShowBuffer(); });
+        frmMain.BindCommand("WLinesmenu", [this] { frmprintPreview.ShowBoard(true); });
+        frmMain.BindCommand("WOLinesmenu", [this] { frmprintPreview.ShowBoard(false); });
         frmMain.BindCommand("mnushowsln", [this] { frmsolution.ShowListing(SolutionLines(frmMain.Board)); });
         frmMain.BindCommand("Picpreviewmenu", [this] {
             frmOriginalimgpreview.ShowOriginalPicture();
@@ -39,8 +53,14 @@ struct JigsawWindows {
     TfrmMain frmMain;
     Tfrmremoveblock frmremoveblock;
     TfrmOriginalimgpreview frmOriginalimgpreview;
+    TfrmImageCombine frmImageCombine{frmMain.Services()};
     TfrmpicturePreview frmpicturePreview;
+    TfrmMsgEditor frmMsgEditor{frmMain.Services()};
+    TfrmPictureOverlay frmPictureOverlay{frmMain.Services(), frmMsgEditor};
+    Tfrmscatter frmscatter{frmMain.Services()};
     Tfrmcanvascenter frmcanvascenter;
+    TfrmmovRandomBlock frmmovRandomBlock{frmMain.Services()};
     TfrmBuffer frmBuffer;
     Tfrmsolution frmsolution;
+    TfrmprintPreview frmprintPreview{frmMain.Services()};
 };

@@ -1,13 +1,43 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <cstdio>
+#include <cstring>
 
 #include "BuiltInPicture.h"
 #include "Windows.h"
+#include "desktop/FontSubstitutes.h"
 #include "desktop/QtDesktop.h"
 #include "picture/QtPicture.h"
 
 namespace {
+
+const char* const HelpText =
+    "Usage: jigsaw [PICTURE]\n"
+    "Jigsaw puzzle game for memory exercise: a picture is cut into blocks, the blocks are scrambled,\n"
+    "and you restore the picture from memory by swapping and turning blocks.\n"
+    "\n"
+    "  PICTURE        a picture file (.jpg, .jpeg, .bmp, .gif, .png or .webp), offered in the\n"
+    "                 picture editor at start; without it the game starts on its built-in picture\n"
+    "  -h, --help     show this help and end\n"
+    "  -v, --version  show the version and end\n"
+    "\n"
+    "Qt's own options, such as -platform offscreen, are taken before the picture.\n";
+
+// --help and --version are answered on the terminal before any window system is asked for, so that
+// they work without a display. Returns true when the argument was one of them.
+bool AnsweredOnTheTerminal(const char* argument)
+{
+    if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+        std::fputs(HelpText, stdout);
+        return true;
+    }
+    if (std::strcmp(argument, "--version") == 0 || std::strcmp(argument, "-v") == 0) {
+        std::printf("jigsaw %s\n", JIGSAW_VERSION);
+        return true;
+    }
+    return false;
+}
 
 // The program's icon is its built-in picture.
 QIcon ProgramIcon()
@@ -25,8 +55,14 @@ QIcon ProgramIcon()
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && AnsweredOnTheTerminal(argv[1]))
+        return 0;
     QApplication application(argc, argv);
     QApplication::setApplicationName("jigsaw");
+    SubstituteProgramFaces();
+    QApplication::setApplicationVersion(JIGSAW_VERSION);
+    // Desktops match the running program to its installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName("jigsaw");
     QApplication::setWindowIcon(ProgramIcon());
     QtDesktop desktop;
     JigsawWindows windows(desktop);

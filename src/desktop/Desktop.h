@@ -10,15 +10,22 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "desktop/MemoryStatus.h"
 
+class Printer;
 class QMenu;
 class QWidget;
 
 // Said when a command would go to the tray of a desktop that has none.
 inline const char* const NoTrayMessage =
     "This desktop has no system tray, so the window cannot wait there for a screen capture.";
+
+// Said when a command would put a picture without pixels on the clipboard (a board whose cells are
+// 0 pixels wide or high composes to nothing).
+inline const char* const EmptyClipboardPictureMessage =
+    "There is no picture to copy: it has no pixels. The clipboard keeps what it held.";
 
 // An icon in the desktop's system tray; both mouse buttons on it open its menu.
 class TrayIcon {
@@ -81,7 +88,15 @@ public:
 
     // Pictures on the clipboard, in the desktop's standard picture format. A null image: none there.
     virtual QImage ClipboardImage() = 0;
-    virtual void SetClipboardImage(const QImage& image) = 0;
+    // Puts the picture on the clipboard, replacing what it held. A picture without pixels is refused
+    // before the clipboard is touched: it raises std::runtime_error with EmptyClipboardPictureMessage,
+    // so that the command stops (RunCommand shows the sentence) before it reports a copy.
+    void SetClipboardImage(const QImage& image)
+    {
+        if (image.isNull() || image.width() < 1 || image.height() < 1)
+            throw std::runtime_error(EmptyClipboardPictureMessage);
+        PutClipboardImage(image);
+    }
 
     // The primary screen as it is now, at its size in pixels.
     virtual QImage GrabPrimaryScreen() = 0;
@@ -90,4 +105,12 @@ public:
     virtual std::unique_ptr<TrayIcon> CreateTrayIcon(QMenu* menu) = 0;
 
     virtual std::optional<MemoryStatus> ReadMemoryStatus() = 0;
+
+    // The printing service (Printer.h), one for the whole run, so that the choices made in its setup
+    // dialog hold for the prints that follow.
+    virtual Printer& ThePrinter() = 0;
+
+protected:
+    // The desktop's own clipboard write, given a picture of at least one pixel.
+    virtual void PutClipboardImage(const QImage& image) = 0;
 };

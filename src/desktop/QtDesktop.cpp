@@ -8,11 +8,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -22,6 +24,8 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
+
+#include "QtPrinter.h"
 
 namespace {
 
@@ -99,12 +103,21 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogSettings& 
 // The font dialog of the desktop chooses no colour, so the colour gets a button of its own beside it.
 class FontAndColorDialog : public QDialog {
 public:
-    FontAndColorDialog(QWidget* parent, const FontChoice& initial) : QDialog(parent), color_(initial.color)
+    FontAndColorDialog(QWidget* parent, const FontChoice& initial)
+        : QDialog(parent), initial_(initial.font), color_(initial.color)
     {
         setWindowTitle(tr("Font"));
-        fonts_ = new QFontDialog(initial.font, this);
+        // The dialog lists installed faces only: it opens on the face that the font really uses.
+        QFont shown = initial.font;
+        shown.setFamily(QFontInfo(initial.font).family());
+        fonts_ = new QFontDialog(shown, this);
         fonts_->setWindowFlags(Qt::Widget);
         fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        shown_ = fonts_->currentFont();
+        // Enter or Escape in the font lists ends the whole dialog, never its font part alone.
+        connect(fonts_, &QDialog::accepted, this, &QDialog::accept);
+        connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
+        fonts_->installEventFilter(this);
         colorButton_ = new QPushButton(tr("Colour..."), this);
         ShowColor();
         connect(colorButton_, &QPushButton::clicked, this, [this] {
@@ -126,7 +139,26 @@ public:
         layout->addLayout(row);
     }
 
-    FontChoice Choice() const { return {fonts_->currentFont(), color_}; }
+    // Confirmed unchanged, the font stays exactly as it was, its pixel size and style included.
+    FontChoice Choice() const
+    {
+        const QFont chosen = fonts_->currentFont();
+        return {chosen == shown_ ? initial_ : chosen, color_};
+    }
+
+protected:
+    // The font part would swallow Enter (its own buttons are hidden): Enter confirms the dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == fonts_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                accept();
+                return true;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
+    }
 
 private:
     void ShowColor()
@@ -138,6 +170,8 @@ private:
 
     QFontDialog* fonts_;
     QPushButton* colorButton_;
+    QFont initial_;
+    QFont shown_;
     QColor color_;
 };
 
@@ -233,7 +267,7 @@ QImage QtDesktop::ClipboardImage()
     return qvariant_cast<QImage>(data->imageData());
 }
 
-void QtDesktop::SetClipboardImage(const QImage& image)
+void QtDesktop::PutClipboardImage(const QImage& image)
 {
     QGuiApplication::clipboard()->setImage(image);
 }
@@ -249,4 +283,11 @@ QImage QtDesktop::GrabPrimaryScreen()
 std::optional<MemoryStatus> QtDesktop::ReadMemoryStatus()
 {
     return ::ReadMemoryStatus();
+}
+
+Printer& QtDesktop::ThePrinter()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QtPrinter>();
+    return *printer_;
 }

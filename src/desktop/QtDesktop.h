@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "Desktop.h"
+#include "Printer.h"
 
 // The desktop as Qt offers it on Linux.
 class QtDesktop : public Desktop {
@@ -16,8 +19,15 @@ public:
     std::optional<QString> ChooseSaveFile(QWidget* parent, const FileDialogSettings& settings,
                                           FileDialogState& state) override;
     QImage ClipboardImage() override;
-    void SetClipboardImage(const QImage& image) override;
     QImage GrabPrimaryScreen() override;
     std::unique_ptr<TrayIcon> CreateTrayIcon(QMenu* menu) override;
     std::optional<MemoryStatus> ReadMemoryStatus() override;
+    // Made at the first use: looking for printers asks the print service.
+    Printer& ThePrinter() override;
+
+protected:
+    void PutClipboardImage(const QImage& image) override;
+
+private:
+    std::unique_ptr<Printer> printer_;
 };

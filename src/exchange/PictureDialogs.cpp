@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "PictureFiles.h"
+#include "widgets/BusyPointer.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ OpenPictureDialog::OpenPictureDialog(Desktop& desktop) : desktop_(desktop)
         {"Bitmaps (*.bmp)", "*.bmp"},
         {"GIF Images (*.GIF)", "*.gif"},
         {"All", "*.jpg;*.jpeg;*.bmp;*.gif"},
+        {"PNG Images (*.png)", "*.png"},
+        {"WebP Images (*.webp)", "*.webp"},
     };
     settings_.defaultSuffix = "JPG";
     settings_.mustExist = true;
@@ -45,6 +48,7 @@ SavePictureDialog::SavePictureDialog(Desktop& desktop) : desktop_(desktop)
         {"JPEG File(*.JPG)", "*.JPG"},
         {"GIF File(*.GIF)", "*.GIF"},
         {"Bitmap File(*.BMP)", "*.BMP"},
+        {"PNG File(*.PNG)", "*.PNG"},
     };
     settings_.defaultSuffix = "JPG";
     settings_.confirmOverwrite = true;
@@ -58,7 +62,9 @@ bool SavePictureDialog::Execute(QWidget* parent)
 
 void SavePictureToFile(Desktop& desktop, QWidget* parent, const Picture& picture, const QString& fileName)
 {
-    if (WritePictureFile(picture, QFile::encodeName(fileName).toStdString()))
+    const std::string name = QFile::encodeName(fileName).toStdString();
+    // Encoding a large picture takes a while: the windows keep painting under a busy pointer.
+    if (RunWhileBusy([&picture, &name] { return WritePictureFile(picture, name); }))
         desktop.ShowMessage(parent, fileName + "\r\nWas saved successfully");
 }
 

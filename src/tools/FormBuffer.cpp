@@ -34,6 +34,7 @@ TfrmBuffer::TfrmBuffer(BoardServices& services, QWidget* parent)
     menuBar()->setObjectName("MainMenu1");
     mnucopy2Clip = AddCommand(menuBar(), "Copy to Clipboard", "mnucopy2Clip", services_.desktop, this,
                               [this] { mnucopy2ClipClick(); });
+    mnucopy2Clip->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
     resize(879, 542);
     CentreOnScreen(*this);

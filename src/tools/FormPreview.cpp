@@ -29,6 +29,9 @@ TfrmOriginalimgpreview::TfrmOriginalimgpreview(BoardServices& services, QWidget*
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     SaveBitmap1 = AddCommand(PopupMenu1, "Save Bitmap", "SaveBitmap1", services_.desktop, this, [this] { SaveBitmap1Click(); });
+    // The popup shows the key; the window holds the entry too, so that the key works without the popup.
+    SaveBitmap1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addAction(SaveBitmap1);
     ImageJigsaw->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ImageJigsaw, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ImageJigsaw->mapToGlobal(at)); });

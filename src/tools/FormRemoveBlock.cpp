@@ -143,6 +143,7 @@ Tfrmremoveblock::Tfrmremoveblock(BoardServices& services, QWidget* parent)
     QMenu* file = menuBar()->addMenu("File");
     Putpictoclipbrd1 = AddCommand(file, "Put pic to clipbrd", "Putpictoclipbrd1", services_.desktop, this,
                                   [this] { Putpictoclipbrd1Click(); });
+    Putpictoclipbrd1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
     QMenu* remove = menuBar()->addMenu("Remove");
     const struct {

@@ -45,6 +45,8 @@ TEST(OpenPictureDialog, ShowsItsFixedSettingsAndKeepsTheChosenFile)
         {"Bitmaps (*.bmp)", "*.bmp"},
         {"GIF Images (*.GIF)", "*.gif"},
         {"All", "*.jpg;*.jpeg;*.bmp;*.gif"},
+        {"PNG Images (*.png)", "*.png"},
+        {"WebP Images (*.webp)", "*.webp"},
     };
     EXPECT_EQ(FiltersOf(shown), expected);
 }
@@ -90,6 +92,7 @@ TEST(SavePictureDialog, ShowsItsFixedSettingsAndKeepsTheChosenFile)
         {"JPEG File(*.JPG)", "*.JPG"},
         {"GIF File(*.GIF)", "*.GIF"},
         {"Bitmap File(*.BMP)", "*.BMP"},
+        {"PNG File(*.PNG)", "*.PNG"},
     };
     EXPECT_EQ(FiltersOf(shown), expected);
 }
@@ -113,7 +116,9 @@ TEST_F(SavePictureToFileTest, AWrittenFileIsReportedByItsNameOnTheFirstLine)
 
 TEST_F(SavePictureToFileTest, ANameOfNoPictureKindWritesAndSaysNothing)
 {
-    SavePictureToFile(desktop, nullptr, picture, folder.path() + "/board.png");
+    // WebP is read but never written.
+    for (const char* name : {"/board.tif", "/board.webp"})
+        SavePictureToFile(desktop, nullptr, picture, folder.path() + name);
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }

@@ -43,8 +43,9 @@ std::optional<QColor> ScriptedDesktop::ChooseColor(QWidget*, const QColor&)
     return Next(colors, "a colour dialog");
 }
 
-std::optional<FontChoice> ScriptedDesktop::ChooseFont(QWidget*, const FontChoice&)
+std::optional<FontChoice> ScriptedDesktop::ChooseFont(QWidget*, const FontChoice& initial)
 {
+    fontsOffered << initial;
     return Next(fonts, "a font dialog");
 }
 
@@ -73,7 +74,7 @@ QImage ScriptedDesktop::ClipboardImage()
     return QtDesktop().ClipboardImage();
 }
 
-void ScriptedDesktop::SetClipboardImage(const QImage& image)
+void ScriptedDesktop::PutClipboardImage(const QImage& image)
 {
     QtDesktop().SetClipboardImage(image);
 }

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "desktop/Desktop.h"
+#include "support/ScriptedPrinter.h"
 
 // A tray that the test may declare missing; the test opens the icon's menu itself.
 class ScriptedTrayIcon : public TrayIcon {
@@ -34,6 +35,7 @@ public:
     QStringList messages;
     QStringList questions;
     QList<FileDialogSettings> fileDialogsShown;
+    QList<FontChoice> fontsOffered;  // what each font dialog opened on
 
     QImage screen;
     bool trayAvailable = true;
@@ -51,8 +53,14 @@ public:
                                           FileDialogState& state) override;
     // The clipboard is the platform's own (in-process on the offscreen platform).
     QImage ClipboardImage() override;
-    void SetClipboardImage(const QImage& image) override;
     QImage GrabPrimaryScreen() override { return screen; }
     std::unique_ptr<TrayIcon> CreateTrayIcon(QMenu*) override { return std::make_unique<ScriptedTrayIcon>(trayAvailable); }
     std::optional<MemoryStatus> ReadMemoryStatus() override { return memory; }
+
+    // The printer the test sets up and looks at.
+    ScriptedPrinter printer;
+    Printer& ThePrinter() override { return printer; }
+
+protected:
+    void PutClipboardImage(const QImage& image) override;
 };
