@@ -4,9 +4,8 @@
 // processor weigh less on the figures.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
 
-#include "../BenchPictures.h"
+#include "../AgainstMemcpy.h"
 #include "app/BoardModel.h"
 #include "app/BoardRendering.h"
 
@@ -30,45 +29,14 @@ BoardModel BoardOf(int rows, int columns)
     return board;
 }
 
-// Runs `work` once per iteration, each time right after one memcpy of the photo into a picture whose
-// pages are already mapped, and reports the work's time alone; x_memcpy is the work's total time
-// over the copies' total time, so both are measured under the same conditions.
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-template <class Work>
-void AgainstMemcpy(benchmark::State& state, Work work)
-{
-    static Picture copyTarget = Photo();
-    double workSeconds = 0;
-    double copySeconds = 0;
-    for (auto _ : state) {
-        const double start = ThreadSeconds();
-        CopyPixels(Photo(), copyTarget);
-        benchmark::ClobberMemory();
-        const double copied = ThreadSeconds();
-        work();
-        const double done = ThreadSeconds();
-        copySeconds += copied - start;
-        const double seconds = done - copied;
-        workSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_memcpy"] = workSeconds / copySeconds;
-}
-
 void BM_Memcpy(benchmark::State& state)
 {
     Picture target = Picture::Uninitialized(Photo().Width(), Photo().Height());
     CopyPixels(Photo(), target);
-    AgainstMemcpy(state, [&] {
+    AgainstMemcpy(state, Photo(), [&] {
         CopyPixels(Photo(), target);
         benchmark::ClobberMemory();
-    });
+    }, BenchClock::ThreadCpu);
 }
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -83,10 +51,10 @@ void BM_ComposeTurnedBlocks(benchmark::State& state)
     const bool withLines = state.range(0) == 1;
     Picture target;
     ComposeBoardImage(board, target, withLines, Grey, NoNumbers, nullptr);
-    AgainstMemcpy(state, [&] {
+    AgainstMemcpy(state, Photo(), [&] {
         ComposeBoardImage(board, target, withLines, Grey, NoNumbers, nullptr);
         benchmark::ClobberMemory();
-    });
+    }, BenchClock::ThreadCpu);
 }
 BENCHMARK(BM_ComposeTurnedBlocks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -99,10 +67,10 @@ void BM_ComposeUprightBlocks(benchmark::State& state)
     board.RandomizePictureGrid(0, random);
     Picture target;
     ComposeBoardImage(board, target, true, Grey, NoNumbers, nullptr);
-    AgainstMemcpy(state, [&] {
+    AgainstMemcpy(state, Photo(), [&] {
         ComposeBoardImage(board, target, true, Grey, NoNumbers, nullptr);
         benchmark::ClobberMemory();
-    });
+    }, BenchClock::ThreadCpu);
 }
 BENCHMARK(BM_ComposeUprightBlocks)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -116,10 +84,10 @@ void BM_ComposeHalfTurnedLargeBlocks(benchmark::State& state)
     board.SwapCells(0, 0, 1, 1);
     Picture target;
     ComposeBoardImage(board, target, false, Grey, NoNumbers, nullptr);
-    AgainstMemcpy(state, [&] {
+    AgainstMemcpy(state, Photo(), [&] {
         ComposeBoardImage(board, target, false, Grey, NoNumbers, nullptr);
         benchmark::ClobberMemory();
-    });
+    }, BenchClock::ThreadCpu);
 }
 BENCHMARK(BM_ComposeHalfTurnedLargeBlocks)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
-#include "../BenchPictures.h"
+#include "../AgainstMemcpy.h"
 #include "editor/Resampling.h"
 #include "editor/TextBlending.h"
 
@@ -22,37 +21,11 @@ const Picture& Photo()
     return photo;
 }
 
-// Runs `work` once per iteration, each time right after one memcpy of the photo into a picture whose
-// pages are already mapped, and reports the work's time alone; x_memcpy is the work's total time
-// over the copies' total time, so both are measured under the same conditions.
-template <class Work>
-void AgainstMemcpy(benchmark::State& state, Work work)
-{
-    static Picture copyTarget = Photo();
-    using Clock = std::chrono::steady_clock;
-    double workSeconds = 0;
-    double copySeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        CopyPixels(Photo(), copyTarget);
-        benchmark::ClobberMemory();
-        const auto copied = Clock::now();
-        work();
-        const auto done = Clock::now();
-        copySeconds += std::chrono::duration<double>(copied - start).count();
-        const double seconds = std::chrono::duration<double>(done - copied).count();
-        workSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_memcpy"] = workSeconds / copySeconds;
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Photo().ByteCount()));
-}
-
 void BM_Memcpy(benchmark::State& state)
 {
     Picture target = Picture::Uninitialized(Photo().Width(), Photo().Height());
     CopyPixels(Photo(), target);
-    AgainstMemcpy(state, [&] {
+    AgainstMemcpy(state, Photo(), [&] {
         CopyPixels(Photo(), target);
         benchmark::ClobberMemory();
     });
@@ -62,7 +35,7 @@ BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseManualTime();
 // "25%" of the Zoom menu: 1500 x 1000, each target pixel the average of 4 x 4 source pixels.
 void BM_ShrinkBitmapByPercent25(benchmark::State& state)
 {
-    AgainstMemcpy(state, [] {
+    AgainstMemcpy(state, Photo(), [] {
         const Picture result = ShrinkBitmapByPercent(Photo(), 25);
         benchmark::DoNotOptimize(result.Pixels());
     });
@@ -75,7 +48,7 @@ void BM_ShrinkBitmapToSize1500x1000ReusedTarget(benchmark::State& state)
 {
     Picture target = Picture::Uninitialized(1500, 1000);
     ShrinkBitmapToSize(Photo(), target);
-    AgainstMemcpy(state, [&] {
+    AgainstMemcpy(state, Photo(), [&] {
         ShrinkBitmapToSize(Photo(), target);
         benchmark::ClobberMemory();
     });
@@ -86,7 +59,7 @@ BENCHMARK(BM_ShrinkBitmapToSize1500x1000ReusedTarget)->Unit(benchmark::kMillisec
 // every pixel.
 void BM_FreshPicture1500x1000(benchmark::State& state)
 {
-    AgainstMemcpy(state, [] {
+    AgainstMemcpy(state, Photo(), [] {
         Picture fresh = Picture::Uninitialized(1500, 1000);
         std::fill_n(fresh.Pixels(), fresh.PixelCount(), WhitePixel);
         benchmark::DoNotOptimize(fresh.Pixels());
@@ -97,7 +70,7 @@ BENCHMARK(BM_FreshPicture1500x1000)->Unit(benchmark::kMillisecond)->UseManualTim
 // A custom size with odd blocks: 4 or 5 columns by 5 or 6 rows.
 void BM_ShrinkBitmapToSize1333x777(benchmark::State& state)
 {
-    AgainstMemcpy(state, [] {
+    AgainstMemcpy(state, Photo(), [] {
         const Picture result = ShrinkBitmapToSize(Photo(), 1333, 777);
         benchmark::DoNotOptimize(result.Pixels());
     });
@@ -107,7 +80,7 @@ BENCHMARK(BM_ShrinkBitmapToSize1333x777)->Unit(benchmark::kMillisecond)->UseManu
 // The whole picture into one pixel: one band of 4000 rows.
 void BM_ShrinkBitmapToSize1x1(benchmark::State& state)
 {
-    AgainstMemcpy(state, [] {
+    AgainstMemcpy(state, Photo(), [] {
         const Picture result = ShrinkBitmapToSize(Photo(), 1, 1);
         benchmark::DoNotOptimize(result.Pixels());
     });
@@ -120,7 +93,7 @@ void BM_QImageSmoothScale25(benchmark::State& state)
 {
     const QImage source(reinterpret_cast<const uchar*>(Photo().Pixels()), Photo().Width(), Photo().Height(),
                         Photo().Width() * 4, QImage::Format_RGB32);
-    AgainstMemcpy(state, [&] {
+    AgainstMemcpy(state, Photo(), [&] {
         const QImage result = source.scaled(1500, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         benchmark::DoNotOptimize(result.constBits());
     });
@@ -134,7 +107,7 @@ void BM_BlendPictures(benchmark::State& state)
     const Picture second = Photo();  // a picture of its own, so that both are read from memory
     Picture output;
     BlendPictures(Photo(), second, output, 0, 0, 60);
-    AgainstMemcpy(state, [&] {
+    AgainstMemcpy(state, Photo(), [&] {
         BlendPictures(Photo(), second, output, 0, 0, 60);
         benchmark::ClobberMemory();
     });

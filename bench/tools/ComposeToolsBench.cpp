@@ -4,12 +4,11 @@
 // the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <span>
 #include <vector>
 
-#include "../BenchPictures.h"
+#include "../AgainstMemcpy.h"
 #include "tools/ImageCombine.h"
 #include "tools/RandomBlockMover.h"
 #include "tools/Scatter.h"
@@ -20,31 +19,6 @@ const Picture& Photo()
 {
     static const Picture photo = PhotoLikePicture(6000, 4000);
     return photo;
-}
-
-// Runs `work` once per iteration, each time right after one memcpy of `baseline` into a picture of its
-// size whose pages are already mapped, and reports the work's time alone; x_memcpy is the work's total
-// time over the copies' total time, so both are measured under the same conditions.
-template <class Work>
-void AgainstMemcpy(benchmark::State& state, const Picture& baseline, Work work)
-{
-    Picture copyTarget = baseline;
-    using Clock = std::chrono::steady_clock;
-    double workSeconds = 0;
-    double copySeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        CopyPixels(baseline, copyTarget);
-        benchmark::ClobberMemory();
-        const auto copied = Clock::now();
-        work();
-        const auto done = Clock::now();
-        copySeconds += std::chrono::duration<double>(copied - start).count();
-        const double seconds = std::chrono::duration<double>(done - copied).count();
-        workSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_memcpy"] = workSeconds / copySeconds;
 }
 
 // The memcpy of the picture alone, for reading the other figures in milliseconds.

@@ -8,9 +8,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
-#include <chrono>
 
-#include "../BenchPictures.h"
+#include "../AgainstMemcpy.h"
 #include "editor/MessageRendering.h"
 #include "picture/QtPicture.h"
 
@@ -55,32 +54,10 @@ void WriteMessage(QTextDocument& message)
     }
 }
 
-template <class Work>
-void AgainstMemcpy(benchmark::State& state, Work work)
-{
-    static Picture copyTarget = Screen();
-    using Clock = std::chrono::steady_clock;
-    double workSeconds = 0;
-    double copySeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        CopyPixels(Screen(), copyTarget);
-        benchmark::ClobberMemory();
-        const auto copied = Clock::now();
-        work();
-        const auto done = Clock::now();
-        copySeconds += std::chrono::duration<double>(copied - start).count();
-        const double seconds = std::chrono::duration<double>(done - copied).count();
-        workSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_memcpy"] = workSeconds / copySeconds;
-}
-
 void BM_Memcpy1920x1080(benchmark::State& state)
 {
     Picture target = Screen();
-    AgainstMemcpy(state, [&] {
+    AgainstMemcpy(state, Screen(), [&] {
         CopyPixels(Screen(), target);
         benchmark::ClobberMemory();
     });
@@ -92,7 +69,7 @@ void BM_MessagePicture40LinesTwoPictures(benchmark::State& state)
 {
     QTextDocument message;
     WriteMessage(message);
-    AgainstMemcpy(state, [&] {
+    AgainstMemcpy(state, Screen(), [&] {
         const Picture picture = MessagePicture(message, Width, Height, Qt::white, 96);
         benchmark::DoNotOptimize(picture.Pixels());
     });

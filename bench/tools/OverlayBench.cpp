@@ -4,9 +4,8 @@
 // same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
-#include "../BenchPictures.h"
+#include "../AgainstMemcpy.h"
 #include "tools/PictureOverlay.h"
 
 namespace {
@@ -23,36 +22,11 @@ const Picture& Overlay()
     return overlay;
 }
 
-// Runs `work` once per iteration, each time right after one memcpy of the base into a picture whose
-// pages are already mapped, and reports the work's time alone; x_memcpy is the work's total time
-// over the copies' total time, so both are measured under the same conditions.
-template <class Work>
-void AgainstMemcpy(benchmark::State& state, Work work)
-{
-    static Picture copyTarget = Base();
-    using Clock = std::chrono::steady_clock;
-    double workSeconds = 0;
-    double copySeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        CopyPixels(Base(), copyTarget);
-        benchmark::ClobberMemory();
-        const auto copied = Clock::now();
-        work();
-        const auto done = Clock::now();
-        copySeconds += std::chrono::duration<double>(copied - start).count();
-        const double seconds = std::chrono::duration<double>(done - copied).count();
-        workSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_memcpy"] = workSeconds / copySeconds;
-}
-
 void BM_Memcpy(benchmark::State& state)
 {
     Picture target = Picture::Uninitialized(Base().Width(), Base().Height());
     CopyPixels(Base(), target);
-    AgainstMemcpy(state, [&] {
+    AgainstMemcpy(state, Base(), [&] {
         CopyPixels(Base(), target);
         benchmark::ClobberMemory();
     });
@@ -69,7 +43,7 @@ void BM_Redraw(benchmark::State& state)
     settings.keyOn = state.range(2) != 0;
     settings.keyColor = Overlay().Pixel(2000, 1500);
     Picture result = Base();
-    AgainstMemcpy(state, [&] {
+    AgainstMemcpy(state, Base(), [&] {
         RedrawOverlay(Base(), Overlay(), settings, result);
         benchmark::ClobberMemory();
     });

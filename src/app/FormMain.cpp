@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
@@ -24,7 +23,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
 #include <optional>
@@ -40,6 +38,7 @@
 #include "picture/Primitives.h"
 #include "picture/QtPicture.h"
 #include "widgets/BusyPointer.h"
+#include "widgets/DroppedFile.h"
 #include "widgets/ColouredLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatusPanels.h"
@@ -829,30 +828,15 @@ void TfrmMain::OpenPictureFile(const QString& name)
     TakeAcceptedPicture(std::move(*accepted));
 }
 
-namespace {
-
-// The first local file among what is dragged; empty when there is none.
-QString DraggedFileName(const QMimeData* data)
-{
-    if (!data || !data->hasUrls())
-        return {};
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
-            return url.toLocalFile();
-    return {};
-}
-
-}  // namespace
-
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DraggedFileName(event->mimeData()).isEmpty())
+    if (!DroppedFileName(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TfrmMain::dropEvent(QDropEvent* event)
 {
-    const QString name = DraggedFileName(event->mimeData());
+    const QString name = DroppedFileName(event->mimeData());
     if (name.isEmpty())
         return;
     event->acceptProposedAction();

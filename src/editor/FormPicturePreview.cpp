@@ -1,12 +1,12 @@
 #include "FormPicturePreview.h"
 #include "widgets/BusyPointer.h"
+#include "widgets/DroppedFile.h"
 #include "widgets/WindowSetUp.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -741,30 +741,15 @@ void TfrmpicturePreview::RedoClick()
 
 // ---- Dropped files ----
 
-namespace {
-
-// The first local file among the dropped items; empty when there is none.
-QString DroppedFile(const QMimeData* data)
-{
-    if (data == nullptr || !data->hasUrls())
-        return {};
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
-            return url.toLocalFile();
-    return {};
-}
-
-}  // namespace
-
 void TfrmpicturePreview::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedFile(event->mimeData()).isEmpty())
+    if (!DroppedFileName(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TfrmpicturePreview::dropEvent(QDropEvent* event)
 {
-    const QString name = DroppedFile(event->mimeData());
+    const QString name = DroppedFileName(event->mimeData());
     if (name.isEmpty())
         return;
     event->acceptProposedAction();

@@ -14,8 +14,8 @@ import time
 
 import pyatspi
 
-from desktop_session import (Program, Screenshot, click, close_window, drag, find, parse_ppm, program_window, text_of, wait_for,
-                             write_bitmap)
+from desktop_session import (Program, Screenshot, centre_of, click, close_window, drag, extents, find, find_where,
+                             parse_ppm, program_window, text_of, wait_for, write_bitmap)
 
 WHITE = (255, 255, 255)
 QUADRANTS = ((220, 30, 40), (30, 160, 60), (40, 60, 200), (240, 210, 20))
@@ -36,32 +36,6 @@ def mosaic_colour(x, y):
     if x < SLOT1_W:
         return clip_colour(x * CLIP_W // SLOT1_W, y * CLIP_H // MOSAIC_H)
     return WHITE
-
-
-def find_where(node, role, accept, depth=0):
-    """The first accessible below node with this role whose name passes accept."""
-    if node is None or depth > 14:
-        return None
-    try:
-        if node.getRoleName() == role and accept(node.name):
-            return node
-        for child in node:
-            found = find_where(child, role, accept, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def extents(accessible):
-    e = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x, e.y, e.width, e.height
-
-
-def centre_of(accessible):
-    x, y, w, h = extents(accessible)
-    return x + w // 2, y + h // 2
 
 
 def keys(*names):

@@ -59,20 +59,36 @@ def wait_for(what, condition, timeout=20.0):
     raise AssertionError("timed out waiting for " + what)
 
 
-def find(node, role, name, depth=0):
-    """The first accessible below node with this role name and accessible name."""
-    if node is None or depth > 12:
+def find_where(node, role, accept, depth=0):
+    """The first accessible below node with this role name whose accessible name passes accept."""
+    if node is None or depth > 14:
         return None
     try:
-        if node.getRoleName() == role and node.name == name:
+        if node.getRoleName() == role and accept(node.name):
             return node
         for child in node:
-            found = find(child, role, name, depth + 1)
+            found = find_where(child, role, accept, depth + 1)
             if found is not None:
                 return found
     except Exception:
         return None
     return None
+
+
+def find(node, role, name):
+    """The first accessible below node with this role name and accessible name."""
+    return find_where(node, role, lambda candidate: candidate == name)
+
+
+def extents(accessible):
+    """An accessible's place and size on the screen: x, y, width, height."""
+    e = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def centre_of(accessible):
+    x, y, w, h = extents(accessible)
+    return x + w // 2, y + h // 2
 
 
 class Program:

@@ -11,7 +11,8 @@ import time
 
 import pyatspi
 
-from desktop_session import Program, Screenshot, click, find, picture_file, program_window, wait_for
+from desktop_session import (Program, Screenshot, centre_of, click, extents, find, find_where, picture_file, program_window,
+                             wait_for)
 
 BLUE = (0, 0, 255)
 WHITE = (255, 255, 255)
@@ -20,26 +21,6 @@ SIDE = 541
 # The board keeps its division of 4 rows by 3 columns; its lines are one pixel wide.
 ROWS, COLUMNS, LINE = 4, 3, 1
 CELL_W, CELL_H = SIDE // COLUMNS, SIDE // ROWS
-
-
-def find_where(node, role, accept, depth=0):
-    if node is None or depth > 14:
-        return None
-    try:
-        if node.getRoleName() == role and accept(node.name):
-            return node
-        for child in node:
-            found = find_where(child, role, accept, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def centre_of(accessible):
-    e = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x + e.width // 2, e.y + e.height // 2
 
 
 def keys(*names):

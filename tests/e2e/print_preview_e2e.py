@@ -16,7 +16,8 @@ import time
 
 import pyatspi
 
-from desktop_session import Program, Screenshot, click, find, parse_ppm, picture_file, text_of, wait_for
+from desktop_session import (Program, Screenshot, centre_of, click, extents, find, find_where, parse_ppm, picture_file, text_of,
+                             wait_for)
 
 PREVIEW_TITLE = "Jigsaw image print preview & Setup"
 PRINTER_DPI = 600
@@ -31,32 +32,6 @@ ROWS, COLUMNS, CELL_W, CELL_H = 4, 3, 150, 75
 GREY = (128, 128, 128)
 WHITE = (255, 255, 255)
 COMPOSED_W, COMPOSED_H = COLUMNS * (CELL_W + 1) + 2, ROWS * (CELL_H + 1) + 2
-
-
-def find_where(node, role, accept, depth=0):
-    """The first accessible below node with this role whose name passes accept."""
-    if node is None or depth > 12:
-        return None
-    try:
-        if node.getRoleName() == role and accept(node.name):
-            return node
-        for child in node:
-            found = find_where(child, role, accept, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def extents(accessible):
-    e = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x, e.y, e.width, e.height
-
-
-def centre_of(accessible):
-    x, y, w, h = extents(accessible)
-    return x + w // 2, y + h // 2
 
 
 def type_into(edit, text):
