@@ -10,8 +10,11 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -261,6 +264,28 @@ TEST(BusyPointer, WorkRunsUnderTheBusyPointerWhileTheEventLoopTurns)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_THROW(RunWhileBusy([]() -> int { throw std::runtime_error("fails"); }), std::runtime_error);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(BusyPointer, WorkOfMoreThanASecondShowsARunningBarInTheStatusBar)
+{
+    QMainWindow window;
+    window.statusBar()->showMessage("ready");
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto runningBars = [&window] {
+        int count = 0;
+        for (QProgressBar* bar : window.statusBar()->findChildren<QProgressBar*>())
+            count += bar->isVisible() && bar->minimum() == 0 && bar->maximum() == 0;
+        return count;
+    };
+    int barsEarly = -1, barsLate = -1;
+    QTimer::singleShot(300, [&] { barsEarly = runningBars(); });
+    QTimer::singleShot(1400, [&] { barsLate = runningBars(); });
+    RunWhileBusy([] { std::this_thread::sleep_for(std::chrono::milliseconds(1700)); });
+    EXPECT_EQ(barsEarly, 0);  // a short wait shows only the pointer
+    EXPECT_EQ(barsLate, 1);
+    EXPECT_EQ(runningBars(), 0);  // and the bar goes with the work
 }
 
 // The shared font dialog of the real desktop, as the text tool's "Font" runs it.
