@@ -32,7 +32,8 @@ BENCHMARK(BM_DrawImageBaseline)->Unit(benchmark::kMillisecond);
 
 // A 6000 x 4000 picture. Arg 0: 100 x 100 cells of 60 x 40 in solved order; arg 1: the same
 // scrambled; arg 2: square cells of 40 x 40 (150 columns) scrambled with turns; arg 3: arg 1 in the
-// middle of a drag, the picked cell and the target marked.
+// middle of a drag, the picked cell and the target marked; arg 4: arg 2 without turns, to tell the
+// turns' share from the cell size's.
 void BM_FullBoardRepaint(benchmark::State& state)
 {
     ScriptedDesktop desktop;
@@ -44,7 +45,8 @@ void BM_FullBoardRepaint(benchmark::State& state)
     QApplication::processEvents();
     frm.Board.PuzzlePicture = PhotoLikePicture(6000, 4000);
     frm.SetNewPicture();
-    if (state.range(0) == 2) {
+    const bool squareCells = state.range(0) == 2 || state.range(0) == 4;
+    if (squareCells) {
         // The column control stops at 100: square cells come from a division by their size.
         frm.cbsquares->setChecked(true);
         frm.speRectW->setValue(40);
@@ -62,7 +64,7 @@ void BM_FullBoardRepaint(benchmark::State& state)
     if (state.range(0) == 3)
         frm.gridPicture->SetMarks({3, 4}, {10, 12});
     QWidget* viewport = frm.gridPicture->viewport();
-    if (state.range(0) == 2 && (frm.Board.Columns() != 150 || !frm.Board.SquareCells())) {
+    if (squareCells && (frm.Board.Columns() != 150 || !frm.Board.SquareCells())) {
         state.SkipWithError("the board is not 150 columns of square cells");
         return;
     }
@@ -75,7 +77,7 @@ void BM_FullBoardRepaint(benchmark::State& state)
     for (auto _ : state)
         viewport->render(&view, QPoint(), area, QWidget::RenderFlags());
 }
-BENCHMARK(BM_FullBoardRepaint)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullBoardRepaint)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

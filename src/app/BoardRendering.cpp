@@ -1,6 +1,9 @@
 #include "BoardRendering.h"
 
 #include <algorithm>
+#include <future>
+#include <system_error>
+#include <thread>
 
 #include "picture/Primitives.h"
 
@@ -130,6 +133,23 @@ void ComposeBoardView(BoardModel& board, Picture& target, PictureRect area, cons
     ComposeBoardView(board, RowsOf(target), area, look);
 }
 
+namespace {
+
+// Whether some cell of these rows and columns is drawn through the board's scratch cell.
+bool NeedsScratch(const BoardModel& board, const BoardViewLook& look, int firstRow, int lastRow, int firstColumn,
+                  int lastColumn)
+{
+    if (look.numbers != nullptr && look.numberMode != NoNumbers)
+        return true;
+    for (int r = firstRow; r <= lastRow; ++r)
+        for (int c = firstColumn; c <= lastColumn; ++c)
+            if (!board.TurnFitsCell(board.At(r, c)))
+                return true;
+    return false;
+}
+
+}  // namespace
+
 void ComposeBoardView(BoardModel& board, const PixelRows& target, PictureRect area, const BoardViewLook& look)
 {
     constexpr int PrefetchCells = 4;
@@ -153,27 +173,51 @@ void ComposeBoardView(BoardModel& board, const PixelRows& target, PictureRect ar
         return;
     const int firstColumn = int(x0 / pitchX), lastColumn = int((x1 - 1) / pitchX);
     const int firstRow = int(y0 / pitchY), lastRow = int((y1 - 1) / pitchY);
-    for (int r = firstRow; r <= lastRow; ++r) {
-        const std::int64_t top = r * pitchY;
-        if (line > 0)
-            FillInArea(target, area, x0, top + ch, x1, top + pitchY, look.linePixel);
-        if (ch == 0)
-            continue;
-        for (int c = firstColumn; c <= lastColumn; ++c) {
-            const std::int64_t left = c * pitchX;
+    // Rows of cells with the lines below and beside them; each band writes its own pixels only.
+    const auto drawRows = [&](int rowFrom, int rowTo) {
+        for (int r = rowFrom; r <= rowTo; ++r) {
+            const std::int64_t top = r * pitchY;
             if (line > 0)
-                FillInArea(target, area, left + cw, top, left + pitchX, top + ch, look.linePixel);
-            if (cw == 0)
+                FillInArea(target, area, x0, top + ch, x1, top + pitchY, look.linePixel);
+            if (ch == 0)
                 continue;
-            // While this cell is drawn, the blocks a few cells on are on their way from memory.
-            if (c == firstColumn)
-                for (int ahead = c; ahead < c + PrefetchCells && ahead <= lastColumn; ++ahead)
-                    PrefetchRect(board.PuzzlePicture, board.HomeRect(board.At(r, ahead)));
-            if (c + PrefetchCells <= lastColumn)
-                PrefetchRect(board.PuzzlePicture, board.HomeRect(board.At(r, c + PrefetchCells)));
-            const PictureRect cell{int(left - area.left), int(top - area.top), cw, ch};
-            DrawCell(board, r, c, target, cell, look.numbers ? NumberShown(board, look.numberMode, r, c) : 0,
-                     look.numbers);
+            for (int c = firstColumn; c <= lastColumn; ++c) {
+                const std::int64_t left = c * pitchX;
+                if (line > 0)
+                    FillInArea(target, area, left + cw, top, left + pitchX, top + ch, look.linePixel);
+                if (cw == 0)
+                    continue;
+                // While this cell is drawn, the blocks a few cells on are on their way from memory.
+                if (c == firstColumn)
+                    for (int ahead = c; ahead < c + PrefetchCells && ahead <= lastColumn; ++ahead)
+                        PrefetchRect(board.PuzzlePicture, board.HomeRect(board.At(r, ahead)));
+                if (c + PrefetchCells <= lastColumn)
+                    PrefetchRect(board.PuzzlePicture, board.HomeRect(board.At(r, c + PrefetchCells)));
+                const PictureRect cell{int(left - area.left), int(top - area.top), cw, ch};
+                DrawCell(board, r, c, target, cell, look.numbers ? NumberShown(board, look.numberMode, r, c) : 0,
+                         look.numbers);
+            }
+        }
+    };
+    // Reading blocks from all over a large picture waits on memory, not on the processor: a second
+    // processor halves that wait by drawing the lower half of the rows. Only where no cell needs the
+    // board's one scratch cell (numbers, quarter turns in oblong cells), and only for large areas.
+    const int rowsShown = lastRow - firstRow + 1;
+    const bool largeArea = std::int64_t(area.width) * area.height >= std::int64_t(512) * 512;
+    if (largeArea && rowsShown >= 2 && std::thread::hardware_concurrency() >= 2 &&
+        !NeedsScratch(board, look, firstRow, lastRow, firstColumn, lastColumn)) {
+        const int middle = firstRow + rowsShown / 2;
+        std::future<void> lower;
+        try {
+            lower = std::async(std::launch::async, drawRows, middle, lastRow);
+        } catch (const std::system_error&) {
+            // No thread to be had: one processor draws it all.
+        }
+        if (lower.valid()) {
+            drawRows(firstRow, middle - 1);
+            lower.get();
+            return;
         }
     }
+    drawRows(firstRow, lastRow);
 }

@@ -246,6 +246,9 @@ TEST(ComposeBoardView, ShowsTheComposedBoardAndTheBackgroundAroundIt)
         {"oblong cells, half turns, block numbers", 5 * 31, 8 * 12, 8, 5, 1, 1, BlockNumbers},
         {"square cells without lines, cell numbers", 6 * 8, 4 * 8, 4, 6, 1, 0, CellNumbers},
         {"cells without pixels", 2, 40, 4, 3, 0, 1, NoNumbers},
+        // Large enough to be drawn by two processors, each taking half of the rows.
+        {"many square cells, turned, with lines", 21 * 37, 17 * 37, 17, 21, 1, 1, NoNumbers},
+        {"many oblong cells, no turns, without lines", 21 * 37, 17 * 33, 17, 21, 0, 0, NoNumbers},
     };
     for (const auto& b : boards) {
         BoardModel board = StartBoard(b.width, b.height, {b.rows, b.columns, false});
@@ -266,6 +269,7 @@ TEST(ComposeBoardView, ShowsTheComposedBoardAndTheBackgroundAroundIt)
             {5, 3, 17, 11},                               // through cells and lines
             {-4, -2, 9, 6},                               // from beyond the top-left corner
             {contentWidth - 3, contentHeight - 2, 1, 1},  // one pixel
+            {11, 29, 700, 560},                           // a large area from inside a cell
         };
         BoardViewLook look{b.line, Grey, Background, b.numberMode, &numbers};
         for (const PictureRect& area : areas) {
