@@ -406,12 +406,7 @@ bool TfrmpicturePreview::RequireSelection()
 
 void TfrmpicturePreview::SaveToFile(const Picture& picture)
 {
-    if (!services_.savePictureDialog.Execute(this))
-        return;
-    const QString name = services_.savePictureDialog.FileName();
-    const std::string file = QFile::encodeName(name).toStdString();
-    if (RunWhileBusy([&picture, &file] { return WritePictureFile(picture, file); }))
-        services_.desktop.ShowMessage(this, name + "\r\nWas saved successfully");
+    SavePictureThroughDialog(services_.desktop, services_.savePictureDialog, this, picture);
 }
 
 void TfrmpicturePreview::mnusaveentiretofileClick()
