@@ -11,7 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
-    -DJIGSAW_FUZZ=ON -DJIGSAW_WITH_UI=OFF -DJIGSAW_TESTS=OFF -DJIGSAW_BENCH=OFF
+    -DJIGSAW_FUZZ=ON -DJIGSAW_WITH_UI=OFF -DBUILD_TESTING=OFF -DJIGSAW_BENCH=OFF
 cmake --build "$build" -j2 --target fuzz_bmp fuzz_gif fuzz_jpeg fuzz_png fuzz_webp fuzz_seeds
 
 rm -rf "$build/fuzz-seeds"

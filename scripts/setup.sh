@@ -1,33 +1,55 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when any is missing.
+# Installs the Debian packages that are missing.
+#
+#   scripts/setup.sh           what building the game, installing it and playing it need (also on a
+#                              virtual display when there is none)
+#   scripts/setup.sh --tests   that and what the tests, benchmarks and fuzz targets need
 set -euo pipefail
 
-packages=(
+game=(
   # building
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgif-dev libpng-dev libwebp-dev
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-qpa-plugins qt6-wayland
+  libjpeg62-turbo-dev libgif-dev libpng-dev libwebp-dev libheif-dev liblcms2-dev libexif-dev libcups2-dev
+  # fonts with an Arial-compatible face for the number font
+  fonts-liberation2 fontconfig
+  # a virtual display with a window manager, for playing without a display, and its screenshot
+  xvfb xauth x11-utils openbox xdotool imagemagick
+)
+
+tests=(
+  # the fuzz targets
+  clang libclang-rt-14-dev
   # the other PNG library, which the picture-file benchmark measures ours against
   libspng-dev
   libgtest-dev googletest libbenchmark-dev
-  # fonts with an Arial-compatible face for the number font
-  fonts-liberation2 fontconfig
-  # a virtual desktop for running without a display and for the end-to-end tests
-  xvfb xauth x11-utils openbox trayer xdotool imagemagick
-  # putting pictures on the clipboard and reading them back in the end-to-end tests
-  xclip
-  dbus dbus-x11 at-spi2-core python3 python3-pyatspi
+  # a system tray, the clipboard and the accessibility bus in the end-to-end tests
+  trayer xclip dbus dbus-x11 at-spi2-core python3 python3-pyatspi
   # a private print service with a PDF printer for the printing tests (scripts/print-service.sh),
   # and pdftoppm to look at the pages
   cups-daemon cups-client cups-server-common poppler-utils
-  # checking the desktop entry, and building the Debian package with its library dependencies
-  desktop-file-utils dpkg-dev
+  # pictures in the newer formats made by their reference tools
+  libheif-examples libavif-bin
+  # a headless Wayland compositor
+  weston
+  # checking the desktop entry, the AppStream metadata and the Debian package, and building it with
+  # its library dependencies
+  desktop-file-utils appstream lintian dpkg-dev
 )
 
+packages=("${game[@]}")
+case "${1:-}" in
+  "") ;;
+  --tests) packages+=("${tests[@]}") ;;
+  *) echo "usage: scripts/setup.sh [--tests]" >&2; exit 2 ;;
+esac
+
+# One question to dpkg for all of them: the packages it knows as installed.
+installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null |
+            sed -n 's/^installed //p' || true)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed; then
-    missing+=("$p")
-  fi
+  grep -qx -- "$p" <<<"$installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
@@ -37,6 +59,6 @@ if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "Missing packages and no sudo to install them: ${missing[*]}" >&2; exit 1; }
   sudo="sudo"
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# sudo does not pass the environment on: the setting goes on the command line.
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

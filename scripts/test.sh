@@ -4,7 +4,7 @@
 # UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 scripts/build.sh
 if [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh 20
@@ -23,7 +23,7 @@ rm -rf "$reports"
 mkdir -p "$reports"
 export ASAN_OPTIONS="detect_leaks=0:log_path=$reports/address"
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/undefined"
-CC=gcc CXX=g++ cmake -S . -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJIGSAW_SANITIZE=ON \
+CC=gcc CXX=g++ cmake -S . -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJIGSAW_SANITIZE=ON -DBUILD_TESTING=ON \
   -DJIGSAW_BENCH=OFF >/dev/null
 cmake --build "$sanitized" -j "$(nproc)"
 status=0
