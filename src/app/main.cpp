@@ -39,16 +39,14 @@ bool AnsweredOnTheTerminal(const char* argument)
     return false;
 }
 
-// The program's icon is its built-in picture.
+// The program's icon is the one its desktop entry names, from the icon theme; where no theme has it
+// (a build that is not installed), the same pictures built into the program.
 QIcon ProgramIcon()
 {
-    const Picture picture = LoadBuiltInPicture();
-    if (picture.IsEmpty())
-        return {};
-    const QImage image = ImageCopyOf(picture);
-    const int side = std::min(image.width(), image.height());
-    return QIcon(QPixmap::fromImage(image.copy((image.width() - side) / 2, 0, side, side)
-                                        .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    QIcon builtIn;
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        builtIn.addFile(QString(":/icons/%1x%1/jigsaw.png").arg(side), QSize(side, side));
+    return QIcon::fromTheme("jigsaw", builtIn);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# cmake --install puts the program, its desktop entry and its icon in the usual places under a
-# temporary DESTDIR, and what it installed works: the entry validates and names the installed icon
-# and program, and the installed program answers --version.
+# cmake --install puts the program, its desktop entry, its icon at every usual size, its AppStream
+# metadata, manual page, copyright and changelog in the usual places under a temporary DESTDIR, and
+# what it installed works: the entry validates and names the installed icon and program, and the
+# installed program answers --version.
 # Usage: install_test.sh CMAKE BUILD_DIR DESKTOP_FILE_VALIDATE VERSION
 set -euo pipefail
 cmake=$1
@@ -13,16 +14,22 @@ trap 'rm -rf "$root"' EXIT
 
 DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >/dev/null
 
-for file in usr/bin/jigsaw usr/share/applications/jigsaw.desktop usr/share/icons/hicolor/scalable/apps/jigsaw.svg; do
+expected=(usr/games/jigsaw usr/share/applications/jigsaw.desktop usr/share/icons/hicolor/scalable/apps/jigsaw.svg
+          usr/share/metainfo/org.example.jigsaw.metainfo.xml usr/share/man/man6/jigsaw.6.gz
+          usr/share/doc/jigsaw/copyright usr/share/doc/jigsaw/changelog.gz)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/jigsaw.png")
+done
+for file in "${expected[@]}"; do
   [ -f "$root/$file" ] || { echo "not installed: /$file"; find "$root" -type f; exit 1; }
 done
-[ -x "$root/usr/bin/jigsaw" ] || { echo "the program is not executable"; exit 1; }
+[ -x "$root/usr/games/jigsaw" ] || { echo "the program is not executable"; exit 1; }
 # Nothing else: no test programs, libraries or headers.
 count=$(find "$root" -type f | wc -l)
-[ "$count" -eq 3 ] || { echo "installed $count files:"; find "$root" -type f; exit 1; }
+[ "$count" -eq ${#expected[@]} ] || { echo "installed $count files:"; find "$root" -type f; exit 1; }
 
 "$validate" "$root/usr/share/applications/jigsaw.desktop"
 grep -q '^<svg\|<svg ' "$root/usr/share/icons/hicolor/scalable/apps/jigsaw.svg" || { echo "the icon is no SVG"; exit 1; }
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/jigsaw" --version)
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/jigsaw" --version)
 [ "$out" = "jigsaw $version" ] || { echo "the installed program printed: $out"; exit 1; }
 echo "installed: $(cd "$root" && find . -type f | sort | tr '\n' ' ')"

@@ -1,25 +1,121 @@
 #!/usr/bin/env bash
 # CPack builds a Debian package that holds the installed files under /usr and declares the libraries
-# the program needs (found by dpkg-shlibdeps), so that installing it pulls them in.
-# Usage: package_test.sh CPACK BUILD_DIR DPKG_DEB
+# the program needs (found by dpkg-shlibdeps), so that installing it pulls them in. The package is
+# one Debian accepts: a machine-readable copyright with the program's and the built-in picture's
+# licences, a changelog, AppStream metadata that appstreamcli accepts, a manual page with the options
+# and the keys, the icon at every usual size, a valid desktop entry, and no error from lintian.
+# Usage: package_test.sh CPACK BUILD_DIR DPKG_DEB VERSION APPSTREAMCLI DESKTOP_FILE_VALIDATE LINTIAN
 set -euo pipefail
 cpack=$1
 build=$2
 dpkg_deb=$3
+version=$4
+appstreamcli=$5
+validate=$6
+lintian=$7
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+failed=0
+fault() {
+  echo "$*"
+  failed=1
+}
 
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; exit 1; }
 package=$(find "$out" -maxdepth 1 -name 'jigsaw_*.deb' | head -n 1)
 [ -n "$package" ] || { echo "no package was made"; cat "$out/cpack.log"; exit 1; }
 
-contents=$("$dpkg_deb" --contents "$package")
-for file in ./usr/bin/jigsaw ./usr/share/applications/jigsaw.desktop ./usr/share/icons/hicolor/scalable/apps/jigsaw.svg; do
-  grep -q " $file\$" <<<"$contents" || { echo "the package lacks $file:"; echo "$contents"; exit 1; }
+root=$out/root
+"$dpkg_deb" --extract "$package" "$root"
+doc=$root/usr/share/doc/jigsaw
+metainfo=$root/usr/share/metainfo/org.example.jigsaw.metainfo.xml
+manual=$root/usr/share/man/man6/jigsaw.6.gz
+icons=$root/usr/share/icons/hicolor
+for file in usr/games/jigsaw usr/share/applications/jigsaw.desktop "${icons#"$root/"}/scalable/apps/jigsaw.svg" \
+            "${doc#"$root/"}/copyright" "${doc#"$root/"}/changelog.gz" "${metainfo#"$root/"}" "${manual#"$root/"}"; do
+  [ -f "$root/$file" ] || fault "the package lacks /$file"
 done
 
 depends=$("$dpkg_deb" --field "$package" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libgif7 libpng16-16 libwebp7 libc6 qt6-qpa-plugins; do
-  grep -q "\\b$library\\b" <<<"$depends" || { echo "Depends lacks $library: $depends"; exit 1; }
+  grep -q "\\b$library\\b" <<<"$depends" || fault "Depends lacks $library: $depends"
 done
+
+# The icon: a PNG of each usual size, as wide and high as its folder says (the IHDR chunk).
+for size in 16 22 24 32 48 64 128 256; do
+  png=$icons/${size}x${size}/apps/jigsaw.png
+  if [ ! -f "$png" ]; then
+    fault "the package lacks the ${size}x${size} icon"
+    continue
+  fi
+  read -r -a ihdr < <(od -An -tu1 -j16 -N8 "$png")
+  width=$(((ihdr[0] << 24) + (ihdr[1] << 16) + (ihdr[2] << 8) + ihdr[3]))
+  height=$(((ihdr[4] << 24) + (ihdr[5] << 16) + (ihdr[6] << 8) + ihdr[7]))
+  [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] && [ "$width" = "$size" ] &&
+    [ "$height" = "$size" ] || fault "the ${size}x${size} icon is a picture of ${width}x${height}"
+done
+
+# The copyright in the machine-readable format: the program's licence for every file, the built-in
+# picture's own paragraph with its author, and the text of the licence they name.
+copyright=$doc/copyright
+if [ -f "$copyright" ]; then
+  head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fault "the copyright does not start with the format's Format: line"
+  # paragraph FIELD VALUE: the paragraph that starts with FIELD: VALUE.
+  paragraph() { awk -v RS= -v line="$1: $2" 'index($0 "\n", line "\n") == 1'; }
+  files_all=$(paragraph Files '*' <"$copyright")
+  picture=$(paragraph Files resources/dogsurf.jpg <"$copyright")
+  licence=$(paragraph License GPL-2+ <"$copyright" | sed -n '2,$p')
+  grep -qx 'License: GPL-2+' <<<"$files_all" || fault "the copyright gives no GPL-2+ licence for every file"
+  grep -q '^Copyright: .*Jigsaw developers' <<<"$files_all" || fault "the copyright names no holder for the program"
+  grep -qx 'Copyright: 2008 Charles Barbin <barbinch@free.fr>' <<<"$picture" && grep -qx 'License: GPL-2+' <<<"$picture" ||
+    fault "the copyright has no paragraph for the built-in picture with its author and GPL-2+: $picture"
+  grep -q 'either version 2 of the License, or (at your option) any later' <<<"$licence" &&
+    grep -q '/usr/share/common-licenses/GPL-2' <<<"$licence" ||
+    fault "the copyright has no stand-alone GPL-2+ licence paragraph naming the licence's text"
+fi
+
+# The changelog: compressed without a name or a time stamp, its latest entry this version.
+if [ -f "$doc/changelog.gz" ]; then
+  [ "$(od -An -tu1 -j3 -N5 "$doc/changelog.gz" | tr -s ' ')" = " 0 0 0 0 0" ] ||
+    fault "changelog.gz keeps a file name or a time stamp (gzip -n)"
+  first=$(gzip -dc "$doc/changelog.gz" | head -n 1)
+  [[ $first == "jigsaw ($version) "* ]] || fault "the changelog's latest entry is not version $version: $first"
+fi
+
+# The AppStream metadata: valid, named after its id, a game with a screenshot, a content rating and
+# this version's release.
+if [ -f "$metainfo" ]; then
+  said=$("$appstreamcli" validate --no-net --pedantic "$metainfo" 2>&1) || fault "appstreamcli validate: $said"
+  for element in '<id>org.example.jigsaw</id>' '<category>Game</category>' \
+                 '<launchable type="desktop-id">jigsaw.desktop</launchable>' '<content_rating type="oars-1.1"' \
+                 "<release version=\"$version\"" '<screenshot type="default">' '<image>https://'; do
+    grep -qF -- "$element" "$metainfo" || fault "the AppStream metadata lacks $element"
+  done
+fi
+
+# The manual page: section 6, this version, the options and the keys, no complaint from man.
+if [ -f "$manual" ]; then
+  said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) && [ -z "$said" ] ||
+    fault "man warns about the manual page: $said"
+  page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manual" 2>/dev/null | sed 's/.\x08//g')
+  grep -q "^JIGSAW(6) " <<<"$page" && grep -q "jigsaw $version" <<<"$page" ||
+    fault "the manual page is not section 6 of version $version"
+  for text in '-h, --help' '-v, --version' 'PICTURE' 'Arrow keys' 'Space or Enter' 'Escape' 'Shift+R' 'Menu' \
+              'Ctrl+Z' 'Ctrl+O' 'Ctrl+Q'; do
+    grep -qF -- "$text" <<<"$page" || fault "the manual page does not mention $text"
+  done
+fi
+
+said=$("$validate" "$root/usr/share/applications/jigsaw.desktop" 2>&1) && [ -z "$said" ] ||
+  fault "desktop-file-validate: $said"
+
+# lintian: errors fail; warnings and notes are shown.
+report=$("$lintian" --display-info --pedantic --tag-display-limit 0 "$package" 2>&1 | grep -v '^running with root privileges' || true)
+if grep -q '^E: ' <<<"$report"; then
+  fault "lintian finds errors:"
+fi
+[ -z "$report" ] || echo "lintian: $report"
+
+[ "$failed" -eq 0 ] || exit 1
 echo "package $(basename "$package"), Depends: $depends"
