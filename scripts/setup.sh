@@ -15,6 +15,8 @@ game=(
   fonts-liberation2 fontconfig
   # a virtual display with a window manager, for playing without a display, and its screenshot
   xvfb xauth x11-utils openbox xdotool imagemagick
+  # building the Debian package with its library dependencies (cpack)
+  dpkg-dev file
 )
 
 tests=(
@@ -32,9 +34,8 @@ tests=(
   libheif-examples libavif-bin
   # a headless Wayland compositor
   weston
-  # checking the desktop entry, the AppStream metadata and the Debian package, and building it with
-  # its library dependencies
-  desktop-file-utils appstream lintian dpkg-dev
+  # checking the desktop entry, the AppStream metadata and the Debian package
+  desktop-file-utils appstream lintian
 )
 
 packages=("${game[@]}")
