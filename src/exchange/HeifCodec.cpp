@@ -118,9 +118,11 @@ std::unique_ptr<SrgbConversion> ColourOf(const heif_image_handle* handle)
     }
     case heif_color_profile_type_nclx: {
         heif_color_profile_nclx* raw = nullptr;
-        if (heif_image_handle_get_nclx_color_profile(handle, &raw).code != heif_error_Ok || !raw)
-            return nullptr;
+        const heif_error error = heif_image_handle_get_nclx_color_profile(handle, &raw);
+        // libheif hands out the box also when it refuses its values.
         const std::unique_ptr<heif_color_profile_nclx, NclxFreer> nclx(raw);
+        if (error.code != heif_error_Ok || !nclx)
+            return nullptr;
         SrgbConversion::ToneCurve curve{};
         if (!ToneCurveOf(nclx->transfer_characteristics, curve))
             return nullptr;

@@ -52,9 +52,10 @@ bool Says(const std::string& text, const char* words)
 
 [[noreturn]] void OnError(png_structp png, png_const_charp text)
 {
+    // Nothing here may own memory: the jump skips every destructor.
     auto* errors = static_cast<ErrorState*>(png_get_error_ptr(png));
-    const std::string said = text;
-    errors->outOfMemory = Says(said, "ut of memory") || Says(said, "ut of Memory") || Says(said, "nsufficient memory");
+    errors->outOfMemory = std::strstr(text, "ut of memory") || std::strstr(text, "ut of Memory") ||
+                          std::strstr(text, "nsufficient memory");
     Fail(png, text);
 }
 
