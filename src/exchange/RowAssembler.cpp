@@ -71,8 +71,29 @@ void RowAssembler::Finish()
 {
     if (!worker_.joinable())
         return;
+    // Conversion may be slower than decoding: the bands still waiting are shared with the worker.
+    while (ProcessWaitingBand()) {
+    }
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return processed_ == submitted_; });
+}
+
+bool RowAssembler::ProcessWaitingBand()
+{
+    int band = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (claimed_ == submitted_)
+            return false;
+        band = claimed_++;
+    }
+    ProcessBand(band);
+    {
+        std::lock_guard lock(mutex_);
+        ++processed_;
+    }
+    changed_.notify_all();
+    return true;
 }
 
 void RowAssembler::ProcessBand(int band)
@@ -93,20 +114,13 @@ void RowAssembler::ProcessBand(int band)
 void RowAssembler::Work()
 {
     for (;;) {
-        int band = 0;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] { return abandoned_ || processed_ < submitted_; });
+            changed_.wait(lock, [&] { return abandoned_ || claimed_ < submitted_; });
             if (abandoned_)
                 return;
-            band = processed_;
         }
-        ProcessBand(band);
-        {
-            std::lock_guard lock(mutex_);
-            ++processed_;
-        }
-        changed_.notify_all();
+        ProcessWaitingBand();
     }
 }
 

@@ -29,13 +29,15 @@ public:
     std::uint32_t* Row(int y);
     // Every row before `end` is written.
     void RowsDone(int end);
-    // Waits until every row is in place in the picture; call after the last RowsDone.
+    // Waits until every row is in place in the picture, taking a share of the bands still waiting;
+    // call after the last RowsDone.
     void Finish();
 
 private:
     static constexpr int BandRows = 32;
     void ProcessBand(int band);
     void Work();
+    bool ProcessWaitingBand();
     int BandCount() const { return (height_ + BandRows - 1) / BandRows; }
 
     Picture& target_;
@@ -49,7 +51,8 @@ private:
     // Shared with the worker thread.
     std::mutex mutex_;
     std::condition_variable changed_;
-    int processed_ = 0;
+    int claimed_ = 0;    // bands taken up for conversion and placing
+    int processed_ = 0;  // bands converted and placed (in order while only the worker takes them)
     bool abandoned_ = false;
     std::thread worker_;
 };
