@@ -1,15 +1,19 @@
 """A phone's portrait photograph named on the command line: a JPEG stored lying on its side, 600 x 400,
 with the EXIF orientation 6 ("turn a quarter clockwise to see it"). The picture editor opens on it
 upright, and after "OK" the board is 400 x 600 with the picture upright: its top-left block shows the
-top-left corner of the picture as it is seen."""
+top-left corner of the picture as it is seen. A HEIC file cut short is refused with one sentence that
+names it, and the board keeps its picture."""
 
 import os
 import struct
+import subprocess
 import sys
 import tempfile
+import time
 
-from desktop_session import Program, Screenshot, window_visible
+from desktop_session import Program, Screenshot, find_where, wait_for, window_visible
 from picture_io_e2e import choose, editor_frame
+from png_command_line_e2e import write_png
 
 STORED_W, STORED_H = 600, 400
 CELL = 40  # the pattern's squares, whole JPEG blocks of one colour each
@@ -136,7 +140,32 @@ def main():
         assert program.wait_for_exit() == 0
     finally:
         program.kill()
-    print("end-to-end: a photograph stored on its side is upright on the board after OK in the editor")
+
+    # A HEIC photograph cut short: one sentence naming the file, and the board keeps its picture.
+    source = os.path.join(tempfile.mkdtemp(), "source.png")
+    write_png(source)
+    heic = os.path.join(os.path.dirname(source), "cut.heic")
+    subprocess.run(["heif-enc", "-q", "80", "-o", heic, source], check=True, capture_output=True, timeout=60)
+    with open(heic, "rb") as f:
+        data = f.read()
+    with open(heic, "wb") as f:
+        f.write(data[:len(data) // 2])
+    program = Program(binary, heic, wait_for_board=False)
+    try:
+        message = wait_for("the refusal", lambda: find_where(
+            program.app, "label", lambda n: n.startswith(f'The picture "{heic}" ') and n.endswith(".")))
+        assert "\n" not in message.name, message.name
+        Screenshot(os.path.join(shots, "cut-heic-refused.png"))
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=True)
+        program.wait_for_board()
+        assert program.control("label", "size 450x300"), "the board keeps the built-in picture"
+        program.menu("File", "Exit")
+        assert program.wait_for_exit() == 0
+    finally:
+        program.kill()
+    print("end-to-end: a photograph stored on its side is upright on the board after OK in the editor, "
+          "and a HEIC cut short is refused with a sentence")
 
 
 if __name__ == "__main__":
