@@ -1,7 +1,7 @@
 // Writes the fuzzers' seed corpus: small pictures in every variety that the readers know, made here
-// with the program's own writers, giflib, libjpeg, libpng and libwebp, and by hand for the bitmap
-// forms the program never writes. Usage: fuzz_seeds FOLDER (makes FOLDER/bmp, FOLDER/gif,
-// FOLDER/jpeg, FOLDER/png and FOLDER/webp).
+// with the program's own writers, giflib, libjpeg, libpng, libwebp and libheif, and by hand for the
+// bitmap forms the program never writes and the EXIF blocks. Usage: fuzz_seeds FOLDER (makes
+// FOLDER/bmp, FOLDER/gif, FOLDER/jpeg, FOLDER/png, FOLDER/webp and FOLDER/heif).
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +12,8 @@
 
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <libheif/heif.h>
+#include <zlib.h>
 #include <png.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
@@ -254,6 +256,15 @@ Bytes MakeJpeg(const JpegSettings& s, int width, int height)
     return bytes;
 }
 
+// TIFF data whose first directory holds the orientation 6 and a second entry.
+const Bytes& ExifBlock()
+{
+    static const Bytes block = {'I', 'I', 42, 0, 8, 0, 0, 0, 2, 0,        //
+                                0x12, 0x01, 3, 0, 1, 0, 0, 0, 6, 0, 0, 0,  // orientation
+                                0x0F, 0x01, 2, 0, 4, 0, 0, 0, 'c', 'a', 'm', 0, 0, 0, 0, 0};
+    return block;
+}
+
 void JpegSeeds()
 {
     const Picture picture = Gradient(24, 16);
@@ -273,6 +284,12 @@ void JpegSeeds()
     };
     for (const JpegSettings& s : variants)
         Save("jpeg", s.name, MakeJpeg(s, 17, 11));
+    // A photograph to be turned a quarter: an EXIF block behind the start marker.
+    Bytes turned = EncodeJpeg(picture, JpegScan::Sequential, "seed");
+    Bytes segment = {0xFF, 0xE1, 0, std::uint8_t(2 + 6 + ExifBlock().size()), 'E', 'x', 'i', 'f', 0, 0};
+    segment.insert(segment.end(), ExifBlock().begin(), ExifBlock().end());
+    turned.insert(turned.begin() + 2, segment.begin(), segment.end());
+    Save("jpeg", "orientation.jpg", turned);
 }
 
 void AppendPngBytes(png_structp png, png_bytep data, std::size_t length)
@@ -359,6 +376,15 @@ void PngSeeds()
     };
     for (const PngForm& f : forms)
         Save("png", f.name, MakePng(f, 11, 9));
+    // The same EXIF block in an eXIf chunk after the header.
+    Bytes turned = EncodePng(Gradient(12, 7), "seed");
+    Bytes chunk = {0, 0, 0, std::uint8_t(ExifBlock().size()), 'e', 'X', 'I', 'f'};
+    chunk.insert(chunk.end(), ExifBlock().begin(), ExifBlock().end());
+    const uLong crc = crc32(0, chunk.data() + 4, uInt(chunk.size() - 4));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.push_back(std::uint8_t(crc >> shift));
+    turned.insert(turned.begin() + 33, chunk.begin(), chunk.end());
+    Save("png", "orientation.png", turned);
 }
 
 // Blue, green, red and alpha samples of a gradient whose alpha falls to the right.
@@ -419,7 +445,73 @@ void WebpSeeds()
     WebPAnimEncoderDelete(animation);
 }
 
+heif_error AppendHeifBytes(heif_context*, const void* data, std::size_t size, void* userdata)
+{
+    auto* out = static_cast<Bytes*>(userdata);
+    out->insert(out->end(), static_cast<const unsigned char*>(data), static_cast<const unsigned char*>(data) + size);
+    return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+// A small HEIF file coded with HEVC or AV1, with or without alpha, in sRGB or Display P3.
+void HeifSeed(heif_compression_format format, const char* name, bool alpha, bool displayP3)
+{
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    if (heif_context_get_encoder_for_format(context, format, &encoder).code != heif_error_Ok) {
+        std::fprintf(stderr, "no encoder for %s\n", name);
+        heif_context_free(context);
+        return;
+    }
+    heif_encoder_set_lossy_quality(encoder, 60);
+    const int width = 24;
+    const int height = 16;
+    heif_image* image = nullptr;
+    heif_image_create(width, height, heif_colorspace_RGB, alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
+                      &image);
+    heif_image_add_plane(image, heif_channel_interleaved, width, height, 8);
+    int stride = 0;
+    std::uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    const int channels = alpha ? 4 : 3;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = plane + y * stride + x * channels;
+            p[0] = std::uint8_t(x * 10);
+            p[1] = std::uint8_t(y * 15);
+            p[2] = std::uint8_t(200 - x * 5);
+            if (alpha)
+                p[3] = std::uint8_t(255 - x * 10);
+        }
+    if (displayP3) {
+        heif_color_profile_nclx* nclx = heif_nclx_color_profile_alloc();
+        heif_nclx_color_profile_set_color_primaries(nclx, 12);
+        heif_nclx_color_profile_set_transfer_characteristics(nclx, 13);
+        heif_image_set_nclx_color_profile(image, nclx);
+        heif_nclx_color_profile_free(nclx);
+    }
+    heif_context_encode_image(context, image, encoder, nullptr, nullptr);
+    Bytes bytes;
+    heif_writer writer{1, AppendHeifBytes};
+    heif_context_write(context, &writer, &bytes);
+    Save("heif", name, bytes);
+    heif_image_release(image);
+    heif_encoder_release(encoder);
+    heif_context_free(context);
+}
+
+void HeifSeeds()
+{
+    HeifSeed(heif_compression_HEVC, "hevc.heic", false, false);
+    HeifSeed(heif_compression_HEVC, "hevc-alpha-p3.heic", true, true);
+    HeifSeed(heif_compression_AV1, "av1.avif", false, true);
+}
+
 }  // namespace
+
+// The HEVC encoder keeps a few buffers for the whole run: its own, not this program's.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libx265.so\n";
+}
 
 int main(int argc, char** argv)
 {
@@ -433,5 +525,6 @@ int main(int argc, char** argv)
     JpegSeeds();
     PngSeeds();
     WebpSeeds();
+    HeifSeeds();
     return 0;
 }

@@ -12,13 +12,13 @@ build="$root/build-fuzz"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
     -DJIGSAW_FUZZ=ON -DJIGSAW_WITH_UI=OFF -DBUILD_TESTING=OFF -DJIGSAW_BENCH=OFF
-cmake --build "$build" -j2 --target fuzz_bmp fuzz_gif fuzz_jpeg fuzz_png fuzz_webp fuzz_seeds
+cmake --build "$build" -j2 --target fuzz_bmp fuzz_gif fuzz_jpeg fuzz_png fuzz_webp fuzz_heif fuzz_seeds
 
 rm -rf "$build/fuzz-seeds"
 "$build/fuzz/fuzz_seeds" "$build/fuzz-seeds"
 
 failed=()
-for target in bmp gif jpeg png webp; do
+for target in bmp gif jpeg png webp heif; do
     corpus="$build/fuzz-corpus/$target"
     findings="$build/fuzz-findings/$target"
     mkdir -p "$corpus" "$findings"

@@ -6,7 +6,10 @@
 //   GIF writing against giflib's own median-cut quantiser and writer, with the PSNR of each;
 //   PNG reading and writing against libspng with the same compression settings (target 1: our
 //     library, libpng, was chosen for being at least as fast), with the size of each file;
-//   WebP reading, lossy and lossless, against libwebp's own decoding into packed RGB (target 1.15).
+//   WebP reading, lossy and lossless, against libwebp's own decoding into packed RGB (target 1.15);
+//   a phone's photograph: the 24-megapixel JPEG stored on its side (EXIF orientation 6) with a
+//     Display P3 profile, read upright in sRGB, against bare libjpeg-turbo decoding it (target 1.25);
+//   a 12-megapixel HEIC read through the program against libheif's own decoding to RGB (target 1.15).
 // The reported time is ours.
 
 #include <benchmark/benchmark.h>
@@ -20,6 +23,8 @@
 
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <lcms2.h>
+#include <libheif/heif.h>
 #include <spng.h>
 #include <webp/decode.h>
 #include <webp/encode.h>
@@ -27,6 +32,7 @@
 #include "../BenchPictures.h"
 #include "exchange/BmpCodec.h"
 #include "exchange/GifCodec.h"
+#include "exchange/HeifCodec.h"
 #include "exchange/JpegCodec.h"
 #include "exchange/PngCodec.h"
 #include "exchange/WebpCodec.h"
@@ -428,6 +434,135 @@ void BM_WebpDecode(benchmark::State& state, bool lossless)
 }
 BENCHMARK_CAPTURE(BM_WebpDecode, Lossy, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK_CAPTURE(BM_WebpDecode, Lossless, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// A JPEG segment: marker, length, contents.
+std::vector<unsigned char> JpegSegment(int marker, const std::string& header, const std::vector<unsigned char>& data)
+{
+    std::vector<unsigned char> b{0xFF, std::uint8_t(marker), std::uint8_t((2 + header.size() + data.size()) >> 8),
+                                 std::uint8_t(2 + header.size() + data.size())};
+    b.insert(b.end(), header.begin(), header.end());
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+std::vector<unsigned char> DisplayP3Profile()
+{
+    const cmsCIExyY d65{0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
+    const cmsFloat64Number srgbCurve[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, srgbCurve);
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&d65, &primaries, curves);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    std::vector<unsigned char> bytes(size);
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    cmsFreeToneCurve(curve);
+    return bytes;
+}
+
+void BM_PhoneJpegDecode(benchmark::State& state)
+{
+    std::vector<unsigned char> file = EncodeJpeg(Photo(), JpegScan::Sequential, "photo.jpg");
+    // EXIF: a little-endian directory of one entry, the orientation 6.
+    const std::vector<unsigned char> exif = {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0,
+                                             1,   0,   0,  0, 6, 0, 0, 0, 0, 0, 0,    0};
+    const std::vector<unsigned char> app1 = JpegSegment(0xE1, std::string("Exif\0\0", 6), exif);
+    const std::vector<unsigned char> app2 =
+        JpegSegment(0xE2, std::string("ICC_PROFILE\0\x01\x01", 14), DisplayP3Profile());
+    file.insert(file.begin() + 2, app2.begin(), app2.end());
+    file.insert(file.begin() + 2, app1.begin(), app1.end());
+    Compare(
+        state, 1.25,
+        [&] {
+            Picture picture = DecodeJpeg(file.data(), file.size(), "photo.jpg");
+            if (picture.Width() != Photo().Height())
+                std::abort();  // not turned
+            benchmark::DoNotOptimize(picture.Pixels());
+        },
+        [&] { BareDecode(file); });
+    state.counters["file_MB"] = double(file.size()) / 1e6;
+}
+BENCHMARK(BM_PhoneJpegDecode)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+
+heif_error AppendHeif(heif_context*, const void* data, std::size_t size, void* userdata)
+{
+    auto* out = static_cast<std::vector<unsigned char>*>(userdata);
+    out->insert(out->end(), static_cast<const unsigned char*>(data), static_cast<const unsigned char*>(data) + size);
+    return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+void HeifChecked(heif_error error)
+{
+    if (error.code != heif_error_Ok) {
+        std::fprintf(stderr, "libheif: %s\n", error.message);
+        std::abort();
+    }
+}
+
+// A 4000 x 3000 photograph coded with HEVC by libheif's x265 encoder at its quickest preset.
+std::vector<unsigned char> HeicFile()
+{
+    const Picture photo = PhotoLikePicture(4000, 3000);
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    HeifChecked(heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder));
+    heif_encoder_set_lossy_quality(encoder, 85);
+    heif_encoder_set_parameter_string(encoder, "preset", "ultrafast");
+    heif_image* image = nullptr;
+    HeifChecked(heif_image_create(photo.Width(), photo.Height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB,
+                                  &image));
+    HeifChecked(heif_image_add_plane(image, heif_channel_interleaved, photo.Width(), photo.Height(), 8));
+    int stride = 0;
+    std::uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    for (int y = 0; y < photo.Height(); ++y)
+        for (int x = 0; x < photo.Width(); ++x) {
+            const std::uint32_t v = photo.Pixel(x, y);
+            std::uint8_t* p = plane + std::size_t(y) * std::size_t(stride) + 3 * std::size_t(x);
+            p[0] = std::uint8_t(v >> 16);
+            p[1] = std::uint8_t(v >> 8);
+            p[2] = std::uint8_t(v);
+        }
+    HeifChecked(heif_context_encode_image(context, image, encoder, nullptr, nullptr));
+    std::vector<unsigned char> bytes;
+    heif_writer writer{1, AppendHeif};
+    HeifChecked(heif_context_write(context, &writer, &bytes));
+    heif_image_release(image);
+    heif_encoder_release(encoder);
+    heif_context_free(context);
+    return bytes;
+}
+
+// libheif's own decoding of the primary picture to 8-bit RGB.
+void LibheifDecode(const std::vector<unsigned char>& file)
+{
+    heif_context* context = heif_context_alloc();
+    HeifChecked(heif_context_read_from_memory_without_copy(context, file.data(), file.size(), nullptr));
+    heif_image_handle* handle = nullptr;
+    HeifChecked(heif_context_get_primary_image_handle(context, &handle));
+    heif_image* image = nullptr;
+    HeifChecked(heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr));
+    int stride = 0;
+    benchmark::DoNotOptimize(heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride));
+    heif_image_release(image);
+    heif_image_handle_release(handle);
+    heif_context_free(context);
+}
+
+void BM_HeicDecode(benchmark::State& state)
+{
+    const std::vector<unsigned char> file = HeicFile();
+    Compare(
+        state, 1.15,
+        [&] {
+            Picture picture = DecodeHeif(file.data(), file.size(), "photo.heic");
+            benchmark::DoNotOptimize(picture.Pixels());
+        },
+        [&] { LibheifDecode(file); });
+    state.counters["file_MB"] = double(file.size()) / 1e6;
+}
+BENCHMARK(BM_HeicDecode)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace
 

@@ -22,3 +22,8 @@ void CheckCompressedSize(std::int64_t width, std::int64_t height, std::size_t co
                                " x " + std::to_string(height) + " pixels, far more than its " +
                                std::to_string(compressedBytes) + " bytes of data can hold.");
 }
+
+PictureFileError NotEnoughMemory(const std::string& name)
+{
+    return PictureFileError("The picture \"" + name + "\" cannot be read: there is not enough memory.");
+}

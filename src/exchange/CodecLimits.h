@@ -3,7 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
+
+#include "PictureFileError.h"
+#include "picture/Picture.h"
 
 // The most pixels that one byte of compressed data can stand for in a real file. Run-length bitmaps
 // reach about 127 on a flat picture, GIF's LZW at most 2731, Huffman-coded JPEG at most 512: a file
@@ -18,3 +22,23 @@ void CheckDecodedSize(std::int64_t width, std::int64_t height, const std::string
 // maxPixelsPerByte pixels to each byte (formats whose coding allows more give their own bound).
 void CheckCompressedSize(std::int64_t width, std::int64_t height, std::size_t compressedBytes,
                          const std::string& name, std::int64_t maxPixelsPerByte = MaxPixelsPerCompressedByte);
+
+// The refusal of a picture that does not fit in the memory left: "The picture "NAME" cannot be read:
+// there is not enough memory." Running out of memory says nothing about the file.
+PictureFileError NotEnoughMemory(const std::string& name);
+
+// Runs a reader and turns memory that runs out on the way (in the picture's allocation or in the
+// reader's own) into NotEnoughMemory.
+template <typename Read>
+Picture ReadWithinMemory(const std::string& name, Read read)
+{
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        throw NotEnoughMemory(name);
+    } catch (const PictureSizeError&) {
+        // Sizes are checked with their own sentence before anything is allocated: what is left is
+        // the allocation failing.
+        throw NotEnoughMemory(name);
+    }
+}

@@ -245,13 +245,16 @@ void TfrmprintPreview::mnuSaveimgClick()
         return;
     QString name = dialog.FileName();
     // This command always writes JPEG data. A name that ends in another picture kind's extension
-    // would leave a file whose name denies its content (and that the bitmap, GIF, PNG or WebP reader
+    // would leave a file whose name denies its content (and that the reader of that kind
     // would refuse), so such a name gets ".jpg" appended; any other name is kept as it is.
     switch (PictureFileKind(QFile::encodeName(name).toStdString())) {
     case PictureFileBitmap:
     case PictureFileGif:
     case PictureFilePng:
     case PictureFileWebp:
+    case PictureFileHeic:
+    case PictureFileHeif:
+    case PictureFileAvif:
         name += ".jpg";
         break;
     default:

@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <new>
+#include <optional>
 
 #include <jpeglib.h>
 // jpeglib.h must come first.
 #include <jerror.h>
 
 #include "CodecLimits.h"
+#include "ColourProfile.h"
 #include "PictureFileError.h"
+#include "PictureOrientation.h"
+#include "RowAssembler.h"
 
 // libjpeg reports errors through a callback that must not return. The callback jumps back to the
 // function that called setjmp; that function keeps everything with a destructor in its caller, so
@@ -25,6 +32,7 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    bool outOfMemory;
 };
 
 [[noreturn]] void Fail(j_common_ptr info, const char* text)
@@ -34,7 +42,62 @@ struct ErrorManager {
     std::longjmp(errors->jump, 1);
 }
 
+// The fault of a file that the library refuses, in plain words: the library's own texts speak of
+// markers and tables.
+const char* FaultOf(const jpeg_error_mgr& errors)
+{
+    switch (errors.msg_code) {
+    case JERR_NO_SOI:
+    case JERR_INPUT_EMPTY:
+        return "it does not start with the JPEG signature";
+    case JERR_INPUT_EOF:
+        return "the file ends before its pixels do";
+    case JERR_SOF_UNSUPPORTED:
+        switch (errors.msg_parm.i[0]) {
+        case 0xC3:
+        case 0xC7:
+        case 0xCB:
+        case 0xCF:
+            return "it is a lossless JPEG, which this program does not read";
+        case 0xC5:
+        case 0xC6:
+        case 0xCD:
+        case 0xCE:
+            return "it is a hierarchical JPEG, which this program does not read";
+        default:
+            return "it is coded in a way of JPEG that this program does not read";
+        }
+    case JERR_BAD_PRECISION:
+        return "its samples are not of 8 bits, and this program reads no others";
+    case JERR_IMAGE_TOO_BIG:
+    case JERR_WIDTH_OVERFLOW:
+        return "it is too large for the JPEG library";
+    case JERR_EMPTY_IMAGE:
+    case JERR_NO_IMAGE:
+        return "it holds no pixels";
+    case JERR_ARITH_NOTIMPL:
+    case JERR_CCIR601_NOTIMPL:
+    case JERR_COMPONENT_COUNT:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_FRACT_SAMPLE_NOTIMPL:
+    case JERR_NOTIMPL:
+    case JERR_NOT_COMPILED:
+        return "it uses a feature of JPEG that this program does not read";
+    default:
+        return "its data are damaged";
+    }
+}
+
 [[noreturn]] void OnError(j_common_ptr info)
+{
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    errors->outOfMemory = info->err->msg_code == JERR_OUT_OF_MEMORY;
+    std::snprintf(errors->message, sizeof errors->message, "%s", FaultOf(*info->err));
+    std::longjmp(errors->jump, 1);
+}
+
+// The writer's faults are the program's own, and are told in the library's words.
+[[noreturn]] void OnEncodeError(j_common_ptr info)
 {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
     (*info->err->format_message)(info, errors->message);
@@ -77,9 +140,29 @@ std::uint32_t FromCmyk(unsigned c, unsigned m, unsigned y, unsigned k, bool inve
     return 0xFF000000u | (red << 16) | (green << 8) | blue;
 }
 
-// Returns the reason for failure, or an empty text when the picture was decoded.
+// The orientation and the colour profile that the file's markers hold.
+void ReadMarkers(jpeg_decompress_struct& info, int& orientation, std::unique_ptr<SrgbConversion>& colour)
+{
+    static constexpr unsigned char ExifHeader[6] = {'E', 'x', 'i', 'f', 0, 0};
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next)
+        if (marker->marker == JPEG_APP0 + 1 && marker->data_length > sizeof ExifHeader &&
+            std::memcmp(marker->data, ExifHeader, sizeof ExifHeader) == 0) {
+            orientation = ExifOrientation(marker->data, marker->data_length);
+            break;
+        }
+    JOCTET* profile = nullptr;
+    unsigned int profileSize = 0;
+    if (jpeg_read_icc_profile(&info, &profile, &profileSize)) {
+        colour = SrgbConversion::FromIcc(profile, profileSize);
+        std::free(profile);
+    }
+}
+
+// Returns the reason for failure, or an empty text when the picture was decoded. Everything with a
+// destructor lives in the caller, as a failure jumps back over this function's frame.
 std::string Decode(Decoder& d, const unsigned char* data, std::size_t size, const std::string& name, Picture& picture,
-                   std::vector<unsigned char>& inkRow)
+                   std::vector<unsigned char>& inkRow, std::unique_ptr<SrgbConversion>& colour,
+                   std::optional<RowAssembler>& assembler)
 {
     d.info.err = jpeg_std_error(&d.errors.base);
     d.errors.base.error_exit = OnError;
@@ -91,6 +174,8 @@ std::string Decode(Decoder& d, const unsigned char* data, std::size_t size, cons
     jpeg_create_decompress(&d.info);
     d.info.progress = &d.progress;
     jpeg_mem_src(&d.info, data, static_cast<unsigned long>(size));
+    jpeg_save_markers(&d.info, JPEG_APP0 + 1, 0xFFFF);  // EXIF, with the orientation
+    jpeg_save_markers(&d.info, JPEG_APP0 + 2, 0xFFFF);  // the ICC profile
     jpeg_read_header(&d.info, TRUE);
     d.info.dct_method = JDCT_ISLOW;
     d.info.do_fancy_upsampling = TRUE;
@@ -98,13 +183,15 @@ std::string Decode(Decoder& d, const unsigned char* data, std::size_t size, cons
     d.info.out_color_space = inks ? JCS_CMYK : JCS_EXT_BGRX;
     jpeg_calc_output_dimensions(&d.info);
     CheckCompressedSize(d.info.output_width, d.info.output_height, size, name);
+    int orientation = UprightOrientation;
+    ReadMarkers(d.info, orientation, colour);
 
-    picture.SetSizeUninitialized(int(d.info.output_width), int(d.info.output_height));
-    if (inks)
-        inkRow.resize(std::size_t(d.info.output_width) * 4);
-    jpeg_start_decompress(&d.info);
     const int width = int(d.info.output_width);
     const int height = int(d.info.output_height);
+    assembler.emplace(picture, width, height, orientation, colour.get());
+    if (inks)
+        inkRow.resize(std::size_t(width) * 4);
+    jpeg_start_decompress(&d.info);
     // Adobe's programs write CMYK inverted, and mark their files with their own marker.
     const bool inverted = d.info.saw_Adobe_marker;
     while (int(d.info.output_scanline) < height) {
@@ -112,7 +199,7 @@ std::string Decode(Decoder& d, const unsigned char* data, std::size_t size, cons
         if (inks) {
             JSAMPROW row = inkRow.data();
             jpeg_read_scanlines(&d.info, &row, 1);
-            std::uint32_t* target = picture.Row(y);
+            std::uint32_t* target = assembler->Row(y);
             for (int x = 0; x < width; ++x) {
                 const unsigned char* ink = row + 4 * x;
                 target[x] = FromCmyk(ink[0], ink[1], ink[2], ink[3], inverted);
@@ -121,10 +208,12 @@ std::string Decode(Decoder& d, const unsigned char* data, std::size_t size, cons
             JSAMPROW rows[16];
             const int count = std::min(16, height - y);
             for (int i = 0; i < count; ++i)
-                rows[i] = reinterpret_cast<JSAMPROW>(picture.Row(y + i));
+                rows[i] = reinterpret_cast<JSAMPROW>(assembler->Row(y + i));
             jpeg_read_scanlines(&d.info, rows, JDIMENSION(count));
         }
+        assembler->RowsDone(int(d.info.output_scanline));
     }
+    assembler->Finish();
     // Whatever follows the last row (normally just the end marker) is not needed.
     jpeg_abort_decompress(&d.info);
     return {};
@@ -177,7 +266,7 @@ struct Encoder {
 std::string Encode(Encoder& e, const Picture& picture, JpegScan scan, std::vector<unsigned char>& bytes)
 {
     e.info.err = jpeg_std_error(&e.errors.base);
-    e.errors.base.error_exit = OnError;
+    e.errors.base.error_exit = OnEncodeError;
     e.errors.base.emit_message = [](j_common_ptr, int) {};
     if (setjmp(e.errors.jump))
         return e.errors.message;
@@ -214,16 +303,25 @@ std::string Encode(Encoder& e, const Picture& picture, JpegScan scan, std::vecto
 
 Picture DecodeJpeg(const unsigned char* data, std::size_t size, const std::string& name)
 {
-    Picture picture;
-    std::vector<unsigned char> inkRow;
-    std::string failure;
-    {
-        Decoder decoder;
-        failure = Decode(decoder, data, size, name, picture, inkRow);
-    }
-    if (!failure.empty())
-        throw PictureFileError("The picture \"" + name + "\" is not a JPEG picture that can be read: " + failure + ".");
-    return picture;
+    return ReadWithinMemory(name, [&] {
+        Picture picture;
+        std::vector<unsigned char> inkRow;
+        std::unique_ptr<SrgbConversion> colour;
+        std::string failure;
+        bool outOfMemory = false;
+        {
+            Decoder decoder;
+            std::optional<RowAssembler> assembler;  // ends before the decoder and the conversion
+            failure = Decode(decoder, data, size, name, picture, inkRow, colour, assembler);
+            outOfMemory = decoder.errors.outOfMemory;
+        }
+        if (outOfMemory)
+            throw NotEnoughMemory(name);
+        if (!failure.empty())
+            throw PictureFileError("The picture \"" + name + "\" is not a JPEG picture that can be read: " + failure +
+                                   ".");
+        return picture;
+    });
 }
 
 std::vector<unsigned char> EncodeJpeg(const Picture& picture, JpegScan scan, const std::string& name)

@@ -22,7 +22,9 @@ QString StartingFolder()
 OpenPictureDialog::OpenPictureDialog(Desktop& desktop) : desktop_(desktop)
 {
     settings_.title = "Select a picture for puzzle";
+    // The dialog opens on every kind that is read; the file dialog matches extensions in either case.
     settings_.filters = {
+        {"All pictures", "*.jpg;*.jpeg;*.bmp;*.gif;*.png;*.webp;*.heic;*.heif;*.avif"},
         {"JPEG Image File (*.jpg)", "*.jpg"},
         {"JPEG Image File (*.jpeg)", "*.jpeg"},
         {"Bitmaps (*.bmp)", "*.bmp"},
@@ -30,6 +32,8 @@ OpenPictureDialog::OpenPictureDialog(Desktop& desktop) : desktop_(desktop)
         {"All", "*.jpg;*.jpeg;*.bmp;*.gif"},
         {"PNG Images (*.png)", "*.png"},
         {"WebP Images (*.webp)", "*.webp"},
+        {"HEIC Images (*.heic *.heif)", "*.heic;*.heif"},
+        {"AVIF Images (*.avif)", "*.avif"},
     };
     settings_.defaultSuffix = "JPG";
     settings_.mustExist = true;

@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include "BmpCodec.h"
+#include "CodecLimits.h"
 #include "GifCodec.h"
+#include "HeifCodec.h"
 #include "PictureFileError.h"
 #include "PngCodec.h"
 #include "WebpCodec.h"
@@ -111,6 +113,12 @@ int PictureFileKind(const std::string& name)
         return PictureFilePng;
     if (endsWithFirst(".WEBP"))
         return PictureFileWebp;
+    if (endsWithFirst(".HEIC"))
+        return PictureFileHeic;
+    if (endsWithFirst(".HEIF"))
+        return PictureFileHeif;
+    if (endsWithFirst(".AVIF"))
+        return PictureFileAvif;
     if (upper.find('.') == std::string::npos)
         return PictureFileNoExtension;
     return PictureFileOther;
@@ -211,6 +219,9 @@ bool IsReadablePictureKind(int kind, bool temporaryAllowed)
     case PictureFileJpeg:
     case PictureFilePng:
     case PictureFileWebp:
+    case PictureFileHeic:
+    case PictureFileHeif:
+    case PictureFileAvif:
         return true;
     case PictureFileTemporary:
         return temporaryAllowed;
@@ -223,7 +234,7 @@ std::string UnreadableKindSentence(const std::string& name)
 {
     return "The file \"" + name +
            "\" is not a picture this program reads: it reads Windows bitmaps (.bmp), GIF (.gif), "
-           "JPEG (.jpg, .jpeg), PNG (.png) and WebP (.webp) files.";
+           "JPEG (.jpg, .jpeg), PNG (.png), WebP (.webp), HEIC (.heic, .heif) and AVIF (.avif) files.";
 }
 
 LoadedPicture LoadPictureFromFile(const std::string& name, bool temporaryAllowed)
@@ -231,8 +242,10 @@ LoadedPicture LoadPictureFromFile(const std::string& name, bool temporaryAllowed
     LoadedPicture result;
     result.kind = PictureFileKind(name);
     auto read = [&name](Picture (*decode)(const unsigned char*, std::size_t, const std::string&)) {
-        const std::vector<unsigned char> bytes = ReadWholeFile(name);
-        return decode(bytes.data(), bytes.size(), name);
+        return ReadWithinMemory(name, [&] {
+            const std::vector<unsigned char> bytes = ReadWholeFile(name);
+            return decode(bytes.data(), bytes.size(), name);
+        });
     };
     switch (result.kind) {
     case PictureFileTemporary:
@@ -254,6 +267,13 @@ LoadedPicture LoadPictureFromFile(const std::string& name, bool temporaryAllowed
         break;
     case PictureFileWebp:
         result.picture = read(DecodeWebp);
+        break;
+    case PictureFileHeic:
+    case PictureFileHeif:
+        result.picture = read(DecodeHeif);
+        break;
+    case PictureFileAvif:
+        result.picture = read(DecodeAvif);
         break;
     default:
         break;

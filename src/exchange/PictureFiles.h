@@ -1,5 +1,6 @@
 #pragma once
-// Picture files by the kind of their name: Windows bitmap, GIF, JPEG, PNG and WebP (read only). The
+// Picture files by the kind of their name: Windows bitmap, GIF, JPEG, PNG, and WebP, HEIC and AVIF
+// (read only). Every reader hands back the picture upright and in sRGB. The
 // kind is decided by the name alone, never by the content; a file whose content does not match its
 // name is refused by the reader of its kind.
 
@@ -19,11 +20,15 @@ enum PictureFileKindCode : int {
     PictureFileNoExtension = 5,
     PictureFilePng = 6,
     PictureFileWebp = 7,
+    PictureFileHeic = 8,
+    PictureFileHeif = 9,
+    PictureFileAvif = 10,
     PictureFileTemporary = 100,
 };
 
 // The kind of a file name. The upper-cased name (letters a to z only) is searched for ".BMP", ".GIF",
-// ".JPG", ".JPEG", "TMP", ".PNG" and ".WEBP"; the first of these whose first occurrence ends the name
+// ".JPG", ".JPEG", "TMP", ".PNG", ".WEBP", ".HEIC", ".HEIF" and ".AVIF"; the first of these whose
+// first occurrence ends the name
 // gives the kind. A name without any "." is PictureFileNoExtension, every other name
 // PictureFileOther. Looks at the name only.
 int PictureFileKind(const std::string& name);
@@ -41,8 +46,10 @@ struct LoadedPicture {
     Picture picture;              // empty when the name is of no readable kind
 };
 
-// Reads a picture by the kind of its name: bitmaps, GIF (first frame), JPEG, PNG and WebP (first
-// frame); transparent pixels are laid on white. A temporary file (kind 100) is read as a bitmap when
+// Reads a picture by the kind of its name: bitmaps, GIF (first frame), JPEG, PNG, WebP (first frame),
+// HEIC and AVIF (the primary picture); transparent pixels are laid on white, the EXIF orientation or
+// HEIF transform is applied and a colour profile converted to sRGB. Memory that runs out is told as
+// "not enough memory", never as a fault of the file. A temporary file (kind 100) is read as a bitmap when
 // temporaryAllowed, and is otherwise left unread like every other kind: the picture is then empty and
 // the file is not touched.
 // Throws PictureFileError when the file cannot be read or is not a picture of its kind.

@@ -7,7 +7,10 @@
 #include <webp/demux.h>
 
 #include "CodecLimits.h"
+#include "ColourProfile.h"
 #include "PictureFileError.h"
+#include "PictureOrientation.h"
+#include "RowAssembler.h"
 #include "Transparency.h"
 
 namespace {
@@ -22,93 +25,136 @@ bool HasSignature(const unsigned char* data, std::size_t size)
     return size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WEBP", 4) == 0;
 }
 
-std::string FaultOf(VP8StatusCode status)
+[[noreturn]] void RefuseStatus(const std::string& name, VP8StatusCode status)
 {
     switch (status) {
-    case VP8_STATUS_NOT_ENOUGH_DATA:
-        return "the file ends before its pixels do";
-    case VP8_STATUS_BITSTREAM_ERROR:
-        return "its data are damaged";
-    case VP8_STATUS_UNSUPPORTED_FEATURE:
-        return "it uses a feature of WebP that this program does not read";
     case VP8_STATUS_OUT_OF_MEMORY:
-        return "there is not enough memory";
+        throw NotEnoughMemory(name);
+    case VP8_STATUS_NOT_ENOUGH_DATA:
+        Refuse(name, "the file ends before its pixels do");
+    case VP8_STATUS_UNSUPPORTED_FEATURE:
+        Refuse(name, "it uses a feature of WebP that this program does not read");
     default:
-        return "the decoder stopped with status " + std::to_string(int(status));
+        Refuse(name, "its data are damaged");
     }
 }
 
-struct AnimationCloser {
-    void operator()(WebPAnimDecoder* decoder) const { WebPAnimDecoderDelete(decoder); }
+struct DemuxCloser {
+    void operator()(WebPDemuxer* demuxer) const { WebPDemuxDelete(demuxer); }
 };
+using Demuxer = std::unique_ptr<WebPDemuxer, DemuxCloser>;
 
-// The first frame of an animation, drawn on the animation's canvas as the decoder composes it.
-void DecodeFirstFrame(const unsigned char* data, std::size_t size, const std::string& name, Picture& picture)
+// Decodes a still picture's bitstream into `pixels`, rows `stride` bytes apart, as blue, green, red
+// and alpha (0xFF where the picture has none).
+void DecodeInto(const std::uint8_t* data, std::size_t size, int width, int height, std::uint8_t* pixels,
+                std::size_t stride, const std::string& name)
 {
-    WebPAnimDecoderOptions options;
-    if (!WebPAnimDecoderOptionsInit(&options))
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config))
         Refuse(name, "the WebP library is of another version than this program was built with");
-    options.color_mode = MODE_BGRA;
-    options.use_threads = 0;
-    const WebPData whole{data, size};
-    std::unique_ptr<WebPAnimDecoder, AnimationCloser> decoder(WebPAnimDecoderNew(&whole, &options));
-    if (!decoder)
-        Refuse(name, "its animation is damaged");
-    WebPAnimInfo info;
-    std::uint8_t* canvas = nullptr;
-    int timestamp = 0;
-    if (!WebPAnimDecoderGetInfo(decoder.get(), &info) || !WebPAnimDecoderGetNext(decoder.get(), &canvas, &timestamp))
+    config.output.colorspace = MODE_BGRA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = pixels;
+    config.output.u.RGBA.stride = int(stride);
+    config.output.u.RGBA.size = stride * std::size_t(height - 1) + std::size_t(width) * 4;
+    const VP8StatusCode status = WebPDecode(data, size, &config);
+    WebPFreeDecBuffer(&config.output);  // frees nothing of the picture's memory
+    if (status != VP8_STATUS_OK)
+        RefuseStatus(name, status);
+}
+
+// Not only where the header promises alpha: a lossless picture carries alpha in every pixel, and its
+// header's word on whether it is used is only a hint. Only a lossy picture without an alpha plane is
+// sure to be opaque.
+bool SurelyOpaque(const WebPBitstreamFeatures& features)
+{
+    return features.format == 1 && !features.has_alpha;
+}
+
+// The first frame of an animation on the animation's canvas, as libwebp's animation decoder
+// composes it: the canvas clear (so white, once laid on white), the frame at its place. Only the
+// picture and the one frame are decoded: a large canvas with small frames costs the picture's
+// memory and no more.
+void DecodeFirstFrame(const WebPDemuxer* demuxer, const std::string& name, Picture& picture)
+{
+    const std::uint32_t canvasWidth = WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_WIDTH);
+    const std::uint32_t canvasHeight = WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_HEIGHT);
+    CheckDecodedSize(canvasWidth, canvasHeight, name);
+    WebPIterator frame;
+    if (!WebPDemuxGetFrame(demuxer, 1, &frame))
+        Refuse(name, "its animation has no frame");
+    const WebPIterator first = frame;
+    WebPDemuxReleaseIterator(&frame);
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(first.fragment.bytes, first.fragment.size, &features) != VP8_STATUS_OK ||
+        features.width != first.width || features.height != first.height || first.x_offset < 0 ||
+        first.y_offset < 0 || std::int64_t(first.x_offset) + first.width > std::int64_t(canvasWidth) ||
+        std::int64_t(first.y_offset) + first.height > std::int64_t(canvasHeight))
         Refuse(name, "the first frame of its animation is damaged");
-    CheckDecodedSize(info.canvas_width, info.canvas_height, name);
-    picture.SetSizeUninitialized(int(info.canvas_width), int(info.canvas_height));
-    std::memcpy(picture.Pixels(), canvas, picture.ByteCount());
+    picture.SetSize(int(canvasWidth), int(canvasHeight));
+    const std::size_t stride = std::size_t(canvasWidth) * 4;
+    std::uint32_t* corner = picture.Row(first.y_offset) + first.x_offset;
+    DecodeInto(first.fragment.bytes, first.fragment.size, first.width, first.height,
+               reinterpret_cast<std::uint8_t*>(corner), stride, name);
+    if (!SurelyOpaque(features))
+        for (int y = 0; y < first.height; ++y)
+            LayOnWhite(corner + std::size_t(y) * canvasWidth, std::size_t(first.width));
+}
+
+Picture Decode(const unsigned char* data, std::size_t size, const std::string& name)
+{
+    WebPBitstreamFeatures features;
+    const VP8StatusCode header = WebPGetFeatures(data, size, &features);
+    if (header != VP8_STATUS_OK) {
+        if (!HasSignature(data, size))
+            Refuse(name, "it does not start with the WebP signature");
+        RefuseStatus(name, header);
+    }
+    // A still picture is at most 16383 pixels either way, and its coding can stand for any number of
+    // pixels with a few bytes, so no proportion to the file's size is asked: a lying header fails as
+    // soon as its data run out. An animation is judged as a still is: only its canvas and its first
+    // frame are made.
+    CheckDecodedSize(features.width, features.height, name);
+    if (features.width <= 0 || features.height <= 0)
+        Refuse(name, "it has no pixels");
+
+    // The extended form's chunks: the animation's frames, the EXIF data and the colour profile.
+    const WebPData whole{data, size};
+    const Demuxer demuxer(WebPDemux(&whole));
+    if (features.has_animation && !demuxer)
+        Refuse(name, "its animation is damaged");
+    int orientation = UprightOrientation;
+    std::unique_ptr<SrgbConversion> colour;
+    if (demuxer) {
+        const std::uint32_t flags = WebPDemuxGetI(demuxer.get(), WEBP_FF_FORMAT_FLAGS);
+        WebPChunkIterator chunk;
+        if ((flags & EXIF_FLAG) && WebPDemuxGetChunk(demuxer.get(), "EXIF", 1, &chunk)) {
+            orientation = ExifOrientation(chunk.chunk.bytes, chunk.chunk.size);
+            WebPDemuxReleaseChunkIterator(&chunk);
+        }
+        if ((flags & ICCP_FLAG) && WebPDemuxGetChunk(demuxer.get(), "ICCP", 1, &chunk)) {
+            colour = SrgbConversion::FromIcc(chunk.chunk.bytes, chunk.chunk.size);
+            WebPDemuxReleaseChunkIterator(&chunk);
+        }
+    }
+
+    Picture picture;
+    if (features.has_animation) {
+        DecodeFirstFrame(demuxer.get(), name, picture);
+    } else {
+        picture.SetSizeUninitialized(features.width, features.height);
+        DecodeInto(data, size, features.width, features.height, reinterpret_cast<std::uint8_t*>(picture.Pixels()),
+                   std::size_t(features.width) * 4, name);
+        if (!SurelyOpaque(features))
+            LayOnWhite(picture.Pixels(), picture.PixelCount());
+    }
+    MakeUpright(picture, orientation, colour.get());
+    return picture;
 }
 
 }  // namespace
 
 Picture DecodeWebp(const unsigned char* data, std::size_t size, const std::string& name)
 {
-    WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config))
-        Refuse(name, "the WebP library is of another version than this program was built with");
-    const VP8StatusCode header = WebPGetFeatures(data, size, &config.input);
-    if (header != VP8_STATUS_OK) {
-        if (!HasSignature(data, size))
-            Refuse(name, "it does not start with the WebP signature");
-        Refuse(name, FaultOf(header));
-    }
-    // A still picture is at most 16383 pixels either way, and its coding can stand for any number of
-    // pixels with a few bytes, so no proportion to the file's size is asked: a lying header fails as
-    // soon as its data run out. An animation's canvas is filled and copied whole before any frame is
-    // decoded, so it is held to the proportion that a GIF's screen is held to.
-    const WebPBitstreamFeatures& features = config.input;
-    if (features.has_animation)
-        CheckCompressedSize(features.width, features.height, size, name);
-    else
-        CheckDecodedSize(features.width, features.height, name);
-    if (features.width <= 0 || features.height <= 0)
-        Refuse(name, "it has no pixels");
-
-    Picture picture;
-    if (features.has_animation) {
-        DecodeFirstFrame(data, size, name, picture);
-    } else {
-        picture.SetSizeUninitialized(features.width, features.height);
-        config.output.colorspace = MODE_BGRA;  // alpha is 0xFF where the picture has none
-        config.output.is_external_memory = 1;
-        config.output.u.RGBA.rgba = reinterpret_cast<std::uint8_t*>(picture.Pixels());
-        config.output.u.RGBA.stride = features.width * 4;
-        config.output.u.RGBA.size = picture.ByteCount();
-        const VP8StatusCode status = WebPDecode(data, size, &config);
-        WebPFreeDecBuffer(&config.output);  // frees nothing of the picture's memory
-        if (status != VP8_STATUS_OK)
-            Refuse(name, FaultOf(status));
-    }
-    // Not only where the header promises alpha: a lossless picture carries alpha in every pixel, and
-    // its header's word on whether it is used is only a hint. Only a lossy picture without an alpha
-    // plane is sure to be opaque.
-    const bool opaque = features.format == 1 && !features.has_alpha && !features.has_animation;
-    if (!opaque)
-        LayOnWhite(picture.Pixels(), picture.PixelCount());
-    return picture;
+    return ReadWithinMemory(name, [&] { return Decode(data, size, name); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // WebP through libwebp: lossy and lossless pictures, with or without alpha, and the first frame of an
-// animation (as the GIF reader takes the first frame). Transparency is laid on white, as GIF
-// transparency is. There is no WebP writer.
+// animation on its canvas (as the GIF reader takes the first frame). Transparency is laid on white,
+// as GIF transparency is. The EXIF orientation is applied and an ICC profile converted to sRGB.
+// There is no WebP writer.
 
 #include <cstddef>
 #include <string>

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "picture/Picture.h"
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
@@ -120,3 +122,32 @@ inline std::uint32_t Be32(const std::vector<unsigned char>& b, std::size_t at)
     return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 |
            std::uint32_t(b[at + 3]);
 }
+
+// Appends v as `size` bytes, most significant first.
+inline void PutBe(std::vector<unsigned char>& b, std::uint32_t v, int size)
+{
+    for (int i = size - 1; i >= 0; --i)
+        b.push_back(std::uint8_t(v >> (8 * i)));
+}
+
+// A PNG chunk: length, type, data and the checksum over type and data.
+inline std::vector<unsigned char> PngChunk(const char* type, const std::vector<unsigned char>& data)
+{
+    std::vector<unsigned char> b;
+    PutBe(b, std::uint32_t(data.size()), 4);
+    b.insert(b.end(), type, type + 4);
+    b.insert(b.end(), data.begin(), data.end());
+    PutBe(b, std::uint32_t(crc32(0, b.data() + 4, uInt(data.size() + 4))), 4);
+    return b;
+}
+
+// The bytes with `piece` put in at offset `at`.
+inline std::vector<unsigned char> Insert(std::vector<unsigned char> file, std::size_t at,
+                                         const std::vector<unsigned char>& piece)
+{
+    file.insert(file.begin() + std::ptrdiff_t(at), piece.begin(), piece.end());
+    return file;
+}
+
+// Where the first chunk after a PNG file's signature and header chunk starts.
+constexpr std::size_t AfterPngHeader = 8 + 25;

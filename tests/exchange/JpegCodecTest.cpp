@@ -190,6 +190,15 @@ std::vector<unsigned char> WithRepeatedScans(const std::vector<unsigned char>& b
     return result;
 }
 
+// The file with its frame header's marker changed, as files of another JPEG process have it.
+std::vector<unsigned char> WithFrameMarker(std::vector<unsigned char> bytes, int marker)
+{
+    for (const Segment& s : HeaderSegments(bytes))
+        if (s.marker == 0xC0 || s.marker == 0xC2)
+            bytes[s.at + 1] = std::uint8_t(marker);
+    return bytes;
+}
+
 TEST(JpegReader, DamagedAndLyingFilesAreRefusedWithASentenceNamingTheFile)
 {
     const std::vector<unsigned char> good = EncodeJpeg(PhotoLikePicture(16, 16), JpegScan::Sequential, "x");
@@ -202,7 +211,9 @@ TEST(JpegReader, DamagedAndLyingFilesAreRefusedWithASentenceNamingTheFile)
         const char* phrase;
     } cases[] = {
         {"an empty file", {}, "crafted.jpg"},
-        {"a bitmap", {'B', 'M', 0, 0, 0, 0, 0, 0}, "Not a JPEG file"},
+        {"a bitmap", {'B', 'M', 0, 0, 0, 0, 0, 0}, "does not start with the JPEG signature"},
+        {"a lossless JPEG", WithFrameMarker(good, 0xC3), "it is a lossless JPEG, which this program does not read"},
+        {"a hierarchical JPEG", WithFrameMarker(good, 0xC5), "it is a hierarchical JPEG"},
         {"a file cut in its pixels", cut, "ends before its pixels do"},
         {"more pixels than a picture may have", ClaimingSize(good, 60000, 60000), "too large"},
         {"a size its data cannot fill", ClaimingSize(good, 16000, 16000), "far more than"},
@@ -216,6 +227,8 @@ TEST(JpegReader, DamagedAndLyingFilesAreRefusedWithASentenceNamingTheFile)
             const std::string text = e.what();
             EXPECT_NE(text.find("\"crafted.jpg\""), std::string::npos) << c.what << ": " << text;
             EXPECT_NE(text.find(c.phrase), std::string::npos) << c.what << ": " << text;
+            // In plain words: no marker codes.
+            EXPECT_EQ(text.find("0x"), std::string::npos) << c.what << ": " << text;
         }
     }
     // A few repeated scans are within reason: the file still reads.

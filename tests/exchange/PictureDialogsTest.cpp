@@ -39,7 +39,9 @@ TEST(OpenPictureDialog, ShowsItsFixedSettingsAndKeepsTheChosenFile)
     EXPECT_EQ(shown.defaultSuffix, "JPG");
     EXPECT_TRUE(shown.mustExist);
     EXPECT_FALSE(shown.confirmOverwrite);
+    // First every kind that is read, then the program's first filters, then the newer kinds.
     const std::vector<std::pair<QString, QString>> expected = {
+        {"All pictures", "*.jpg;*.jpeg;*.bmp;*.gif;*.png;*.webp;*.heic;*.heif;*.avif"},
         {"JPEG Image File (*.jpg)", "*.jpg"},
         {"JPEG Image File (*.jpeg)", "*.jpeg"},
         {"Bitmaps (*.bmp)", "*.bmp"},
@@ -47,8 +49,25 @@ TEST(OpenPictureDialog, ShowsItsFixedSettingsAndKeepsTheChosenFile)
         {"All", "*.jpg;*.jpeg;*.bmp;*.gif"},
         {"PNG Images (*.png)", "*.png"},
         {"WebP Images (*.webp)", "*.webp"},
+        {"HEIC Images (*.heic *.heif)", "*.heic;*.heif"},
+        {"AVIF Images (*.avif)", "*.avif"},
     };
     EXPECT_EQ(FiltersOf(shown), expected);
+    EXPECT_EQ(dialog.State().filterIndex, 0);
+}
+
+TEST(OpenPictureDialog, ItsFirstFilterShowsEveryNameThatIsReadAndNoOther)
+{
+    ScriptedDesktop desktop;
+    const OpenPictureDialog dialog(desktop);
+    const QStringList patterns = dialog.Settings().filters.first().patterns.split(';');
+    for (const char* name : {"a.jpg", "b.JPEG", "c.bmp", "d.Gif", "e.png", "f.WEBP", "IMG_1.HEIC", "h.heif", "i.AVIF",
+                             "notes.txt", "photo.jpe", "a.tif", "JIG1.TMP"}) {
+        bool shown = false;
+        for (const QString& pattern : patterns)
+            shown = shown || QDir::match(pattern, name);  // as the file dialog matches: in either case
+        EXPECT_EQ(shown, IsReadablePictureKind(PictureFileKind(name), false)) << name;
+    }
 }
 
 TEST(OpenPictureDialog, StartsOnTheFirstFilterInThePicturesFolderOrElseHome)

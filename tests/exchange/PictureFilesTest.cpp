@@ -49,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // PNG and WebP follow the same rule, after all the others.
                     KindCase{"photo.png", 6}, KindCase{"PHOTO.PNG", 6}, KindCase{"Photo.WebP", 7},
                     KindCase{"pic.png.png", 0}, KindCase{"C:\\my.webp\\pic.webp", 0}, KindCase{"pic.webp.png", 6},
-                    KindCase{"pic.png.bmp", 1}, KindCase{"pic.web", 0}, KindCase{"png", 5}, KindCase{"TMP.PNG", 6}),
+                    KindCase{"pic.png.bmp", 1}, KindCase{"pic.web", 0}, KindCase{"png", 5}, KindCase{"TMP.PNG", 6},
+                    // HEIC and AVIF come after WebP.
+                    KindCase{"IMG_0001.HEIC", 8}, KindCase{"photo.heif", 9}, KindCase{"Photo.Avif", 10},
+                    KindCase{"pic.heic.heic", 0}, KindCase{"pic.avif.jpg", 3}, KindCase{"pic.jpg.heic", 8},
+                    KindCase{"pic.hei", 0}),
     [](const testing::TestParamInfo<KindCase>& info) { return "Name" + std::to_string(info.index); });
 
 class PictureFilesTest : public testing::Test {
@@ -88,7 +92,8 @@ TEST_F(PictureFilesTest, ReadableKindsAreExactlyTheKindsTheLoaderReads)
 {
     WorkingFolder here(folder.Path());
     // A missing file of a readable kind is an error; one of any other kind is not looked at.
-    for (const char* name : {"a.bmp", "a.GIF", "a.jpg", "a.jpeg", "a.png", "a.webp", "JIG1.TMP", "a.tif", "a",
+    for (const char* name : {"a.bmp", "a.GIF", "a.jpg", "a.jpeg", "a.png", "a.webp", "a.heic", "a.HEIF", "a.avif",
+                             "JIG1.TMP", "a.tif", "a",
                              "a.jpe", "a.png.txt"}) {
         for (const bool temporaryAllowed : {false, true}) {
             const bool readable = IsReadablePictureKind(PictureFileKind(name), temporaryAllowed);
@@ -107,7 +112,7 @@ TEST_F(PictureFilesTest, TheRefusalNamesTheFileAndEveryKindRead)
 {
     const std::string sentence = UnreadableKindSentence("/home/ann/notes.txt");
     EXPECT_NE(sentence.find("\"/home/ann/notes.txt\""), std::string::npos) << sentence;
-    for (const char* extension : {".bmp", ".gif", ".jpg", ".jpeg", ".png", ".webp"})
+    for (const char* extension : {".bmp", ".gif", ".jpg", ".jpeg", ".png", ".webp", ".heic", ".heif", ".avif"})
         EXPECT_NE(sentence.find(extension), std::string::npos) << extension;
     // One sentence.
     EXPECT_EQ(sentence.back(), '.');

@@ -166,12 +166,32 @@ TEST(PngReader, DamagedFilesAreRefusedWithASentenceNamingTheFault)
     std::vector<unsigned char> otherSignature = good;
     otherSignature[1] = 'J';
 
+    // A chunk whose length does not fit in 31 bits, and one whose name is not letters.
+    std::vector<unsigned char> vastChunk = {0x80, 0, 0, 0, 't', 'E', 'X', 't'};
+    const std::vector<unsigned char> oddName = PngChunk(std::string("R\0y\0", 4).c_str(), {1, 2, 3});
+    // Pixels whose rows start with a filter type that does not exist, and pixels without a header.
+    std::vector<unsigned char> rows = {7, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6};
+    uLongf packedSize = compressBound(uLong(rows.size()));
+    std::vector<unsigned char> packed(packedSize);
+    compress(packed.data(), &packedSize, rows.data(), uLong(rows.size()));
+    packed.resize(packedSize);
+    const std::vector<unsigned char> signature(good.begin(), good.begin() + 8);
+    std::vector<unsigned char> header(good.begin(), good.begin() + std::ptrdiff_t(AfterPngHeader));
+    std::vector<unsigned char> twoByTwo = WithHeaderSize(header, 2, 2);
+    std::vector<unsigned char> badFilter = Insert(twoByTwo, twoByTwo.size(), PngChunk("IDAT", packed));
+    badFilter = Insert(badFilter, badFilter.size(), PngChunk("IEND", {}));
+    std::vector<unsigned char> headless = Insert(signature, 8, PngChunk("IDAT", packed));
+
     const struct {
         const char* what;
         std::vector<unsigned char> bytes;
         const char* phrase;
     } cases[] = {
         {"an empty file", {}, "PNG signature"},
+        {"a chunk too long to be", Insert(good, AfterPngHeader, vastChunk), "a chunk's length or name is impossible"},
+        {"a chunk of no name", Insert(good, AfterPngHeader, oddName), "a chunk's length or name is impossible"},
+        {"a filter type that does not exist", badFilter, "its compressed pixels are damaged"},
+        {"no header", headless, "its header is missing"},
         {"another signature", otherSignature, "PNG signature"},
         {"a flipped bit", flipped, "damaged"},
         {"compressed pixels cut short", cut, "ends"},
@@ -187,6 +207,9 @@ TEST(PngReader, DamagedFilesAreRefusedWithASentenceNamingTheFault)
             const std::string text = e.what();
             EXPECT_NE(text.find("\"crafted.png\""), std::string::npos) << c.what << ": " << text;
             EXPECT_NE(text.find(c.phrase), std::string::npos) << c.what << ": " << text;
+            // In plain words: no chunk names, no library texts.
+            for (const char* jargon : {"IDAT", "IHDR", "PNG unsigned", "[00]", "adaptive"})
+                EXPECT_EQ(text.find(jargon), std::string::npos) << c.what << ": " << text;
         }
     }
 }

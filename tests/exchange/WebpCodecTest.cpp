@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <webp/encode.h>
+#include <webp/mux.h>
+
 #include "ExchangeTestSupport.h"
 #include "exchange/PictureFileError.h"
 #include "exchange/PictureFiles.h"
@@ -54,6 +59,15 @@ TEST(WebpReader, LossyPicturesComeCloseToTheirSource)
     EXPECT_GT(Psnr(picture, source), 33.0);
 }
 
+// The animation with its canvas claiming side x side pixels (24 bits each, less one).
+std::vector<unsigned char> WithCanvas(std::vector<unsigned char> animation, std::uint32_t side)
+{
+    for (std::size_t at : {24u, 27u})
+        for (std::size_t i = 0; i < 3; ++i)
+            animation[at + i] = std::uint8_t((side - 1) >> (8 * i));
+    return animation;
+}
+
 TEST(WebpReader, DamagedFilesAreRefusedWithASentenceNamingTheFault)
 {
     const std::vector<unsigned char> good = ReadBytes(Pictures + "lossless.webp");
@@ -69,15 +83,8 @@ TEST(WebpReader, DamagedFilesAreRefusedWithASentenceNamingTheFault)
     vast[22] = 0xFF;
     vast[23] = 0xFF;
     vast[24] = (vast[24] & 0xF0) | 0x0F;
-    // The animation's canvas claims 20000 x 20000 pixels (24 bits each, less one), which WebP allows,
-    // or 4000 x 4000, which a picture may have but not from a few hundred bytes.
-    auto withCanvas = [&animation](std::uint32_t side) {
-        std::vector<unsigned char> bytes = animation;
-        for (std::size_t at : {24u, 27u})
-            for (std::size_t i = 0; i < 3; ++i)
-                bytes[at + i] = std::uint8_t((side - 1) >> (8 * i));
-        return bytes;
-    };
+    // The animation's canvas claims 20000 x 20000 pixels (24 bits each, less one), which WebP allows.
+    const std::vector<unsigned char> vastCanvas = WithCanvas(animation, 20000);
 
     const struct {
         const char* what;
@@ -88,8 +95,7 @@ TEST(WebpReader, DamagedFilesAreRefusedWithASentenceNamingTheFault)
         {"a PNG file", ReadBytes(Pictures + "rgb8.png"), "WebP signature"},
         {"a file cut short", cut, "ends"},
         {"a vast picture in a few bytes", vast, "can be read"},
-        {"a canvas larger than any picture", withCanvas(20000), "too large"},
-        {"a large canvas in a few bytes", withCanvas(4000), "far more than"},
+        {"a canvas larger than any picture", vastCanvas, "too large"},
     };
     for (const auto& c : cases) {
         try {
@@ -115,6 +121,137 @@ TEST(WebpReader, EveryTruncationIsRefusedOrReadInFull)
             }
         }
     }
+}
+
+// A WebP of one flat colour, lossless.
+WebPData FlatFrame(int width, int height, std::uint32_t argb)
+{
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height), argb);
+    std::uint8_t* output = nullptr;
+    const std::size_t size =
+        WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()), width, height, width * 4, &output);
+    return {output, size};
+}
+
+TEST(WebpReader, AnAnimationIsJudgedAsAStillIs)
+{
+    // A canvas of 4000 x 4000 for a first frame of 19 x 13 in a few hundred bytes: no lie, as a
+    // still of that size in as few bytes would be none. The frame is at its place, the rest white.
+    const std::vector<unsigned char> wide = WithCanvas(ReadBytes(Pictures + "animation.webp"), 4000);
+    const Picture picture = DecodeWebp(wide.data(), wide.size(), "wide.webp");
+    const Picture frame = Load("colour.bmp");
+    ASSERT_EQ(picture.Width(), 4000);
+    ASSERT_EQ(picture.Height(), 4000);
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x)
+            ASSERT_EQ(picture.Pixel(x, y), frame.Pixel(x, y)) << x << ", " << y;
+    EXPECT_EQ(picture.Pixel(frame.Width(), 0), WhitePixel);
+    EXPECT_EQ(picture.Pixel(3999, 3999), WhitePixel);
+
+    // Two frames of 1000 x 1000 flat pixels, as libwebp's animation encoder writes them in a few
+    // hundred bytes, open as their still twin does.
+    WebPAnimEncoderOptions options;
+    ASSERT_TRUE(WebPAnimEncoderOptionsInit(&options));
+    WebPAnimEncoder* encoder = WebPAnimEncoderNew(1000, 1000, &options);
+    WebPConfig config;
+    ASSERT_TRUE(WebPConfigInit(&config));
+    config.lossless = 1;
+    for (const std::uint32_t colour : {0xFF2080C0u, 0xFFC08020u}) {
+        WebPPicture frame;
+        ASSERT_TRUE(WebPPictureInit(&frame));
+        frame.use_argb = 1;
+        frame.width = frame.height = 1000;
+        ASSERT_TRUE(WebPPictureAlloc(&frame));
+        std::fill(frame.argb, frame.argb + 1000 * 1000, colour);
+        ASSERT_TRUE(WebPAnimEncoderAdd(encoder, &frame, colour == 0xFF2080C0u ? 0 : 100, &config));
+        WebPPictureFree(&frame);
+    }
+    WebPAnimEncoderAdd(encoder, nullptr, 200, nullptr);
+    WebPData flat{};
+    ASSERT_TRUE(WebPAnimEncoderAssemble(encoder, &flat));
+    WebPAnimEncoderDelete(encoder);
+    EXPECT_LT(flat.size, 1000u);
+    const Picture flatPicture = DecodeWebp(flat.bytes, flat.size, "flat.webp");
+    WebPDataClear(&flat);
+    Picture firstFrame = Picture::Uninitialized(1000, 1000);
+    std::fill(firstFrame.Pixels(), firstFrame.Pixels() + firstFrame.PixelCount(), 0xFF2080C0u);
+    EXPECT_EQ(flatPicture, firstFrame);
+}
+
+// Two frames of 16 x 16 on a canvas of 16382 x 16382, padded with 80 KB of EXIF data.
+std::vector<unsigned char> PaddedAnimation()
+{
+    WebPMux* mux = WebPMuxNew();
+    WebPMuxSetCanvasSize(mux, 16382, 16382);
+    WebPMuxAnimParams params{0xFFFFFFFFu, 0};
+    WebPMuxSetAnimationParams(mux, &params);
+    for (const std::uint32_t colour : {0xFF3060F0u, 0xFFF06030u}) {
+        WebPMuxFrameInfo frame{};
+        frame.bitstream = FlatFrame(16, 16, colour);
+        frame.x_offset = 100;
+        frame.y_offset = 200;
+        frame.duration = 100;
+        frame.id = WEBP_CHUNK_ANMF;
+        frame.dispose_method = WEBP_MUX_DISPOSE_NONE;
+        frame.blend_method = WEBP_MUX_NO_BLEND;
+        EXPECT_EQ(WebPMuxPushFrame(mux, &frame, 1), WEBP_MUX_OK);
+        WebPDataClear(&frame.bitstream);
+    }
+    const std::vector<unsigned char> padding(80000, 0x20);
+    const WebPData exif{padding.data(), padding.size()};
+    WebPMuxSetChunk(mux, "EXIF", &exif, 1);
+    WebPData assembled{};
+    EXPECT_EQ(WebPMuxAssemble(mux, &assembled), WEBP_MUX_OK);
+    std::vector<unsigned char> file(assembled.bytes, assembled.bytes + assembled.size);
+    WebPDataClear(&assembled);
+    WebPMuxDelete(mux);
+    return file;
+}
+
+// The address space this process takes now, in bytes.
+std::uint64_t AddressSpaceInUse()
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmSize:") {
+            std::uint64_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+    return 0;
+}
+
+// Reads the file with `spare` bytes of address space left to the process, in a child process; exits
+// 0 when the picture was read, 1 when it was refused (the sentence on the error output).
+[[noreturn]] void ReadWithSpareMemory(const std::vector<unsigned char>& file, std::uint64_t spare)
+{
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = AddressSpaceInUse() + spare;
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+        const Picture picture = DecodeWebp(file.data(), file.size(), "padded.webp");
+        const bool right = picture.Width() == 16382 && picture.Height() == 16382 &&
+                           picture.Pixel(100, 200) == 0xFF3060F0u && picture.Pixel(115, 215) == 0xFF3060F0u &&
+                           picture.Pixel(99, 200) == WhitePixel && picture.Pixel(16381, 16381) == WhitePixel;
+        std::fprintf(stderr, right ? "read as it is\n" : "read wrongly\n");
+        std::exit(right ? 0 : 2);
+    } catch (const PictureFileError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        std::exit(1);
+    }
+}
+
+TEST(WebpReaderDeathTest, AVastCanvasCostsThePictureAndNoMoreAndRunningShortIsToldSo)
+{
+    const std::vector<unsigned char> padded = PaddedAnimation();
+    ASSERT_GT(padded.size(), 80000u);
+    ASSERT_LT(padded.size(), 81000u);
+    constexpr std::uint64_t MiB = 1 << 20;
+    // The picture takes 1 GiB; a copy of it more would not fit.
+    EXPECT_EXIT(ReadWithSpareMemory(padded, 1024 * MiB + 320 * MiB), testing::ExitedWithCode(0), "read as it is");
+    EXPECT_EXIT(ReadWithSpareMemory(padded, 256 * MiB), testing::ExitedWithCode(1),
+                "^The picture \"padded\\.webp\" cannot be read: there is not enough memory\\.\n$");
 }
 
 }  // namespace
