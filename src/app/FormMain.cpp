@@ -948,7 +948,14 @@ void TfrmMain::CaptureScreen1Click()
 {
     if (!editor_)
         return;
-    const Picture capture = PictureFromImage(desktop_.GrabPrimaryScreen());
+    const ScreenCapture screen = desktop_.GrabPrimaryScreen();
+    if (screen.image.isNull()) {
+        gbTrayIcon1->Remove();
+        show();
+        desktop_.ShowMessage(this, screen.failure);
+        return;
+    }
+    const Picture capture = PictureFromImage(screen.image);
     Board.OriginalPicture = capture;
     gbTrayIcon1->Remove();
     Board.PuzzlePicture = capture;
