@@ -4,6 +4,8 @@ reader user would, and their texts read back the same way; F1 brings the rules b
 import subprocess
 import sys
 
+import pyatspi
+
 from desktop_session import Program, close_window, find, program_window, text_of, wait_for
 
 binary = sys.argv[1]
@@ -19,6 +21,7 @@ try:
     close_window("How to play")
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Jigsaw puzzle game for memory exercise",
                     "windowactivate", "--sync"], check=True, capture_output=True, timeout=20)
+    wait_for("the board window active", lambda: program.frame.getState().contains(pyatspi.STATE_ACTIVE))
     subprocess.run(["xdotool", "key", "F1"], check=True)
     window = program_window(program, "How to play")
     assert text_of(find(window, "text", "How to play")) == rules
