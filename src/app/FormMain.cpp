@@ -362,6 +362,8 @@ void TfrmMain::BuildMenus()
     });
     QMenu* Help1 = bar->addMenu("Help");
     Help1->setObjectName("Help1");
+    item(Help1, "How to play", "mnuHowToPlay")->setShortcut(QKeySequence(Qt::Key_F1));
+    item(Help1, "About", "mnuAbout");
     AddCommand(bar, "Exit", "Exit2", desktop_, this, [this] { Exit2Click(); });
 
     PopupMenuRot = new QMenu(this);
@@ -946,7 +948,14 @@ void TfrmMain::CaptureScreen1Click()
 {
     if (!editor_)
         return;
-    const Picture capture = PictureFromImage(desktop_.GrabPrimaryScreen());
+    const ScreenCapture screen = desktop_.GrabPrimaryScreen();
+    if (screen.image.isNull()) {
+        gbTrayIcon1->Remove();
+        show();
+        desktop_.ShowMessage(this, screen.failure);
+        return;
+    }
+    const Picture capture = PictureFromImage(screen.image);
     Board.OriginalPicture = capture;
     gbTrayIcon1->Remove();
     Board.PuzzlePicture = capture;
@@ -1162,7 +1171,7 @@ void TfrmMain::DropKeyboardPick()
 
 // Space or Enter picks the current cell's block up and, on another cell, swaps the two; Escape puts
 // it down. R turns the current block a quarter clockwise as seen (where the cell popup offers quarter
-// turns: square cells), Shift+R half round. The Menu key opens the cell popup on the current cell.
+// turns: square cells), Shift+R half round. The Menu key or Shift+F10 opens the cell popup on the current cell.
 bool TfrmMain::GridPictureKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -1197,6 +1206,10 @@ bool TfrmMain::GridPictureKeyDown(int key, Qt::KeyboardModifiers modifiers)
         else if (Board.SquareCells())
             RotateCell(column, row, 270);
         return true;
+    case Qt::Key_F10:
+        if (!(modifiers & Qt::ShiftModifier))
+            return false;
+        [[fallthrough]];
     case Qt::Key_Menu: {
         PickedCol = column;
         PickedRow = row;

@@ -4,6 +4,8 @@
 // This is the one place that knows every window: it binds each board menu entry that opens another
 // window to that window.
 
+#include "FormAbout.h"
+#include "FormHowToPlay.h"
 #include "FormMain.h"
 #include "FormSolution.h"
 #include "Solution.h"
@@ -42,6 +44,8 @@ struct JigsawWindows {
         frmMain.BindCommand("WLinesmenu", [this] { frmprintPreview.ShowBoard(true); });
         frmMain.BindCommand("WOLinesmenu", [this] { frmprintPreview.ShowBoard(false); });
         frmMain.BindCommand("mnushowsln", [this] { frmsolution.ShowListing(SolutionLines(frmMain.Board)); });
+        frmMain.BindCommand("mnuHowToPlay", [this] { frmHowToPlay.ShowWindow(); });
+        frmMain.BindCommand("mnuAbout", [this] { frmAbout.ShowWindow(); });
         frmMain.BindCommand("Picpreviewmenu", [this] {
             frmOriginalimgpreview.ShowOriginalPicture();
             frmMain.raise();
@@ -63,4 +67,6 @@ struct JigsawWindows {
     TfrmBuffer frmBuffer;
     Tfrmsolution frmsolution;
     TfrmprintPreview frmprintPreview{frmMain.Services()};
+    TfrmHowToPlay frmHowToPlay;
+    TfrmAbout frmAbout;
 };

@@ -27,6 +27,13 @@ inline const char* const NoTrayMessage =
 inline const char* const EmptyClipboardPictureMessage =
     "There is no picture to copy: it has no pixels. The clipboard keeps what it held.";
 
+// A picture of the screen, or none and one sentence saying why (the caller shows it and changes
+// nothing).
+struct ScreenCapture {
+    QImage image;
+    QString failure;
+};
+
 // An icon in the desktop's system tray; both mouse buttons on it open its menu.
 class TrayIcon {
 public:
@@ -98,8 +105,9 @@ public:
         PutClipboardImage(image);
     }
 
-    // The primary screen as it is now, at its size in pixels.
-    virtual QImage GrabPrimaryScreen() = 0;
+    // The primary screen as it is now, at its size in pixels; a null image and the reason when the
+    // desktop gives none.
+    virtual ScreenCapture GrabPrimaryScreen() = 0;
 
     // A tray icon showing the application's icon, without a tip, whose menu opens on either button.
     virtual std::unique_ptr<TrayIcon> CreateTrayIcon(QMenu* menu) = 0;

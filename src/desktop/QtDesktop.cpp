@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include "QtPrinter.h"
+#include "ScreenshotPortal.h"
 
 namespace {
 
@@ -272,12 +273,17 @@ void QtDesktop::PutClipboardImage(const QImage& image)
     QGuiApplication::clipboard()->setImage(image);
 }
 
-QImage QtDesktop::GrabPrimaryScreen()
+ScreenCapture QtDesktop::GrabPrimaryScreen()
 {
+    // Wayland lets no program read the screen: the desktop's portal takes the picture, after asking
+    // the user where the desktop wants to, hence the generous wait.
+    if (QGuiApplication::platformName().startsWith("wayland"))
+        return TakePortalScreenshot(std::chrono::seconds(60));
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    return screen->grabWindow(0).toImage();
+    QImage image = screen ? screen->grabWindow(0).toImage() : QImage();
+    if (image.isNull())
+        return {{}, ScreenNotCaptured("the desktop gave no picture of it")};
+    return {std::move(image), {}};
 }
 
 std::optional<MemoryStatus> QtDesktop::ReadMemoryStatus()

@@ -19,7 +19,7 @@ public:
     std::optional<QString> ChooseSaveFile(QWidget* parent, const FileDialogSettings& settings,
                                           FileDialogState& state) override;
     QImage ClipboardImage() override;
-    QImage GrabPrimaryScreen() override;
+    ScreenCapture GrabPrimaryScreen() override;
     std::unique_ptr<TrayIcon> CreateTrayIcon(QMenu* menu) override;
     std::optional<MemoryStatus> ReadMemoryStatus() override;
     // Made at the first use: looking for printers asks the print service.

@@ -449,7 +449,14 @@ void TfrmpicturePreview::mnuRepeatClick()
 
 void TfrmpicturePreview::Capturescreen1Click()
 {
-    const Picture capture = PictureFromImage(services_.desktop.GrabPrimaryScreen());
+    const ScreenCapture screen = services_.desktop.GrabPrimaryScreen();
+    if (screen.image.isNull()) {
+        gbTrayIcon1->Remove();
+        show();
+        services_.desktop.ShowMessage(this, screen.failure);
+        return;
+    }
+    const Picture capture = PictureFromImage(screen.image);
     // The caption and the read-out describe the captured picture from now on.
     History.Clear();
     PicWidth = capture.Width();

@@ -7,9 +7,12 @@
 #include <QScreen>
 #include <QWidget>
 
-// Puts a window in the middle of the primary screen's free area.
+// Puts a window in the middle of the primary screen's free area. A Wayland compositor places windows
+// itself and lets no program place them: there the window is left to it.
 inline void CentreOnScreen(QWidget& window)
 {
+    if (QGuiApplication::platformName().startsWith("wayland"))
+        return;
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
 }

@@ -94,9 +94,10 @@ def centre_of(accessible):
 class Program:
     """The real program, started on the test's display with the accessibility bridge on."""
 
-    def __init__(self, binary, *args, wait_for_board=True):
+    def __init__(self, binary, *args, wait_for_board=True, platform="xcb"):
         self.desktop = pyatspi.Registry.getDesktop(0)  # brings the registry up before the program
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.platform = platform
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform)
         self.process = subprocess.Popen([binary, *args], env=env)
         self.app = wait_for("the program on the accessibility bus", self._app)
         if wait_for_board:
@@ -104,6 +105,9 @@ class Program:
 
     def wait_for_board(self):
         self.frame = wait_for("the board window", lambda: find(self.app, "frame", WINDOW_TITLE))
+        if self.platform != "xcb":  # no X server to ask: the window as the accessibility bus sees it
+            wait_for("the board window on screen", lambda: self.frame.getState().contains(pyatspi.STATE_SHOWING))
+            return
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE],
                        check=True, capture_output=True, timeout=20)
         time.sleep(1.0)  # let the window manager place it and the first paint land

@@ -305,6 +305,38 @@ TEST_F(PictureInAndOut, ScreenCaptureThroughTheTray)
     EXPECT_TRUE(frmMain.Board.OriginalPicture == screen);
 }
 
+// Where the desktop gives no picture of the screen (no portal, a cancel, no answer), both captures say
+// why, come back from the tray and change nothing.
+TEST_F(PictureInAndOut, AScreenTheDesktopWillNotGiveChangesNothing)
+{
+    desktop.screenFailure = "The screen was not captured: the capture was cancelled, so nothing has changed.";
+    const Picture board = frmMain.Board.PuzzlePicture;
+    frmMain.ScreetshotmenuClick();
+    ASSERT_FALSE(frmMain.isVisible());
+    frmMain.CaptureScreen1Click();
+    EXPECT_TRUE(frmMain.isVisible());
+    EXPECT_FALSE(frmMain.gbTrayIcon1->IsAdded());
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(frmMain.Board.PuzzlePicture == board);
+    EXPECT_TRUE(frmMain.Board.OriginalPicture == board);
+    EXPECT_EQ(desktop.messages, QStringList{desktop.screenFailure});
+
+    const Picture opened = Pattern(50, 40);
+    desktop.openFiles = {WritePicture(opened, "opened.bmp")};
+    WhileEditorIsModal([&] {
+        editor.mnuRepeatClick();
+        editor.Capturescreen1Click();
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_FALSE(editor.gbTrayIcon1->IsAdded());
+        EXPECT_TRUE(editor.PreviewPicture == opened);
+        EXPECT_EQ(editor.PicWidth, 50);
+        editor.Exit1Click();
+    });
+    frmMain.menuOpenPictureClick();
+    EXPECT_TRUE(frmMain.Board.OriginalPicture == board);
+    EXPECT_EQ(desktop.messages, (QStringList{desktop.screenFailure, desktop.screenFailure}));
+}
+
 TEST_F(PictureInAndOut, WithoutATrayNothingIsHidden)
 {
     desktop.trayAvailable = false;

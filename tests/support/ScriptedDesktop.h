@@ -37,7 +37,9 @@ public:
     QList<FileDialogSettings> fileDialogsShown;
     QList<FontChoice> fontsOffered;  // what each font dialog opened on
 
+    // The screen's picture; a null picture: the desktop gives none and says screenFailure.
     QImage screen;
+    QString screenFailure = "The screen was not captured: the scripted desktop has no screen, so nothing has changed.";
     bool trayAvailable = true;
     std::optional<MemoryStatus> memory = MemoryStatus{63, 2147483648ull};
 
@@ -53,7 +55,7 @@ public:
                                           FileDialogState& state) override;
     // The clipboard is the platform's own (in-process on the offscreen platform).
     QImage ClipboardImage() override;
-    QImage GrabPrimaryScreen() override { return screen; }
+    ScreenCapture GrabPrimaryScreen() override { return {screen, screen.isNull() ? screenFailure : QString()}; }
     std::unique_ptr<TrayIcon> CreateTrayIcon(QMenu*) override { return std::make_unique<ScriptedTrayIcon>(trayAvailable); }
     std::optional<MemoryStatus> ReadMemoryStatus() override { return memory; }
 

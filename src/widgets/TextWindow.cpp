@@ -1,0 +1,42 @@
+#include "TextWindow.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "WindowSetUp.h"
+
+TextWindow::TextWindow(const char* name, const QString& title, const QString& textName, const QString& text,
+                       QSize outer)
+    : QWidget(nullptr, Qt::Window)
+{
+    Text = new QPlainTextEdit(this);
+    Text->setObjectName("Text");
+    Text->setAccessibleName(textName);
+    Text->setReadOnly(true);
+    // Read-only, the text still takes the focus, so that it can be scrolled and read from the keyboard.
+    Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text->setPlainText(text);
+    CloseButton = new QPushButton("Close", this);
+    CloseButton->setObjectName("CloseButton");
+    CloseButton->setDefault(true);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Text, 1);
+    layout->addLayout(buttons);
+    SetUpWindow(*this, name, title, outer);
+}
+
+void TextWindow::ShowWindow()
+{
+    show();
+    raise();
+    activateWindow();
+    Text->setFocus();
+}

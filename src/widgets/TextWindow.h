@@ -1,0 +1,22 @@
+#pragma once
+// A window that shows one read-only text under an accessible name, so that a screen reader finds it
+// and reads it out, with a button that closes it. Closing only hides it.
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class TextWindow : public QWidget {
+public:
+    // name: the window's name; textName: the accessible name of its text.
+    TextWindow(const char* name, const QString& title, const QString& textName, const QString& text, QSize outer);
+
+    // Shows the window, bringing it to the front when it is already shown.
+    void ShowWindow();
+
+    QPlainTextEdit* Text;
+    QPushButton* CloseButton;
+};
