@@ -13,6 +13,7 @@
 #include "MessageRendering.h"
 #include "desktop/Command.h"
 #include "picture/QtPicture.h"
+#include "widgets/ModalShowing.h"
 #include "widgets/WindowSetUp.h"
 
 namespace {
@@ -182,8 +183,8 @@ void TfrmMsgEditor::ShowModal()
 {
     if (modalLoop_)
         return;
-    hide();  // modality changes only while the window is hidden
-    setWindowModality(Qt::ApplicationModal);
+    hide();  // kind and modality change only while the window is hidden
+    const ModalShowing showing(*this);
     QEventLoop loop;
     modalLoop_ = &loop;
     ShowWindow();
@@ -191,7 +192,6 @@ void TfrmMsgEditor::ShowModal()
         loop.exec();
     modalLoop_ = nullptr;
     hide();
-    setWindowModality(Qt::NonModal);
 }
 
 Picture TfrmMsgEditor::MessagePictureOn(const QColor& background) const

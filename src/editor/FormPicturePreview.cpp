@@ -30,6 +30,7 @@
 #include "exchange/PictureFiles.h"
 #include "picture/Primitives.h"
 #include "picture/QtPicture.h"
+#include "widgets/ModalShowing.h"
 
 TfrmpicturePreview::TfrmpicturePreview(BoardServices& services, QWidget* parent)
     // A title bar without border icons: no system menu, no minimise, maximise or close button. As a
@@ -221,7 +222,7 @@ void TfrmpicturePreview::ClearDisplayedPicture()
 
 void TfrmpicturePreview::ShowModal()
 {
-    setWindowModality(Qt::ApplicationModal);
+    const ModalShowing showing(*this);
     show();
     raise();
     activateWindow();
