@@ -619,12 +619,14 @@ QWidget* TfrmpicturePreview::BuildBlendPanel()
     Label8->setFont(labelFont);
     spinedit1 = new QSpinBox(panel);
     spinedit1->setObjectName("spinedit1");
+    spinedit1->setAccessibleName("Blend %");
     spinedit1->setRange(0, 100);
     spinedit1->setValue(60);
     spinedit1->setFont(small);
     btnok2 = new QPushButton("Ok", panel);
     Edit1 = new QLineEdit("Hello world", panel);
     Edit1->setObjectName("Edit1");
+    Edit1->setAccessibleName("Text");
     Edit1->setFont(small);
     Edit1->setFixedWidth(389);
     row->addWidget(Label8);
