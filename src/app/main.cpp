@@ -8,6 +8,7 @@
 #include "Windows.h"
 #include "desktop/FontSubstitutes.h"
 #include "desktop/QtDesktop.h"
+#include "desktop/QuitOnSignals.h"
 #include "picture/QtPicture.h"
 
 namespace {
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     if (argc > 1 && AnsweredOnTheTerminal(argv[1]))
         return 0;
     QApplication application(argc, argv);
+    QuitOnTerminationSignals();
     QApplication::setApplicationName("jigsaw");
     SubstituteProgramFaces();
     QApplication::setApplicationVersion(JIGSAW_VERSION);

@@ -27,6 +27,7 @@
 
 #include "QtPrinter.h"
 #include "ScreenshotPortal.h"
+#include "picture/Picture.h"
 
 namespace {
 
@@ -265,7 +266,16 @@ QImage QtDesktop::ClipboardImage()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasImage())
         return {};
-    return qvariant_cast<QImage>(data->imageData());
+    // Qt's readers refuse a picture over 128 MB of memory (an 8000 x 6000 photo): the clipboard is
+    // read up to the program's own size limit, at the widest pixels Qt decodes into (16 bits a
+    // channel). A larger picture is then refused with a sentence when it becomes a picture.
+    const int ownLimit = int(Picture::MaxPixels * 8 / (1024 * 1024));
+    const int kept = QImageReader::allocationLimit();  // in MB; 0 for none
+    if (kept != 0 && kept < ownLimit)
+        QImageReader::setAllocationLimit(ownLimit);
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    QImageReader::setAllocationLimit(kept);
+    return image;
 }
 
 void QtDesktop::PutClipboardImage(const QImage& image)

@@ -1,25 +1,48 @@
 #include "FormMsgEditor.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include "MessageRendering.h"
 #include "desktop/Command.h"
 #include "picture/QtPicture.h"
+#include "widgets/ModalShowing.h"
 #include "widgets/WindowSetUp.h"
 
 namespace {
 
 // Marks what the message editor itself copied: its pictures are named in the text and held by the
-// control, so the text is pasted as it is.
+// control, so the text is pasted as it is. The data lists the names of the pictures, one a line.
 const char* const OwnCopyFormat = "application/x-jigsaw-message";
+
+// The names of the pictures in the document, in its order.
+QStringList PictureNamesIn(const QTextDocument& document)
+{
+    QStringList names;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator part = block.begin(); !part.atEnd(); ++part) {
+            const QTextCharFormat format = part.fragment().charFormat();
+            if (format.isImageFormat())
+                names << format.toImageFormat().name();
+        }
+    return names;
+}
+
+QStringList PictureNamesOf(const QMimeData& ownCopy)
+{
+    return QString::fromUtf8(ownCopy.data(OwnCopyFormat)).split('\n', Qt::SkipEmptyParts);
+}
 
 }  // namespace
 
@@ -30,7 +53,10 @@ QString MessageFontFamily()
 
 // ---- MessageEdit ----
 
-MessageEdit::MessageEdit(QWidget* parent) : QTextEdit(parent) {}
+MessageEdit::MessageEdit(QWidget* parent) : QTextEdit(parent)
+{
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MessageEdit::ForgetUnusedPictures);
+}
 
 void MessageEdit::InsertPicture(const QImage& picture)
 {
@@ -41,6 +67,22 @@ void MessageEdit::InsertPicture(const QImage& picture)
     format.setName(name.toString());
     textCursor().insertImage(format);
     ensureCursorVisible();
+}
+
+void MessageEdit::ClearMessage()
+{
+    clear();
+    ForgetUnusedPictures();
+}
+
+void MessageEdit::ForgetUnusedPictures()
+{
+    QStringList used = PictureNamesIn(*document());
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    if (clipboard && clipboard->hasFormat(OwnCopyFormat))
+        used += PictureNamesOf(*clipboard);
+    for (auto held = pictures_.begin(); held != pictures_.end();)
+        held = used.contains(held.key().toString()) ? std::next(held) : pictures_.erase(held);
 }
 
 QVariant MessageEdit::loadResource(int type, const QUrl& name)
@@ -60,7 +102,12 @@ bool MessageEdit::canInsertFromMimeData(const QMimeData* source) const
 
 void MessageEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (!source->hasFormat(OwnCopyFormat) && source->hasImage()) {
+    if (source->hasFormat(OwnCopyFormat)) {
+        // The document holds its pictures itself again, for its undo too.
+        for (const QString& name : PictureNamesOf(*source))
+            if (const auto held = pictures_.constFind(QUrl(name)); held != pictures_.constEnd())
+                document()->addResource(QTextDocument::ImageResource, held.key(), *held);
+    } else if (source->hasImage()) {
         const QImage picture = qvariant_cast<QImage>(source->imageData());
         if (!picture.isNull()) {
             InsertPicture(picture);
@@ -72,8 +119,16 @@ void MessageEdit::insertFromMimeData(const QMimeData* source)
 
 QMimeData* MessageEdit::createMimeDataFromSelection() const
 {
-    QMimeData* data = QTextEdit::createMimeDataFromSelection();
-    data->setData(OwnCopyFormat, QByteArray("1"));
+    // Qt's own copy names its formats only once one of its texts has been read, so that a picture
+    // added to it would not be offered to other programs before: every format is filled in here.
+    const QTextDocumentFragment selection = textCursor().selection();
+    auto* data = new QMimeData;
+    data->setHtml(selection.toHtml());
+    data->setText(selection.toPlainText());
+    data->setData("text/markdown", selection.toMarkdown().toUtf8());
+    QTextDocument copied;
+    QTextCursor(&copied).insertFragment(selection);
+    data->setData(OwnCopyFormat, PictureNamesIn(copied).join('\n').toUtf8());
     // A lone picture also goes as a picture, for other programs.
     const QTextCursor cursor = textCursor();
     if (cursor.selectionEnd() - cursor.selectionStart() == 1) {
@@ -182,8 +237,8 @@ void TfrmMsgEditor::ShowModal()
 {
     if (modalLoop_)
         return;
-    hide();  // modality changes only while the window is hidden
-    setWindowModality(Qt::ApplicationModal);
+    hide();  // kind and modality change only while the window is hidden
+    const ModalShowing showing(*this);
     QEventLoop loop;
     modalLoop_ = &loop;
     ShowWindow();
@@ -191,7 +246,6 @@ void TfrmMsgEditor::ShowModal()
         loop.exec();
     modalLoop_ = nullptr;
     hide();
-    setWindowModality(Qt::NonModal);
 }
 
 Picture TfrmMsgEditor::MessagePictureOn(const QColor& background) const
@@ -284,7 +338,7 @@ void TfrmMsgEditor::Paste1Click()
 
 void TfrmMsgEditor::Clear1Click()
 {
-    RichEditMsg->clear();
+    RichEditMsg->ClearMessage();
 }
 
 void TfrmMsgEditor::Showmsg1Click()

@@ -17,9 +17,10 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 
-// The rich-text control of the message. It holds the pictures of the message itself, so that a
-// picture stays available to the document after "Clear" and to what was copied from it; a picture
-// pasted from elsewhere is embedded in the message instead of being dropped.
+// The rich-text control of the message. It holds the pictures that the message or the clipboard
+// still names, so that what was copied from the message brings its pictures back also after
+// "Clear", and lets go of the others; a picture pasted from elsewhere is embedded in the message
+// instead of being dropped.
 class MessageEdit : public QTextEdit {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ public:
 
     // Embeds the picture in the message at the caret.
     void InsertPicture(const QImage& picture);
+    // Empties the message and lets go of the pictures that only it used.
+    void ClearMessage();
     // The pictures the control holds, by their names in the document.
     int HeldPictureCount() const { return int(pictures_.size()); }
 
@@ -37,6 +40,9 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    // Keeps the pictures that the message or the program's own copy on the clipboard names.
+    void ForgetUnusedPictures();
+
     QHash<QUrl, QImage> pictures_;
     int nextPicture_ = 1;
 };

@@ -30,6 +30,7 @@
 #include "exchange/PictureFiles.h"
 #include "picture/Primitives.h"
 #include "picture/QtPicture.h"
+#include "widgets/ModalShowing.h"
 
 TfrmpicturePreview::TfrmpicturePreview(BoardServices& services, QWidget* parent)
     // A title bar without border icons: no system menu, no minimise, maximise or close button. As a
@@ -221,7 +222,7 @@ void TfrmpicturePreview::ClearDisplayedPicture()
 
 void TfrmpicturePreview::ShowModal()
 {
-    setWindowModality(Qt::ApplicationModal);
+    const ModalShowing showing(*this);
     show();
     raise();
     activateWindow();
@@ -625,12 +626,14 @@ QWidget* TfrmpicturePreview::BuildBlendPanel()
     Label8->setFont(labelFont);
     spinedit1 = new QSpinBox(panel);
     spinedit1->setObjectName("spinedit1");
+    spinedit1->setAccessibleName("Blend %");
     spinedit1->setRange(0, 100);
     spinedit1->setValue(60);
     spinedit1->setFont(small);
     btnok2 = new QPushButton("Ok", panel);
     Edit1 = new QLineEdit("Hello world", panel);
     Edit1->setObjectName("Edit1");
+    Edit1->setAccessibleName("Text");
     Edit1->setFont(small);
     Edit1->setFixedWidth(389);
     row->addWidget(Label8);

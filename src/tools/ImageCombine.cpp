@@ -14,6 +14,25 @@
 #include "exchange/PictureFiles.h"
 #include "picture/Primitives.h"
 
+namespace {
+
+// Every temporary file that a list still holds, so that a program ended by exit() before the lists'
+// own end (the display connection lost) deletes them too. Never destroyed: a list may end after the
+// other statics.
+std::vector<std::string>& FilesDeletedAtExit()
+{
+    static auto* files = [] {
+        std::atexit([] {
+            for (const std::string& path : FilesDeletedAtExit())
+                std::remove(path.c_str());
+        });
+        return new std::vector<std::string>;
+    }();
+    return *files;
+}
+
+}  // namespace
+
 std::string TempFileList::NewTempFileName()
 {
     std::error_code failure;
@@ -27,6 +46,7 @@ std::string TempFileList::NewTempFileName()
         throw PictureFileError("No temporary file can be made for the clipboard picture in \"" + folder.string() +
                                "\": " + std::strerror(errno) + ".");
     ::close(fd);
+    FilesDeletedAtExit().push_back(path);
     paths_.push_back(path);
     return path;
 }
@@ -38,8 +58,11 @@ bool TempFileList::Contains(const std::string& path) const
 
 void TempFileList::Clear()
 {
-    for (const std::string& path : paths_)
+    std::vector<std::string>& atExit = FilesDeletedAtExit();
+    for (const std::string& path : paths_) {
         std::remove(path.c_str());
+        atExit.erase(std::remove(atExit.begin(), atExit.end(), path), atExit.end());
+    }
     paths_.clear();
 }
 

@@ -13,7 +13,7 @@
 
 // The files made for clipboard pictures. Each is a new file in the system's temporary folder, named
 // with the prefix "JIG" and readable by its owner alone. Clear and the end of the list's life delete
-// them all; a file already gone is no error.
+// them all, and so does a program ended by exit() while the list lives; a file already gone is no error.
 class TempFileList {
 public:
     TempFileList() = default;

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -142,6 +143,30 @@ TEST_F(EditorCommands, TheFrameHasNoBorderIconsAndACaptureRetitlesTheEditor)
         editor.OK1Click();
     });
     EXPECT_EQ(frmMain.Board.PuzzlePicture.Width(), 300);
+}
+
+TEST_F(EditorCommands, TheModalEditorIsItsOwnersDialogAndAMinimisedEditorComesBackWithItsOwner)
+{
+    frmMain.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frmMain));
+    InEditorOn(WritePicture(Pattern(60, 40), "good.bmp"), [&] {
+        ASSERT_NE(editor.windowHandle(), nullptr);
+        EXPECT_EQ(editor.windowHandle()->transientParent(), frmMain.windowHandle());
+        // Minimised by the window manager, it takes the board that it blocks along.
+        editor.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(frmMain.isMinimized());
+        // The board brought back brings the editor back.
+        frmMain.setWindowState(Qt::WindowNoState);
+        EXPECT_FALSE(editor.isMinimized());
+        EXPECT_TRUE(editor.isVisible());
+        // Hidden into the tray on purpose, it stays there.
+        Entry("mnuRepeat")->trigger();
+        frmMain.setWindowState(Qt::WindowMinimized);
+        frmMain.setWindowState(Qt::WindowNoState);
+        EXPECT_FALSE(editor.isVisible());
+        editor.Exit1Click();
+    });
+    EXPECT_FALSE(editor.isModal());
 }
 
 TEST_F(EditorCommands, ZoomsResizesAndStampsAreUndoneAndRedoneByTheirKeys)

@@ -234,6 +234,60 @@ TEST_F(MessageEditorWindow, InsertedPictureIsInTheMessageOnTheClipboardAndSurviv
     EXPECT_EQ(CountOf(msgEditor.MessagePictureOn(Qt::white), other), 8 * 6);
 }
 
+TEST_F(MessageEditorWindow, ALonePictureCopiedIsOfferedAsAPictureAtOnce)
+{
+    const QColor colour(90, 10, 200);
+    msgEditor.ShowWindow();
+    Write("ab");
+    desktop.openFiles = {PictureFile(colour)};
+    Run("InsertPicture1");
+    QTextCursor cursor = msgEditor.RichEditMsg->textCursor();
+    cursor.setPosition(2);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    msgEditor.RichEditMsg->setTextCursor(cursor);
+    Run("Copy1");
+    // What other programs are offered, before anything of it has been read.
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->formats().contains("application/x-qt-image")) << copied->formats().join(" ").toStdString();
+    EXPECT_EQ(CountOf(PictureFromImage(qvariant_cast<QImage>(copied->imageData())), colour), 30 * 20);
+    EXPECT_TRUE(copied->formats().contains("text/html"));
+}
+
+TEST_F(MessageEditorWindow, ClearLetsGoOfThePicturesThatNeitherTheMessageNorTheClipboardUses)
+{
+    msgEditor.ShowWindow();
+    const QString file = PictureFile(Qt::red);
+    desktop.openFiles = {file, file, file};
+    for (int i = 0; i < 3; ++i)
+        Run("InsertPicture1");
+    QTextDocument& document = *msgEditor.RichEditMsg->document();
+    const QTextCharFormat first = document.begin().begin().fragment().charFormat();
+    ASSERT_TRUE(first.isImageFormat());
+    QImage firstPicture = qvariant_cast<QImage>(
+        document.resource(QTextDocument::ImageResource, QUrl(first.toImageFormat().name())));
+    ASSERT_FALSE(firstPicture.isNull());
+    EXPECT_FALSE(firstPicture.isDetached()) << "the editor holds the picture";
+
+    // The clipboard holds the last picture inserted, as a picture of its own.
+    Run("Clear1");
+    EXPECT_EQ(msgEditor.RichEditMsg->HeldPictureCount(), 0);
+    EXPECT_TRUE(firstPicture.isDetached()) << "the editor still holds the first picture";
+
+    // What was copied keeps its pictures for a paste after "Clear", until the clipboard takes other data.
+    desktop.openFiles = {file};
+    Run("InsertPicture1");
+    SelectAll();
+    Run("Copy1");
+    Run("Clear1");
+    EXPECT_EQ(msgEditor.RichEditMsg->HeldPictureCount(), 1);
+    Run("Paste1");
+    EXPECT_EQ(CountOf(msgEditor.MessagePictureOn(Qt::white), Qt::red), 30 * 20);
+    QApplication::clipboard()->setText("other");
+    Run("Clear1");
+    EXPECT_EQ(msgEditor.RichEditMsg->HeldPictureCount(), 0);
+}
+
 TEST_F(MessageEditorWindow, UnreadablePictureFileInsertsNothingAndKeepsTheClipboard)
 {
     msgEditor.ShowWindow();

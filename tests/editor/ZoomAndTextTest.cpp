@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QLayout>
 #include <QLineEdit>
@@ -177,4 +178,17 @@ TEST_F(EditorTools, EmptyTextStampsNothing)
     editor.scbox->viewport()->grab();
     QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, {10, 10});
     EXPECT_TRUE(editor.PreviewPicture == Filled(100, 100, {5, 5, 5}));
+}
+
+TEST_F(EditorTools, TheBlendPanelsFieldsAreReadOutByTheirCaptions)
+{
+    Hold(Filled(200, 100, {0, 0, 0}));
+    Trigger("mnuBlendtext");
+    const std::pair<QWidget*, QString> fields[] = {{editor.spinedit1, "Blend %"}, {editor.Edit1, "Text"}};
+    for (const auto& [field, name] : fields) {
+        ASSERT_TRUE(field->isVisible());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), name) << field->objectName().toStdString();
+    }
 }

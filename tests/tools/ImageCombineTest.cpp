@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -181,6 +182,21 @@ TEST_F(ImageCombineTest, TheOwnersEndDeletesItsTemporaryFiles)
         fs::remove(paths[0]);
     }
     EXPECT_FALSE(fs::exists(paths[1]));
+    EXPECT_TRUE(fs::is_empty(tempFolder));
+}
+
+// The display's loss ends the program through exit(), past the owners' ends.
+TEST_F(ImageCombineTest, AProgramEndedByExitDeletesTheTemporaryFilesStillListed)
+{
+    EXPECT_EXIT(
+        {
+            static ImageCombine* combine = new ImageCombine;  // never ended
+            combine->InsertClipboardPicture(1, 1, Traceable(8, 8));
+            combine->InsertClipboardPicture(2, 1, Traceable(9, 9));
+            if (std::distance(fs::directory_iterator(tempFolder), fs::directory_iterator()) == 2)
+                std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
     EXPECT_TRUE(fs::is_empty(tempFolder));
 }
 

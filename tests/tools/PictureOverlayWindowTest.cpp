@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "editor/FormMsgEditor.h"
 #include "picture/Primitives.h"
@@ -292,4 +294,41 @@ TEST_F(OverlayWindow, OverlayFromAFileComesThroughThePictureEditor)
     EXPECT_TRUE(overlay.OverlayPicture == Traceable(24, 18));
     EXPECT_TRUE(overlay.IsPlacing());
     EXPECT_TRUE(Shown() == Expected({0, 0, 0, 0, false, WhitePixel}));
+}
+
+// The overlay stays on top of other windows; the editors it opens are its dialogs, which the window
+// manager keeps above it.
+TEST_F(OverlayWindow, ThePictureAndMessageEditorsItOpensAreItsDialogs)
+{
+    frmMain.findChild<QAction*>("menuPictureOverlay")->trigger();
+    const auto activate = [this] {
+        overlay.activateWindow();
+        return QTest::qWaitForWindowActive(&overlay);
+    };
+    ASSERT_TRUE(activate());
+    const QString file = folder.filePath("overlay.bmp");
+    ASSERT_TRUE(ImageCopyOf(Traceable(24, 18)).save(file));
+    desktop.openFiles = {file};
+    QWindow* editorOwner = nullptr;
+    WhileEditorIsModal([&] {
+        editorOwner = editor.windowHandle()->transientParent();
+        editor.OK1Click();
+    });
+    Run("FromFile1");
+    EXPECT_EQ(editorOwner, overlay.windowHandle());
+
+    ASSERT_TRUE(activate());
+    TfrmMsgEditor& message = windows.frmMsgEditor;
+    QWindow* messageOwner = nullptr;
+    Qt::WindowType kind = Qt::Widget;
+    QTimer::singleShot(0, &message, [&] {
+        messageOwner = message.windowHandle()->transientParent();
+        kind = message.windowType();
+        message.Exit1Click();
+    });
+    Run("showEditormenu");
+    EXPECT_EQ(messageOwner, overlay.windowHandle());
+    EXPECT_EQ(kind, Qt::Dialog);
+    // Opened from the board afterwards, it is a window of its own beside the board again.
+    EXPECT_EQ(message.windowType(), Qt::Window);
 }
