@@ -438,8 +438,13 @@ BENCHMARK_CAPTURE(BM_WebpDecode, Lossless, true)->UseManualTime()->Unit(benchmar
 // A JPEG segment: marker, length, contents.
 std::vector<unsigned char> JpegSegment(int marker, const std::string& header, const std::vector<unsigned char>& data)
 {
-    std::vector<unsigned char> b{0xFF, std::uint8_t(marker), std::uint8_t((2 + header.size() + data.size()) >> 8),
-                                 std::uint8_t(2 + header.size() + data.size())};
+    const std::size_t length = 2 + header.size() + data.size();
+    std::vector<unsigned char> b;
+    b.reserve(2 + length);
+    b.push_back(0xFF);
+    b.push_back(std::uint8_t(marker));
+    b.push_back(std::uint8_t(length >> 8));
+    b.push_back(std::uint8_t(length));
     b.insert(b.end(), header.begin(), header.end());
     b.insert(b.end(), data.begin(), data.end());
     return b;

@@ -72,7 +72,9 @@ Bytes ExifWithOrientation(int orientation, bool bigEndian = false)
 {
     Bytes b;
     auto put = [&](std::uint32_t v, int size) { bigEndian ? PutBe(b, v, size) : PutLe(b, v, size); };
-    b.insert(b.end(), bigEndian ? std::initializer_list<unsigned char>{'M', 'M'} : std::initializer_list<unsigned char>{'I', 'I'});
+    const unsigned char order = bigEndian ? 'M' : 'I';
+    b.push_back(order);
+    b.push_back(order);
     put(42, 2);
     put(8, 4);       // the first directory follows the header
     put(1, 2);       // one entry
