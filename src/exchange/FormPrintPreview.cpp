@@ -27,6 +27,8 @@ namespace {
 
 constexpr int PanelHeight = 33;
 const QColor PanelGreen{0, 255, 0};
+// The status bar's last panel, as designed; it grows to say that the print is larger than the preview.
+constexpr int SparePanelWidth = 50;
 // The window as designed, before a board is shown in it.
 constexpr QSize DesignedClientSize{478, 356};
 
@@ -203,10 +205,18 @@ void TfrmprintPreview::FormResize()
         StatusPanels[1]->setText(
             Text(PrintedSizeText(PrintImage->width(), PrintImage->height(), printer, ScreenPixelsPerInch())));
         StatusPanels[1]->setToolTip({});
+        // A printer coarser than the screen prints larger than the preview: the spare panel says so,
+        // wide enough for its sentence.
+        const QString larger = Text(PrintLargerThanPreviewText(printer, ScreenPixelsPerInch()));
+        StatusPanels[2]->setText(larger);
+        StatusPanels[2]->setToolTip(larger);
+        StatusPanels[2]->setFixedWidth(std::max(SparePanelWidth, StatusPanels[2]->sizeHint().width()));
     } catch (const PrinterError& e) {
         // Without a printer there is no printed size to tell; the preview and "Save" still serve.
         StatusPanels[1]->clear();
         StatusPanels[1]->setToolTip(QString::fromUtf8(e.what()));
+        StatusPanels[2]->clear();
+        StatusPanels[2]->setToolTip({});
     }
 }
 
@@ -219,11 +229,21 @@ void TfrmprintPreview::Print1Click()
     StatusPanels[0]->setText(Text(PrinterResolutionText(resolution)));
     const float left = MarginInches(edtleftmargin->text().toStdString());
     const float top = MarginInches(edttopmargin->text().toStdString());
+    const PictureRect target = PrintTargetRectangle(PrintImage->width(), PrintImage->height(), left, top,
+                                                    resolution, ScreenPixelsPerInch());
+    // Margins that put the whole picture off the paper would print a blank page: said instead.
+    const PrinterPage page = printer.Page();
+    const QRect printable = page.printable;
+    const std::string offPage =
+        PictureOffPageText(target, {printable.left(), printable.top(), printable.width(), printable.height()},
+                           page.paper.width(), page.paper.height(), resolution);
+    if (!offPage.empty()) {
+        services_.desktop.ShowMessage(this, Text(offPage));
+        return;
+    }
     // Composed anew: the board as it is arranged now, which may differ from the picture shown. A large
     // board makes a large picture, so it lives only as long as the job.
     Picture composed = services_.ComposedBoard(PrintWithLines);
-    const PictureRect target = PrintTargetRectangle(PrintImage->width(), PrintImage->height(), left, top,
-                                                    resolution, ScreenPixelsPerInch());
     printer.PrintStretched(ImageOf(composed), QRect(target.left, target.top, target.width, target.height));
 }
 

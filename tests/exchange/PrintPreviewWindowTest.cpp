@@ -230,6 +230,54 @@ TEST_F(PrintPreviewWindow, PrintsThePictureAreaAtThePrinterToScreenRatioFromTheM
     EXPECT_TRUE(desktop.printer.setupAnswers.empty());
 }
 
+TEST_F(PrintPreviewWindow, APrinterCoarserThanTheScreenPrintsLargerAndTheStatusBarSaysSo)
+{
+    desktop.printer.resolution = {90, 90};
+    preview.ScreenResolution = 96;
+    OpenWithPictureArea({478, 304});
+    EXPECT_EQ(PrintedSize(), "print size=5.31111111111111  3.37777777777778  inches");
+    QLabel* note = preview.StatusPanels[2];
+    EXPECT_EQ(note->text(), "The print is larger than the preview: the printer's 90 dpi are fewer than the screen's 96.");
+    EXPECT_GE(note->width(), note->sizeHint().width());
+    Print();
+    ASSERT_EQ(desktop.printer.jobs.size(), 1);
+    EXPECT_EQ(desktop.printer.jobs[0].target, QRect(0, 0, 478, 304));
+
+    // A printer as fine as the screen or finer prints no larger: the note goes.
+    desktop.printer.resolution = {600, 600};
+    preview.ScrollBar->setValue(30);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(note->text().isEmpty());
+}
+
+TEST_F(PrintPreviewWindow, MarginsThatPutThePictureOffThePageAreSaidAndNothingIsPrinted)
+{
+    // The scripted paper: A4 at 600 dpi, printable from 100 printer pixels in.
+    preview.ScreenResolution = 96;
+    OpenWithPictureArea({200, 100});
+    const struct {
+        const char* left;
+        const char* top;
+        const char* said;  // nothing said: printed
+    } cases[] = {
+        {"9", "0", "The margins put the picture off the page: it would start 9.17 inches from the left edge of a "
+                   "page 8.27 inches wide. Nothing was printed."},
+        {"0", "-3", "The margins put the picture off the page: it would end 1.83 inches above the page. Nothing "
+                    "was printed."},
+        {"-2", "0", nullptr},  // partly on the paper
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << " / " << c.top);
+        desktop.messages.clear();
+        desktop.printer.jobs.clear();
+        preview.edtleftmargin->setText(c.left);
+        preview.edttopmargin->setText(c.top);
+        Print();
+        EXPECT_EQ(desktop.messages, c.said ? QStringList({c.said}) : QStringList());
+        EXPECT_EQ(desktop.printer.jobs.size(), c.said ? 0 : 1);
+    }
+}
+
 TEST_F(PrintPreviewWindow, MarginsAreReadWithADecimalPointWhateverTheLocale)
 {
     const QLocale before;
