@@ -263,20 +263,9 @@ void TfrmprintPreview::mnuSaveimgClick()
     SavePictureDialog& dialog = services_.savePictureDialog;
     if (!dialog.Execute(this))
         return;
-    QString name = dialog.FileName();
-    // This command always writes JPEG data. A name that ends in another picture kind's extension
-    // would leave a file whose name denies its content (and that the bitmap, GIF, PNG or WebP reader
-    // would refuse), so such a name gets ".jpg" appended; any other name is kept as it is.
-    switch (PictureFileKind(QFile::encodeName(name).toStdString())) {
-    case PictureFileBitmap:
-    case PictureFileGif:
-    case PictureFilePng:
-    case PictureFileWebp:
-        name += ".jpg";
-        break;
-    default:
-        break;
-    }
+    // JPEG data under exactly the name chosen, whatever its extension: the dialog asked before
+    // replacing that file, and no other file may be touched.
+    const QString name = dialog.FileName();
     const Picture composed = services_.ComposedBoard(PrintWithLines);
     WriteJpegFile(composed, QFile::encodeName(name).toStdString(), JpegScan::Sequential);
     services_.desktop.ShowMessage(this, name + "  was saved successfully");

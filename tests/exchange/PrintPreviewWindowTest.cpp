@@ -418,33 +418,22 @@ TEST_F(PrintPreviewWindow, SaveWritesTheBoardAsASequentialQuality100Jpeg)
     BoardEntry("WLinesmenu")->trigger();
     const Picture composed = frmMain.Services().ComposedBoard(true);
 
-    const struct {
-        const char* chosen;
-        const char* written;  // a name of another picture kind gets ".jpg", so that it does not lie
-    } cases[] = {
-        {"board.jpg", "board.jpg"},
-        {"board.JPEG", "board.JPEG"},
-        {"board.bmp", "board.bmp.jpg"},
-        {"board.GIF", "board.GIF.jpg"},
-        {"board.png", "board.png.jpg"},
-        {"board.webp", "board.webp.jpg"},
-        {"board.txt", "board.txt"},
-        {"board", "board"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.chosen);
+    // JPEG data under exactly the name chosen, whatever kind the name is of. The dialog asked about
+    // replacing that name and no other: a file that the name with ".jpg" added would be is kept.
+    const std::vector<unsigned char> bystander = {'k', 'e', 'e', 'p'};
+    for (const char* name : {"board.bmp.jpg", "board.png.jpg"})
+        WriteBytes(folder / name, bystander);
+    for (const char* chosen : {"board.jpg", "board.JPEG", "board.bmp", "board.GIF", "board.png", "board.webp",
+                               "board.txt", "board"}) {
+        SCOPED_TRACE(chosen);
         desktop.messages.clear();
-        const QString chosen = QString::fromStdString(folder / c.chosen);
-        const QString written = QString::fromStdString(folder / c.written);
-        desktop.saveFiles = {chosen};
+        const QString written = QString::fromStdString(folder / chosen);
+        desktop.saveFiles = {written};
         preview.mnuSaveimg->trigger();
 
         EXPECT_EQ(desktop.messages, QStringList({written + "  was saved successfully"}));
-        EXPECT_EQ(windows.frmMain.Services().savePictureDialog.FileName(), chosen);
+        EXPECT_EQ(windows.frmMain.Services().savePictureDialog.FileName(), written);
         EXPECT_EQ(desktop.fileDialogsShown.last().filters.first().text, "JPEG File(*.JPG)");
-        if (chosen != written) {
-            EXPECT_FALSE(std::filesystem::exists(chosen.toStdString()));
-        }
         const std::vector<unsigned char> bytes = ReadBytes(written.toStdString());
         const JpegHeader header = ReadJpegHeader(bytes);
         EXPECT_EQ(header.frameMarkers, std::vector<int>({0xC0}));
@@ -452,12 +441,15 @@ TEST_F(PrintPreviewWindow, SaveWritesTheBoardAsASequentialQuality100Jpeg)
         EXPECT_EQ(std::count(header.quantisation.begin(), header.quantisation.end(), 1), 128);
         // The board as arranged, encoded at quality 100 with the default 4:2:0 chroma sampling, which
         // is what costs a picture with one-pixel lines most of its exactness.
-        const Picture back = DecodeJpeg(bytes.data(), bytes.size(), c.written);
+        const Picture back = DecodeJpeg(bytes.data(), bytes.size(), chosen);
         ASSERT_EQ(back.Width(), composed.Width());
         ASSERT_EQ(back.Height(), composed.Height());
-        EXPECT_TRUE(bytes == EncodeJpeg(composed, JpegScan::Sequential, c.written));
+        EXPECT_TRUE(bytes == EncodeJpeg(composed, JpegScan::Sequential, chosen));
         EXPECT_GT(Psnr(back, composed), 24);
     }
+
+    for (const char* name : {"board.bmp.jpg", "board.png.jpg"})
+        EXPECT_EQ(ReadBytes(folder / name), bystander) << name;
 
     // Cancelled: nothing is written and nothing said.
     desktop.messages.clear();
