@@ -31,6 +31,12 @@ struct PrinterPage {
     friend bool operator==(const PrinterPage&, const PrinterPage&) = default;
 };
 
+// Why the setup dialog is shown: to print now, or only to choose the printer and paper.
+enum class PrinterDialogPurpose { Print, Setup };
+// The setup dialog's title and confirming button when it is shown only for setting up.
+inline const char* const PrinterSetupTitle = "Printer setup";
+inline const char* const PrinterSetupConfirm = "OK";
+
 class Printer {
 public:
     virtual ~Printer() = default;
@@ -40,8 +46,9 @@ public:
     virtual bool IsAvailable() = 0;
 
     // The printer setup dialog (printer, paper, orientation): true when the user confirms it. The
-    // choices apply to the next resolution, page and job.
-    virtual bool RunSetupDialog(QWidget* parent) = 0;
+    // choices apply to the next resolution, page and job. Before a print it is titled and confirmed
+    // as printing; on its own it is titled and confirmed as setting up, since nothing is printed then.
+    virtual bool RunSetupDialog(QWidget* parent, PrinterDialogPurpose purpose) = 0;
 
     // The current printer's resolution, asked of the service each time.
     virtual PrinterResolution Resolution() = 0;

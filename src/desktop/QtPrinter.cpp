@@ -1,6 +1,8 @@
 #include "QtPrinter.h"
 
+#include <QAbstractButton>
 #include <QAbstractPrintDialog>
+#include <QDialogButtonBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -66,14 +68,26 @@ QPrinter& QtPrinter::Current()
     return *printer_;
 }
 
-bool QtPrinter::RunSetupDialog(QWidget* parent)
+void DressPrinterDialog(QPrintDialog& dialog, PrinterDialogPurpose purpose)
 {
-    QPrinter& printer = Current();
-    QPrintDialog dialog(&printer, parent);
     // One page of one picture: there are no pages or selections to choose from.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (purpose != PrinterDialogPurpose::Setup)
+        return;
+    dialog.setWindowTitle(PrinterSetupTitle);
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                button->setText(PrinterSetupConfirm);
+}
+
+bool QtPrinter::RunSetupDialog(QWidget* parent, PrinterDialogPurpose purpose)
+{
+    QPrinter& printer = Current();
+    QPrintDialog dialog(&printer, parent);
+    DressPrinterDialog(dialog, purpose);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     UsePrintersResolution(printer);

@@ -223,7 +223,7 @@ void TfrmprintPreview::FormResize()
 void TfrmprintPreview::Print1Click()
 {
     Printer& printer = services_.desktop.ThePrinter();
-    if (!printer.RunSetupDialog(this))
+    if (!printer.RunSetupDialog(this, PrinterDialogPurpose::Print))
         return;
     const PrinterResolution resolution = printer.Resolution();
     StatusPanels[0]->setText(Text(PrinterResolutionText(resolution)));
@@ -250,7 +250,7 @@ void TfrmprintPreview::Print1Click()
 void TfrmprintPreview::Setup1Click()
 {
     // The choices hold for the next print and the next size display.
-    services_.desktop.ThePrinter().RunSetupDialog(this);
+    services_.desktop.ThePrinter().RunSetupDialog(this, PrinterDialogPurpose::Setup);
 }
 
 void TfrmprintPreview::PicturestretchClick()

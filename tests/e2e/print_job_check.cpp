@@ -62,7 +62,7 @@ void CheckNoPrinter()
         Require(QString(e.what()) == NoPrinterMessage, QString("Unexpected message: ") + e.what());
     }
     try {
-        printer.RunSetupDialog(nullptr);
+        printer.RunSetupDialog(nullptr, PrinterDialogPurpose::Setup);
         Require(false, "The setup dialog ran without a printer.");
     } catch (const PrinterError&) {
     }

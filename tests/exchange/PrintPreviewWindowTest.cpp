@@ -3,16 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include "ExchangeTestSupport.h"
+#include "desktop/QtPrinter.h"
 #include "exchange/FormPrintPreview.h"
 #include "exchange/JpegCodec.h"
 #include "picture/QtPicture.h"
@@ -319,6 +325,8 @@ TEST_F(PrintPreviewWindow, SetupStretchAndACancelledPrinterDialogPrintNothing)
     preview.Setup1->trigger();
     preview.Setup1->trigger();
     EXPECT_EQ(desktop.printer.setupDialogsShown, 3);
+    EXPECT_EQ(desktop.printer.dialogPurposes,
+              QList({PrinterDialogPurpose::Print, PrinterDialogPurpose::Setup, PrinterDialogPurpose::Setup}));
     EXPECT_TRUE(desktop.printer.jobs.isEmpty());
     EXPECT_TRUE(preview.StatusPanels[0]->text().isEmpty());
 
@@ -382,6 +390,41 @@ TEST_F(PrintPreviewWindow, AFailedJobShowsTheServicesSentenceAndTheNextPrintWork
     ASSERT_EQ(desktop.printer.jobs.size(), 2);
     EXPECT_TRUE(desktop.printer.jobs[0].failed);
     EXPECT_FALSE(desktop.printer.jobs[1].failed);
+}
+
+// The real dialog as "Setup" and "Print" show it: only the one that prints says "Print".
+TEST(PrinterSetupDialog, IsTitledAndConfirmedForWhatItDoes)
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const struct {
+        PrinterDialogPurpose purpose;
+        QString title;
+        QString confirm;
+    } cases[] = {
+        {PrinterDialogPurpose::Setup, "Printer setup", "OK"},
+        {PrinterDialogPurpose::Print, "Print", "&Print"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        QPrintDialog dialog(&printer);
+        DressPrinterDialog(dialog, c.purpose);
+        QString title;
+        QStringList confirming;
+        // Looked at while the dialog runs, as the user sees it.
+        QTimer::singleShot(0, &dialog, [&] {
+            title = dialog.windowTitle();
+            for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+                for (QAbstractButton* button : buttons->buttons())
+                    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole && button->isVisible())
+                        confirming << button->text();
+            dialog.reject();
+        });
+        dialog.exec();
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(confirming, QStringList({c.confirm}));
+        EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    }
 }
 
 // The JPEG's frame marker (0xC0 sequential, 0xC2 progressive) and every quantisation table entry.

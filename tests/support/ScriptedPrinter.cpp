@@ -8,10 +8,11 @@ void ScriptedPrinter::RequireInstalled() const
         throw PrinterError(NoPrinterMessage);
 }
 
-bool ScriptedPrinter::RunSetupDialog(QWidget*)
+bool ScriptedPrinter::RunSetupDialog(QWidget*, PrinterDialogPurpose purpose)
 {
     RequireInstalled();
     ++setupDialogsShown;
+    dialogPurposes.append(purpose);
     if (setupAnswers.empty()) {
         ADD_FAILURE() << "The program opened a printer setup dialog that the test did not script.";
         return false;

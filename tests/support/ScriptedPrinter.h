@@ -30,11 +30,12 @@ public:
 
     // What the program asked and printed.
     int setupDialogsShown = 0;
+    QList<PrinterDialogPurpose> dialogPurposes;  // why each setup dialog was shown
     int resolutionQueries = 0;
     QList<Job> jobs;
 
     bool IsAvailable() override { return installed; }
-    bool RunSetupDialog(QWidget* parent) override;
+    bool RunSetupDialog(QWidget* parent, PrinterDialogPurpose purpose) override;
     PrinterResolution Resolution() override;
     PrinterPage Page() override;
     void PrintStretched(const QImage& picture, const QRect& target) override;
