@@ -31,6 +31,13 @@ struct PrinterPage {
     friend bool operator==(const PrinterPage&, const PrinterPage&) = default;
 };
 
+// What became of a job that the service took: it prints (or has printed), or it waits in the queue
+// (a paused printer, a held job) as the sentence says.
+struct PrintJobReport {
+    bool waits = false;
+    QString sentence;
+};
+
 // Why the setup dialog is shown: to print now, or only to choose the printer and paper.
 enum class PrinterDialogPurpose { Print, Setup };
 // The setup dialog's title and confirming button when it is shown only for setting up.
@@ -57,6 +64,7 @@ public:
     // One job of one page: the picture stretched into target, in printer pixels from the top-left
     // corner of the printable area, pixels repeated rather than blended. The job is ended in every
     // case: a failure while drawing is passed on only after the job was ended. A job that cannot
-    // begin or end raises PrinterError.
-    virtual void PrintStretched(const QImage& picture, const QRect& target) = 0;
+    // begin or end raises PrinterError, and so does a job that the service refused, cancelled or
+    // aborted, with the service's reason; a job that waits in the queue is reported.
+    virtual PrintJobReport PrintStretched(const QImage& picture, const QRect& target) = 0;
 };

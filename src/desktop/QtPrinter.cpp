@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "CupsQueue.h"
+
 namespace {
 
 // Qt's own resolution for printers that do not name theirs.
@@ -32,6 +34,12 @@ void UsePrintersResolution(QPrinter& printer)
     const QList<int> listed = QPrinterInfo::printerInfo(printer.printerName()).supportedResolutions();
     const auto finest = std::max_element(listed.begin(), listed.end());
     printer.setResolution(finest != listed.end() && *finest > 0 ? *finest : FallbackDpi);
+}
+
+// The service's queue of a printer: its name without the instance ("office/duplex" is "office").
+std::string QueueName(const QPrinter& printer)
+{
+    return printer.printerName().section('/', 0, 0).toStdString();
 }
 
 // The printer as the user knows it, for messages.
@@ -109,9 +117,13 @@ PrinterPage QtPrinter::Page()
     return {layout.fullRectPixels(printer.resolution()).size(), layout.paintRectPixels(printer.resolution())};
 }
 
-void QtPrinter::PrintStretched(const QImage& picture, const QRect& target)
+PrintJobReport QtPrinter::PrintStretched(const QImage& picture, const QRect& target)
 {
     QPrinter& printer = Current();
+    // A job for a printer of the service is followed there; one written to a file needs no service.
+    const bool toService = printer.outputFormat() == QPrinter::NativeFormat;
+    const std::string queue = QueueName(printer);
+    const int newestBefore = toService ? NewestOwnJob(queue) : -1;
     QPainter painter;
     if (!painter.begin(&printer))
         throw PrinterError(("The print job could not be started on " + Described(printer) + ".").toStdString());
@@ -124,10 +136,24 @@ void QtPrinter::PrintStretched(const QImage& picture, const QRect& target)
     } catch (...) {
         failure = std::current_exception();
     }
-    // The job is ended whatever happened while drawing.
+    // The job is ended whatever happened while drawing. Ending it hands it to the service, whose
+    // answer is the last one on this thread; Qt passes no refusal on.
     const bool ended = painter.end();
+    const std::string refusal = toService ? LastServiceError() : std::string();
     if (failure)
         std::rethrow_exception(failure);
     if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
         throw PrinterError(("The print job could not be finished on " + Described(printer) + ".").toStdString());
+    if (!toService)
+        return {};
+    const PrintJobFate fate = JudgePrintJob(AskAfterJob(queue, newestBefore, refusal));
+    switch (fate.outcome) {
+    case PrintJobOutcome::Failed:
+        throw PrinterError(fate.sentence);
+    case PrintJobOutcome::Waiting:
+        return {true, QString::fromStdString(fate.sentence)};
+    case PrintJobOutcome::Printing:
+        break;
+    }
+    return {};
 }

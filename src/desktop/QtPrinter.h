@@ -27,7 +27,7 @@ public:
     bool RunSetupDialog(QWidget* parent, PrinterDialogPurpose purpose) override;
     PrinterResolution Resolution() override;
     PrinterPage Page() override;
-    void PrintStretched(const QImage& picture, const QRect& target) override;
+    PrintJobReport PrintStretched(const QImage& picture, const QRect& target) override;
 
 private:
     // The printer to use now; raises PrinterError with NoPrinterMessage when none is installed.

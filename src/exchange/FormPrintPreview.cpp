@@ -244,7 +244,11 @@ void TfrmprintPreview::Print1Click()
     // Composed anew: the board as it is arranged now, which may differ from the picture shown. A large
     // board makes a large picture, so it lives only as long as the job.
     Picture composed = services_.ComposedBoard(PrintWithLines);
-    printer.PrintStretched(ImageOf(composed), QRect(target.left, target.top, target.width, target.height));
+    const PrintJobReport report =
+        printer.PrintStretched(ImageOf(composed), QRect(target.left, target.top, target.width, target.height));
+    // A job that the service refused was said as the command's failure; one that waits is said here.
+    if (report.waits)
+        services_.desktop.ShowMessage(this, report.sentence);
 }
 
 void TfrmprintPreview::Setup1Click()

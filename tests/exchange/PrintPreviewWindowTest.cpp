@@ -427,6 +427,24 @@ TEST(PrinterSetupDialog, IsTitledAndConfirmedForWhatItDoes)
     }
 }
 
+TEST_F(PrintPreviewWindow, AJobTheServiceRefusesOrKeepsWaitingIsSaid)
+{
+    BoardEntry("WLinesmenu")->trigger();
+    const QString refused = "The print service refused the job for the printer office, so nothing was printed: "
+                            "Rejecting Jobs.";
+    const QString waits = "The job waits in the queue of the printer office, which is paused, and prints when the "
+                          "printer is resumed: Paused.";
+    desktop.printer.refuseNextJob = refused;
+    Print();
+    desktop.printer.nextJobWaits = waits;
+    Print();
+    Print();  // printed: nothing to say
+    EXPECT_EQ(desktop.messages, QStringList({refused, waits}));
+    ASSERT_EQ(desktop.printer.jobs.size(), 3);
+    EXPECT_TRUE(desktop.printer.jobs[0].refused);
+    EXPECT_FALSE(desktop.printer.jobs[1].refused);
+}
+
 // The JPEG's frame marker (0xC0 sequential, 0xC2 progressive) and every quantisation table entry.
 struct JpegHeader {
     std::vector<int> frameMarkers;
