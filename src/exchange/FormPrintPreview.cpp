@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -106,19 +109,25 @@ TfrmprintPreview::TfrmprintPreview(BoardServices& services, QWidget* parent)
     Label2->setBuddy(edttopmargin);
     Label3->setBuddy(edtleftmargin);
 
-    PrintImage = new PictureArea(client);
+    // The picture area takes the size that the zoom gives it (FixClientSize); where the window cannot
+    // show it all, on the screen it has, the area scrolls.
+    PictureScroll = new QScrollArea(client);
+    PictureScroll->setObjectName("PictureScroll");
+    PictureScroll->setFrameShape(QFrame::NoFrame);
+    PictureScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PictureScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    PrintImage = new PictureArea;
     PrintImage->setObjectName("PrintImage");
     PrintImage->setAccessibleName("Print preview");
-    // The picture fills whatever the window leaves it; it never sets the window's size.
-    PrintImage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     PrintImage->SetStretched(true);
     PrintImage->installEventFilter(this);
+    PictureScroll->setWidget(PrintImage);
 
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Panel1);
-    layout->addWidget(PrintImage, 1);
+    layout->addWidget(PictureScroll, 1);
 
     statusBar()->setObjectName("StatusBar1");
     statusBar()->setSizeGripEnabled(false);
@@ -151,17 +160,63 @@ int TfrmprintPreview::ScreenPixelsPerInch() const
     return ScreenResolution > 0 ? ScreenResolution : logicalDpiX();
 }
 
+QSize TfrmprintPreview::FrameSize() const
+{
+    return frameGeometry().size() - geometry().size();
+}
+
+int TfrmprintPreview::MenuHeight(int width) const
+{
+    return menuBar()->isNativeMenuBar() ? 0 : menuBar()->heightForWidth(width);
+}
+
+QSize TfrmprintPreview::LeastClientSize() const
+{
+    // The panel's controls with the gap before the first one after the last, and the menu bar on one line.
+    int width = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().width();
+    for (const QWidget* control : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        width = std::max(width, control->geometry().right() + 1 + Label1->x());
+    return {width, PanelHeight + statusBar()->sizeHint().height()};
+}
+
+QRect TfrmprintPreview::AvailableScreen() const
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void TfrmprintPreview::FixClientSize(int width, int height)
 {
-    width = WindowSide(width);
-    const int menu = menuBar()->isNativeMenuBar() ? 0 : menuBar()->heightForWidth(width);
-    setFixedSize(width, WindowSide(height + menu));
+    requestedClient_ = {width, height};
+    fittedFrame_ = FrameSize();
+    // The picture area is the client area less the panel and the status bar, as the zoom gives it.
+    const QSize least = LeastClientSize();
+    PrintImage->setFixedSize(std::clamp(width, 0, QWIDGETSIZE_MAX),
+                             std::clamp(height - least.height(), 0, QWIDGETSIZE_MAX));
+    // The window holds every control and stays within the screen; the picture area scrolls in it.
+    const QSize room = AvailableScreen().size() - fittedFrame_;
+    width = std::min(std::max(width, least.width()), room.width());
+    const int menu = MenuHeight(width);
+    height = std::min(std::max(height, least.height()), room.height() - menu);
+    setFixedSize(WindowSide(width), WindowSide(height + menu));
+    KeepOnScreen();
 }
 
 void TfrmprintPreview::FixOuterSize(QSize outer)
 {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize(WindowSide(outer.width() - frame.width()), WindowSide(outer.height() - frame.height()));
+    const QSize frame = FrameSize();
+    const int width = outer.width() - frame.width();
+    FixClientSize(width, outer.height() - frame.height() - MenuHeight(std::max(width, LeastClientSize().width())));
+}
+
+void TfrmprintPreview::KeepOnScreen()
+{
+    const QRect screen = AvailableScreen();
+    const QRect outer = frameGeometry();
+    const QPoint corner(std::clamp(outer.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width())),
+                        std::clamp(outer.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height())));
+    if (corner != outer.topLeft())
+        move(corner);
 }
 
 void TfrmprintPreview::ShowBoard(bool withLines)
@@ -287,9 +342,15 @@ void TfrmprintPreview::showEvent(QShowEvent* event)
 void TfrmprintPreview::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (pendingOuterSize_.isValid() && frameGeometry().size() != geometry().size()) {
+    // Once the window manager has framed the window, or framed it anew, its frame counts: the size
+    // asked for last is fitted to the screen again.
+    if (FrameSize() == fittedFrame_)
+        return;
+    if (pendingOuterSize_.isValid()) {
         FixOuterSize(pendingOuterSize_);
         pendingOuterSize_ = QSize();
+    } else {
+        FixClientSize(requestedClient_.width(), requestedClient_.height());
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -72,7 +74,7 @@ protected:
 
 TEST_F(PrintPreviewWindow, EachEntryOpensThePreviewOnTheBoardAsArrangedWithOrWithoutLines)
 {
-    SetBoardPicture(Pattern(150, 100));
+    SetBoardPicture(Pattern(450, 300));
     DragCell(CellCentre(0, 0), CellCentre(2, 3));
     EXPECT_FALSE(preview.isVisible());
 
@@ -150,24 +152,64 @@ TEST_F(PrintPreviewWindow, ZoomSetsTheLabelAndTheClientAreaFromTheBoardPicture)
         {37, "Zoom 148%", {182, 113}},
         {25, "Zoom 100%", {123, 77}},
     };
+    // The client area holds the panel and the status bar too: the picture area is that much smaller,
+    // also where the window is wider than the zoom's client area to hold its controls.
+    const int chrome = 33 + preview.statusBar()->height();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         preview.ScrollBar->setValue(c.position);
         QCoreApplication::processEvents();
         EXPECT_EQ(preview.Label1->text(), c.label);
-        EXPECT_EQ(ClientSize(), c.client);
+        EXPECT_EQ(preview.PrintImage->size(), QSize(c.client.width(), std::max(0, c.client.height() - chrome)));
         EXPECT_EQ(preview.minimumSize(), preview.maximumSize());
     }
-    // The client area holds the panel and the status bar too: the picture area is that much smaller.
-    preview.ScrollBar->setValue(100);
+    // Where the controls and the screen leave room, the client area is the zoom's.
+    SetBoardPicture(PhotoLikePicture(461, 289));
+    preview.ScrollBar->setValue(37);
     QCoreApplication::processEvents();
-    EXPECT_EQ(preview.PrintImage->width(), 492);
-    EXPECT_EQ(preview.PrintImage->height(), 308 - 33 - preview.statusBar()->height());
+    EXPECT_EQ(ClientSize(), QSize(682, 427));
+    EXPECT_EQ(preview.PrintImage->size(), QSize(682, 427 - chrome));
+}
+
+// At 20 % the window would be narrower than its controls, at 400 % larger than the screen: it holds
+// every control, stays on the screen, and the picture area keeps the zoom's size and scrolls.
+TEST_F(PrintPreviewWindow, AtEveryZoomTheWindowStaysOnTheScreenWithEveryControlInIt)
+{
+    SetBoardPicture(PhotoLikePicture(450, 300));
+    BoardEntry("WLinesmenu")->trigger();
+    const QRect screen = preview.screen()->availableGeometry();
+    const int chrome = 33 + preview.statusBar()->height();
+    for (const int position : {5, 100}) {
+        SCOPED_TRACE(position);
+        preview.ScrollBar->setValue(position);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(screen.contains(preview.frameGeometry())) << "the window is not on the screen";
+        for (QWidget* control : std::initializer_list<QWidget*>{preview.Label1, preview.ScrollBar, preview.Label2,
+                                                                 preview.edttopmargin, preview.Label3,
+                                                                 preview.edtleftmargin}) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(control->isVisible());
+            EXPECT_TRUE(preview.rect().contains(QRect(control->mapTo(&preview, QPoint()), control->size())));
+        }
+        for (QAction* entry : preview.menuBar()->actions()) {
+            SCOPED_TRACE(entry->text().toStdString());
+            const QRect place = preview.menuBar()->actionGeometry(entry);
+            EXPECT_FALSE(place.isEmpty());
+            EXPECT_TRUE(preview.menuBar()->rect().contains(place));
+        }
+        const PreviewClientSize zoomed = PrintZoomClientSize(450, 300, position);
+        EXPECT_EQ(preview.PrintImage->size(), QSize(zoomed.width, zoomed.height - chrome));
+    }
+    // At 400 % the picture area is larger than the window shows: both its scroll bars reach all of it.
+    for (QScrollBar* bar : {preview.PictureScroll->horizontalScrollBar(), preview.PictureScroll->verticalScrollBar()}) {
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_GT(bar->maximum(), 0);
+    }
 }
 
 TEST_F(PrintPreviewWindow, EveryShowingResetsTheMarginsAndTheZoom)
 {
-    SetBoardPicture(PhotoLikePicture(200, 120));
+    SetBoardPicture(PhotoLikePicture(400, 240));
     BoardEntry("WLinesmenu")->trigger();
     preview.edtleftmargin->setText("1.5");
     preview.edttopmargin->setText("2");
@@ -181,7 +223,7 @@ TEST_F(PrintPreviewWindow, EveryShowingResetsTheMarginsAndTheZoom)
     EXPECT_EQ(preview.edttopmargin->text(), "0.0");
     EXPECT_EQ(preview.ScrollBar->value(), 25);
     EXPECT_EQ(preview.Label1->text(), "Zoom 100%");
-    EXPECT_EQ(ClientSize(), QSize(200, 120));
+    EXPECT_EQ(ClientSize(), QSize(400, 240));
 }
 
 // The picture area's size on paper, the resolution read-out, and where the picture lands: at the
