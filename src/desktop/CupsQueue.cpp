@@ -146,13 +146,14 @@ PrintServiceAnswer AskAfterJob(const std::string& printer, int newestBefore, con
         Ask(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", PrinterUri(printer),
             {"printer-is-accepting-jobs", "printer-state", "printer-state-message", "printer-state-reasons"});
     if (attributes) {
-        if (ipp_attribute_t* accepting = ippFindAttribute(attributes.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+        ipp_t* said = attributes.get();
+        if (ipp_attribute_t* accepting = ippFindAttribute(said, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
             answer.acceptingJobs = ippGetBoolean(accepting, 0);
-        if (ipp_attribute_t* state = ippFindAttribute(attributes.get(), "printer-state", IPP_TAG_ENUM))
+        if (ipp_attribute_t* state = ippFindAttribute(said, "printer-state", IPP_TAG_ENUM))
             answer.paused = ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
-        answer.printerReason = Reason(attributes.get(), {"printer-state-message"});
+        answer.printerReason = Reason(said, {"printer-state-message"});
         if (answer.printerReason.empty())
-            answer.printerReason = Reason(attributes.get(), {"printer-state-reasons"});
+            answer.printerReason = Reason(said, {"printer-state-reasons"});
     }
     return answer;
 }

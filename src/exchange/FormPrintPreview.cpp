@@ -4,11 +4,11 @@
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -213,8 +213,11 @@ void TfrmprintPreview::KeepOnScreen()
 {
     const QRect screen = AvailableScreen();
     const QRect outer = frameGeometry();
-    const QPoint corner(std::clamp(outer.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width())),
-                        std::clamp(outer.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height())));
+    // The last corner that keeps the window on the screen, or the screen's own when it is too small.
+    const QPoint last(std::max(screen.left(), screen.right() + 1 - outer.width()),
+                      std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+    const QPoint corner(std::clamp(outer.left(), screen.left(), last.x()),
+                        std::clamp(outer.top(), screen.top(), last.y()));
     if (corner != outer.topLeft())
         move(corner);
 }

@@ -285,7 +285,8 @@ TEST_F(PrintPreviewWindow, APrinterCoarserThanTheScreenPrintsLargerAndTheStatusB
     OpenWithPictureArea({478, 304});
     EXPECT_EQ(PrintedSize(), "print size=5.31111111111111  3.37777777777778  inches");
     QLabel* note = preview.StatusPanels[2];
-    EXPECT_EQ(note->text(), "The print is larger than the preview: the printer's 90 dpi are fewer than the screen's 96.");
+    EXPECT_EQ(note->text(),
+              "The print is larger than the preview: the printer's 90 dpi are fewer than the screen's 96.");
     EXPECT_GE(note->width(), note->sizeHint().width());
     Print();
     ASSERT_EQ(desktop.printer.jobs.size(), 1);

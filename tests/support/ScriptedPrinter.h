@@ -1,7 +1,8 @@
 #pragma once
 // The printer stand-in of the window tests: the setup dialog is answered from a queue that the test
 // fills beforehand, the printer may be declared missing or its next job made to fail, and every
-// resolution query and job is recorded. What the service makes of a job can be scripted too. A setup dialog that finds its queue empty fails the test.
+// resolution query and job is recorded. What the service makes of a job can be scripted too. A setup
+// dialog that finds its queue empty fails the test.
 
 #include <QList>
 #include <deque>
