@@ -10,6 +10,10 @@
 #                                  starts a quarter inch from the left edge and half an inch from the
 #                                  top; it becomes the default printer. Its jobs arrive unchanged (as
 #                                  the PDF the program sent) as $PRINT_OUTPUT_DIR/NAME-JOB.pdf
+#   refuse_jobs NAME [REASON]      the printer refuses new jobs (cupsreject), giving REASON
+#   accept_jobs NAME               the printer takes new jobs again (cupsaccept)
+#   pause_printer NAME [REASON]    the printer keeps new jobs in its queue (cupsdisable), giving REASON
+#   resume_printer NAME            the printer prints its queue again (cupsenable)
 #   wait_for_printed_jobs COUNT [SECONDS]
 #                                  waits until COUNT jobs are in $PRINT_OUTPUT_DIR (30 s unless
 #                                  given) and lists their files, oldest job first
@@ -217,6 +221,37 @@ PPD
     print_service_log_tail
     return 1
   fi
+}
+
+# Runs a queue command (cupsreject, cupsaccept, cupsdisable, cupsenable) on this service's printer.
+print_queue_command() {
+  local command=$1 name=$2 said
+  shift 2
+  if [ -z "${PRINT_SERVICE_DIR:-}" ]; then
+    echo "The printer $name cannot be changed: the print service is not running (start_print_service)." >&2
+    return 1
+  fi
+  if ! said=$("$command" -h "$CUPS_SERVER" "$@" "$name" 2>&1); then
+    echo "The printer $name could not be changed with $command: $said" >&2
+    print_service_log_tail
+    return 1
+  fi
+}
+
+refuse_jobs() {
+  print_queue_command cupsreject "$1" ${2:+-r "$2"}
+}
+
+accept_jobs() {
+  print_queue_command cupsaccept "$1"
+}
+
+pause_printer() {
+  print_queue_command cupsdisable "$1" ${2:+-r "$2"}
+}
+
+resume_printer() {
+  print_queue_command cupsenable "$1"
 }
 
 wait_for_printed_jobs() {

@@ -31,6 +31,19 @@ struct PrinterPage {
     friend bool operator==(const PrinterPage&, const PrinterPage&) = default;
 };
 
+// What became of a job that the service took: it prints (or has printed), or it waits in the queue
+// (a paused printer, a held job) as the sentence says.
+struct PrintJobReport {
+    bool waits = false;
+    QString sentence;
+};
+
+// Why the setup dialog is shown: to print now, or only to choose the printer and paper.
+enum class PrinterDialogPurpose { Print, Setup };
+// The setup dialog's title and confirming button when it is shown only for setting up.
+inline const char* const PrinterSetupTitle = "Printer setup";
+inline const char* const PrinterSetupConfirm = "OK";
+
 class Printer {
 public:
     virtual ~Printer() = default;
@@ -40,8 +53,9 @@ public:
     virtual bool IsAvailable() = 0;
 
     // The printer setup dialog (printer, paper, orientation): true when the user confirms it. The
-    // choices apply to the next resolution, page and job.
-    virtual bool RunSetupDialog(QWidget* parent) = 0;
+    // choices apply to the next resolution, page and job. Before a print it is titled and confirmed
+    // as printing; on its own it is titled and confirmed as setting up, since nothing is printed then.
+    virtual bool RunSetupDialog(QWidget* parent, PrinterDialogPurpose purpose) = 0;
 
     // The current printer's resolution, asked of the service each time.
     virtual PrinterResolution Resolution() = 0;
@@ -50,6 +64,7 @@ public:
     // One job of one page: the picture stretched into target, in printer pixels from the top-left
     // corner of the printable area, pixels repeated rather than blended. The job is ended in every
     // case: a failure while drawing is passed on only after the job was ended. A job that cannot
-    // begin or end raises PrinterError.
-    virtual void PrintStretched(const QImage& picture, const QRect& target) = 0;
+    // begin or end raises PrinterError, and so does a job that the service refused, cancelled or
+    // aborted, with the service's reason; a job that waits in the queue is reported.
+    virtual PrintJobReport PrintStretched(const QImage& picture, const QRect& target) = 0;
 };

@@ -1,6 +1,8 @@
 #include "QtPrinter.h"
 
+#include <QAbstractButton>
 #include <QAbstractPrintDialog>
+#include <QDialogButtonBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -8,6 +10,8 @@
 #include <QPrinterInfo>
 #include <algorithm>
 #include <exception>
+
+#include "CupsQueue.h"
 
 namespace {
 
@@ -30,6 +34,12 @@ void UsePrintersResolution(QPrinter& printer)
     const QList<int> listed = QPrinterInfo::printerInfo(printer.printerName()).supportedResolutions();
     const auto finest = std::max_element(listed.begin(), listed.end());
     printer.setResolution(finest != listed.end() && *finest > 0 ? *finest : FallbackDpi);
+}
+
+// The service's queue of a printer: its name without the instance ("office/duplex" is "office").
+std::string QueueName(const QPrinter& printer)
+{
+    return printer.printerName().section('/', 0, 0).toStdString();
 }
 
 // The printer as the user knows it, for messages.
@@ -66,14 +76,26 @@ QPrinter& QtPrinter::Current()
     return *printer_;
 }
 
-bool QtPrinter::RunSetupDialog(QWidget* parent)
+void DressPrinterDialog(QPrintDialog& dialog, PrinterDialogPurpose purpose)
 {
-    QPrinter& printer = Current();
-    QPrintDialog dialog(&printer, parent);
     // One page of one picture: there are no pages or selections to choose from.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (purpose != PrinterDialogPurpose::Setup)
+        return;
+    dialog.setWindowTitle(PrinterSetupTitle);
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                button->setText(PrinterSetupConfirm);
+}
+
+bool QtPrinter::RunSetupDialog(QWidget* parent, PrinterDialogPurpose purpose)
+{
+    QPrinter& printer = Current();
+    QPrintDialog dialog(&printer, parent);
+    DressPrinterDialog(dialog, purpose);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     UsePrintersResolution(printer);
@@ -95,9 +117,13 @@ PrinterPage QtPrinter::Page()
     return {layout.fullRectPixels(printer.resolution()).size(), layout.paintRectPixels(printer.resolution())};
 }
 
-void QtPrinter::PrintStretched(const QImage& picture, const QRect& target)
+PrintJobReport QtPrinter::PrintStretched(const QImage& picture, const QRect& target)
 {
     QPrinter& printer = Current();
+    // A job for a printer of the service is followed there; one written to a file needs no service.
+    const bool toService = printer.outputFormat() == QPrinter::NativeFormat;
+    const std::string queue = QueueName(printer);
+    const int newestBefore = toService ? NewestOwnJob(queue) : -1;
     QPainter painter;
     if (!painter.begin(&printer))
         throw PrinterError(("The print job could not be started on " + Described(printer) + ".").toStdString());
@@ -110,10 +136,24 @@ void QtPrinter::PrintStretched(const QImage& picture, const QRect& target)
     } catch (...) {
         failure = std::current_exception();
     }
-    // The job is ended whatever happened while drawing.
+    // The job is ended whatever happened while drawing. Ending it hands it to the service, whose
+    // answer is the last one on this thread; Qt passes no refusal on.
     const bool ended = painter.end();
+    const std::string refusal = toService ? LastServiceError() : std::string();
     if (failure)
         std::rethrow_exception(failure);
     if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
         throw PrinterError(("The print job could not be finished on " + Described(printer) + ".").toStdString());
+    if (!toService)
+        return {};
+    const PrintJobFate fate = JudgePrintJob(AskAfterJob(queue, newestBefore, refusal));
+    switch (fate.outcome) {
+    case PrintJobOutcome::Failed:
+        throw PrinterError(fate.sentence);
+    case PrintJobOutcome::Waiting:
+        return {true, QString::fromStdString(fate.sentence)};
+    case PrintJobOutcome::Printing:
+        break;
+    }
+    return {};
 }

@@ -4,7 +4,12 @@
 
 #include "Printer.h"
 
+class QPrintDialog;
 class QPrinter;
+
+// Readies the setup dialog for its purpose: one page of one picture (no page ranges or selections);
+// when it only sets up, its title and its confirming button say so instead of "Print".
+void DressPrinterDialog(QPrintDialog& dialog, PrinterDialogPurpose purpose);
 
 // The printing service as Qt Print Support offers it; on Linux that is the CUPS server the
 // environment names (CUPS_SERVER) or the system's own. One QPrinter serves the whole run, so that the
@@ -19,10 +24,10 @@ public:
     ~QtPrinter() override;
 
     bool IsAvailable() override;
-    bool RunSetupDialog(QWidget* parent) override;
+    bool RunSetupDialog(QWidget* parent, PrinterDialogPurpose purpose) override;
     PrinterResolution Resolution() override;
     PrinterPage Page() override;
-    void PrintStretched(const QImage& picture, const QRect& target) override;
+    PrintJobReport PrintStretched(const QImage& picture, const QRect& target) override;
 
 private:
     // The printer to use now; raises PrinterError with NoPrinterMessage when none is installed.

@@ -4,10 +4,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -27,6 +30,8 @@ namespace {
 
 constexpr int PanelHeight = 33;
 const QColor PanelGreen{0, 255, 0};
+// The status bar's last panel, as designed; it grows to say that the print is larger than the preview.
+constexpr int SparePanelWidth = 50;
 // The window as designed, before a board is shown in it.
 constexpr QSize DesignedClientSize{478, 356};
 
@@ -104,19 +109,25 @@ TfrmprintPreview::TfrmprintPreview(BoardServices& services, QWidget* parent)
     Label2->setBuddy(edttopmargin);
     Label3->setBuddy(edtleftmargin);
 
-    PrintImage = new PictureArea(client);
+    // The picture area takes the size that the zoom gives it (FixClientSize); where the window cannot
+    // show it all, on the screen it has, the area scrolls.
+    PictureScroll = new QScrollArea(client);
+    PictureScroll->setObjectName("PictureScroll");
+    PictureScroll->setFrameShape(QFrame::NoFrame);
+    PictureScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PictureScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    PrintImage = new PictureArea;
     PrintImage->setObjectName("PrintImage");
     PrintImage->setAccessibleName("Print preview");
-    // The picture fills whatever the window leaves it; it never sets the window's size.
-    PrintImage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     PrintImage->SetStretched(true);
     PrintImage->installEventFilter(this);
+    PictureScroll->setWidget(PrintImage);
 
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Panel1);
-    layout->addWidget(PrintImage, 1);
+    layout->addWidget(PictureScroll, 1);
 
     statusBar()->setObjectName("StatusBar1");
     statusBar()->setSizeGripEnabled(false);
@@ -149,17 +160,66 @@ int TfrmprintPreview::ScreenPixelsPerInch() const
     return ScreenResolution > 0 ? ScreenResolution : logicalDpiX();
 }
 
+QSize TfrmprintPreview::FrameSize() const
+{
+    return frameGeometry().size() - geometry().size();
+}
+
+int TfrmprintPreview::MenuHeight(int width) const
+{
+    return menuBar()->isNativeMenuBar() ? 0 : menuBar()->heightForWidth(width);
+}
+
+QSize TfrmprintPreview::LeastClientSize() const
+{
+    // The panel's controls with the gap before the first one after the last, and the menu bar on one line.
+    int width = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().width();
+    for (const QWidget* control : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        width = std::max(width, control->geometry().right() + 1 + Label1->x());
+    return {width, PanelHeight + statusBar()->sizeHint().height()};
+}
+
+QRect TfrmprintPreview::AvailableScreen() const
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void TfrmprintPreview::FixClientSize(int width, int height)
 {
-    width = WindowSide(width);
-    const int menu = menuBar()->isNativeMenuBar() ? 0 : menuBar()->heightForWidth(width);
-    setFixedSize(width, WindowSide(height + menu));
+    requestedClient_ = {width, height};
+    fittedFrame_ = FrameSize();
+    // The picture area is the client area less the panel and the status bar, as the zoom gives it.
+    const QSize least = LeastClientSize();
+    PrintImage->setFixedSize(std::clamp(width, 0, QWIDGETSIZE_MAX),
+                             std::clamp(height - least.height(), 0, QWIDGETSIZE_MAX));
+    // The window holds every control and stays within the screen; the picture area scrolls in it.
+    const QSize room = AvailableScreen().size() - fittedFrame_;
+    width = std::min(std::max(width, least.width()), room.width());
+    const int menu = MenuHeight(width);
+    height = std::min(std::max(height, least.height()), room.height() - menu);
+    setFixedSize(WindowSide(width), WindowSide(height + menu));
+    KeepOnScreen();
 }
 
 void TfrmprintPreview::FixOuterSize(QSize outer)
 {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize(WindowSide(outer.width() - frame.width()), WindowSide(outer.height() - frame.height()));
+    const QSize frame = FrameSize();
+    const int width = outer.width() - frame.width();
+    FixClientSize(width, outer.height() - frame.height() - MenuHeight(std::max(width, LeastClientSize().width())));
+}
+
+void TfrmprintPreview::KeepOnScreen()
+{
+    const QRect screen = AvailableScreen();
+    const QRect outer = frameGeometry();
+    // The last corner that keeps the window on the screen, or the screen's own when it is too small.
+    const QPoint last(std::max(screen.left(), screen.right() + 1 - outer.width()),
+                      std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+    const QPoint corner(std::clamp(outer.left(), screen.left(), last.x()),
+                        std::clamp(outer.top(), screen.top(), last.y()));
+    if (corner != outer.topLeft())
+        move(corner);
 }
 
 void TfrmprintPreview::ShowBoard(bool withLines)
@@ -203,34 +263,56 @@ void TfrmprintPreview::FormResize()
         StatusPanels[1]->setText(
             Text(PrintedSizeText(PrintImage->width(), PrintImage->height(), printer, ScreenPixelsPerInch())));
         StatusPanels[1]->setToolTip({});
+        // A printer coarser than the screen prints larger than the preview: the spare panel says so,
+        // wide enough for its sentence.
+        const QString larger = Text(PrintLargerThanPreviewText(printer, ScreenPixelsPerInch()));
+        StatusPanels[2]->setText(larger);
+        StatusPanels[2]->setToolTip(larger);
+        StatusPanels[2]->setFixedWidth(std::max(SparePanelWidth, StatusPanels[2]->sizeHint().width()));
     } catch (const PrinterError& e) {
         // Without a printer there is no printed size to tell; the preview and "Save" still serve.
         StatusPanels[1]->clear();
         StatusPanels[1]->setToolTip(QString::fromUtf8(e.what()));
+        StatusPanels[2]->clear();
+        StatusPanels[2]->setToolTip({});
     }
 }
 
 void TfrmprintPreview::Print1Click()
 {
     Printer& printer = services_.desktop.ThePrinter();
-    if (!printer.RunSetupDialog(this))
+    if (!printer.RunSetupDialog(this, PrinterDialogPurpose::Print))
         return;
     const PrinterResolution resolution = printer.Resolution();
     StatusPanels[0]->setText(Text(PrinterResolutionText(resolution)));
     const float left = MarginInches(edtleftmargin->text().toStdString());
     const float top = MarginInches(edttopmargin->text().toStdString());
+    const PictureRect target = PrintTargetRectangle(PrintImage->width(), PrintImage->height(), left, top,
+                                                    resolution, ScreenPixelsPerInch());
+    // Margins that put the whole picture off the paper would print a blank page: said instead.
+    const PrinterPage page = printer.Page();
+    const QRect printable = page.printable;
+    const std::string offPage =
+        PictureOffPageText(target, {printable.left(), printable.top(), printable.width(), printable.height()},
+                           page.paper.width(), page.paper.height(), resolution);
+    if (!offPage.empty()) {
+        services_.desktop.ShowMessage(this, Text(offPage));
+        return;
+    }
     // Composed anew: the board as it is arranged now, which may differ from the picture shown. A large
     // board makes a large picture, so it lives only as long as the job.
     Picture composed = services_.ComposedBoard(PrintWithLines);
-    const PictureRect target = PrintTargetRectangle(PrintImage->width(), PrintImage->height(), left, top,
-                                                    resolution, ScreenPixelsPerInch());
-    printer.PrintStretched(ImageOf(composed), QRect(target.left, target.top, target.width, target.height));
+    const PrintJobReport report =
+        printer.PrintStretched(ImageOf(composed), QRect(target.left, target.top, target.width, target.height));
+    // A job that the service refused was said as the command's failure; one that waits is said here.
+    if (report.waits)
+        services_.desktop.ShowMessage(this, report.sentence);
 }
 
 void TfrmprintPreview::Setup1Click()
 {
     // The choices hold for the next print and the next size display.
-    services_.desktop.ThePrinter().RunSetupDialog(this);
+    services_.desktop.ThePrinter().RunSetupDialog(this, PrinterDialogPurpose::Setup);
 }
 
 void TfrmprintPreview::PicturestretchClick()
@@ -243,23 +325,9 @@ void TfrmprintPreview::mnuSaveimgClick()
     SavePictureDialog& dialog = services_.savePictureDialog;
     if (!dialog.Execute(this))
         return;
-    QString name = dialog.FileName();
-    // This command always writes JPEG data. A name that ends in another picture kind's extension
-    // would leave a file whose name denies its content (and that the reader of that kind
-    // would refuse), so such a name gets ".jpg" appended; any other name is kept as it is.
-    switch (PictureFileKind(QFile::encodeName(name).toStdString())) {
-    case PictureFileBitmap:
-    case PictureFileGif:
-    case PictureFilePng:
-    case PictureFileWebp:
-    case PictureFileHeic:
-    case PictureFileHeif:
-    case PictureFileAvif:
-        name += ".jpg";
-        break;
-    default:
-        break;
-    }
+    // JPEG data under exactly the name chosen, whatever its extension: the dialog asked before
+    // replacing that file, and no other file may be touched.
+    const QString name = dialog.FileName();
     const Picture composed = services_.ComposedBoard(PrintWithLines);
     WriteJpegFile(composed, QFile::encodeName(name).toStdString(), JpegScan::Sequential);
     services_.desktop.ShowMessage(this, name + "  was saved successfully");
@@ -277,9 +345,15 @@ void TfrmprintPreview::showEvent(QShowEvent* event)
 void TfrmprintPreview::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (pendingOuterSize_.isValid() && frameGeometry().size() != geometry().size()) {
+    // Once the window manager has framed the window, or framed it anew, its frame counts: the size
+    // asked for last is fitted to the screen again.
+    if (FrameSize() == fittedFrame_)
+        return;
+    if (pendingOuterSize_.isValid()) {
         FixOuterSize(pendingOuterSize_);
         pendingOuterSize_ = QSize();
+    } else {
+        FixClientSize(requestedClient_.width(), requestedClient_.height());
     }
 }
 

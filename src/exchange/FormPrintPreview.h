@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QScrollArea;
 class QScrollBar;
 
 class TfrmprintPreview : public QMainWindow {
@@ -42,6 +43,7 @@ public:
     QLineEdit* edttopmargin;
     QLabel* Label3;
     QLineEdit* edtleftmargin;
+    QScrollArea* PictureScroll;
     PictureArea* PrintImage;
     QLabel* StatusPanels[3];
 
@@ -69,11 +71,22 @@ protected:
 private:
     // The window cannot be resized by the user: its size is fixed at each change made here. The
     // client area is everything below the menu bar: the top panel, the picture area and the status
-    // bar.
+    // bar. The picture area always takes the size asked for; the window takes it too as far as it
+    // leaves room for every control and fits on the screen, and the picture area scrolls otherwise.
     void FixClientSize(int width, int height);
     void FixOuterSize(QSize outer);
+    // The client area that shows the panel's controls and the menu bar whole.
+    QSize LeastClientSize() const;
+    QRect AvailableScreen() const;
+    QSize FrameSize() const;
+    int MenuHeight(int width) const;
+    // Moves the window, frame and all, back onto the screen's free area.
+    void KeepOnScreen();
 
     BoardServices& services_;
     // The outer size asked for while the window manager had not framed the window yet.
     QSize pendingOuterSize_;
+    // The client size asked for last, and the frame it was fitted to the screen with.
+    QSize requestedClient_;
+    QSize fittedFrame_;
 };

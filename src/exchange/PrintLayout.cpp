@@ -15,6 +15,12 @@ void CheckResolution(int dpi, const char* what)
         throw std::invalid_argument(std::string("The ") + what + " resolution must be a positive number of dots per inch.");
 }
 
+// Printer pixels as inches for a sentence, to a hundredth.
+std::string InchesText(std::int64_t pixels, int dpi)
+{
+    return GeneralNumberText(std::round(double(pixels) * 100 / dpi) / 100);
+}
+
 int HeldWithinLimit(std::int64_t pixels)
 {
     return int(std::clamp<std::int64_t>(pixels, -PrintPixelLimit, PrintPixelLimit));
@@ -51,7 +57,19 @@ PrintScale PrinterToScreenScale(PrinterResolution printer, int screenDpi)
     CheckResolution(printer.xdpi, "printer's horizontal");
     CheckResolution(printer.ydpi, "printer's vertical");
     CheckResolution(screenDpi, "screen's");
-    return {printer.xdpi / screenDpi, printer.ydpi / screenDpi};
+    return {std::max(1, printer.xdpi / screenDpi), std::max(1, printer.ydpi / screenDpi)};
+}
+
+std::string PrintLargerThanPreviewText(PrinterResolution printer, int screenDpi)
+{
+    PrinterToScreenScale(printer, screenDpi);  // checks the resolutions
+    if (printer.xdpi >= screenDpi && printer.ydpi >= screenDpi)
+        return {};
+    const std::string dpi = printer.xdpi == printer.ydpi
+                                ? std::to_string(printer.xdpi)
+                                : std::to_string(printer.xdpi) + " x " + std::to_string(printer.ydpi);
+    return "The print is larger than the preview: the printer's " + dpi + " dpi are fewer than the screen's " +
+           std::to_string(screenDpi) + ".";
 }
 
 std::string PrinterResolutionText(PrinterResolution printer)
@@ -102,4 +120,30 @@ PictureRect PrintTargetRectangle(int areaWidth, int areaHeight, float leftInches
     const PrintScale scale = PrinterToScreenScale(printer, screenDpi);
     return {MarginOffset(printer.xdpi, leftInches), MarginOffset(printer.ydpi, topInches),
             HeldWithinLimit(std::int64_t(areaWidth) * scale.sx), HeldWithinLimit(std::int64_t(areaHeight) * scale.sy)};
+}
+
+std::string PictureOffPageText(const PictureRect& target, const PictureRect& printable, int paperWidth,
+                               int paperHeight, PrinterResolution printer)
+{
+    CheckResolution(printer.xdpi, "printer's horizontal");
+    CheckResolution(printer.ydpi, "printer's vertical");
+    // On the paper, from its top-left corner.
+    const std::int64_t left = std::int64_t(printable.left) + target.left;
+    const std::int64_t top = std::int64_t(printable.top) + target.top;
+    const std::int64_t right = left + target.width;
+    const std::int64_t bottom = top + target.height;
+    std::string where;
+    if (left >= paperWidth)
+        where = "start " + InchesText(left, printer.xdpi) + " inches from the left edge of a page " +
+                InchesText(paperWidth, printer.xdpi) + " inches wide";
+    else if (top >= paperHeight)
+        where = "start " + InchesText(top, printer.ydpi) + " inches from the top of a page " +
+                InchesText(paperHeight, printer.ydpi) + " inches high";
+    else if (right <= 0)
+        where = "end " + InchesText(-right, printer.xdpi) + " inches to the left of the page";
+    else if (bottom <= 0)
+        where = "end " + InchesText(-bottom, printer.ydpi) + " inches above the page";
+    else
+        return {};
+    return "The margins put the picture off the page: it would " + where + ". Nothing was printed.";
 }

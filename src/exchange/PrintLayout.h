@@ -4,8 +4,10 @@
 //
 // The picture is printed at its size in the preview, enlarged by the whole-number ratio of the
 // printer's resolution to the screen's on each axis: 600 dpi on a 96-dpi screen enlarges six times
-// (not 6.25), 300 dpi on a 120-dpi screen twice. Resolutions must be positive; a non-positive one,
-// which neither the screen nor a printer reports, raises std::invalid_argument.
+// (not 6.25), 300 dpi on a 120-dpi screen twice. A printer coarser than the screen (90 dpi on a
+// 96-dpi screen) prints one of its pixels for each pixel of the preview, never none, so the print is
+// larger than the preview. Resolutions must be positive; a non-positive one, which neither the
+// screen nor a printer reports, raises std::invalid_argument.
 
 #include <string>
 #include <string_view>
@@ -40,13 +42,17 @@ std::string PrintZoomLabel(int position);
 // area is that much smaller than the zoomed picture.
 PreviewClientSize PrintZoomClientSize(int pictureWidth, int pictureHeight, int position);
 
-// The whole-number enlargement from screen pixels to printer pixels on each axis.
+// The whole-number enlargement from screen pixels to printer pixels on each axis, at least 1.
 struct PrintScale {
     int sx = 0;
     int sy = 0;
     friend bool operator==(const PrintScale&, const PrintScale&) = default;
 };
 PrintScale PrinterToScreenScale(PrinterResolution printer, int screenDpi);
+
+// What the status bar says when the printer is coarser than the screen on either axis, so that the
+// print comes out larger than the preview; empty otherwise.
+std::string PrintLargerThanPreviewText(PrinterResolution printer, int screenDpi);
 
 // "xdpi=" + xdpi + "  ydpi=" + ydpi, the status read-out when a print begins.
 std::string PrinterResolutionText(PrinterResolution printer);
@@ -78,3 +84,10 @@ float MarginInches(std::string_view text);
 constexpr int PrintPixelLimit = 1 << 29;
 PictureRect PrintTargetRectangle(int areaWidth, int areaHeight, float leftInches, float topInches,
                                  PrinterResolution printer, int screenDpi);
+
+// What is said instead of printing when the margins put the picture wholly off the paper, so that
+// not one of its pixels would land on the page; empty when some of it lands there. The target is
+// PrintTargetRectangle's (from the printable area's corner); printable and the paper's sides are in
+// printer pixels, the printable area from the paper's corner.
+std::string PictureOffPageText(const PictureRect& target, const PictureRect& printable, int paperWidth,
+                               int paperHeight, PrinterResolution printer);

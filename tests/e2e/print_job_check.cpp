@@ -4,6 +4,10 @@
 //   print_job_check print DPI         prints the picture on the default printer, which must have DPI
 //   print_job_check verify PAGE DPI RENDER_DPI
 //                                     checks PAGE, the page printed at DPI and rendered at RENDER_DPI
+//   print_job_check refused REASON    prints on the default printer, which refuses jobs for REASON:
+//                                     the job must fail with a sentence that gives REASON
+//   print_job_check paused REASON     prints on the default printer, paused for REASON: the job must
+//                                     be reported as waiting, with REASON
 //
 // The printer is the PDF queue of scripts/print-service.sh: A4, its printable area a quarter inch
 // from the left edge and half an inch from the top. The picture is 60 × 40 pixels, shown in a
@@ -15,6 +19,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <cstdio>
 #include <stdexcept>
 
@@ -62,10 +67,18 @@ void CheckNoPrinter()
         Require(QString(e.what()) == NoPrinterMessage, QString("Unexpected message: ") + e.what());
     }
     try {
-        printer.RunSetupDialog(nullptr);
+        printer.RunSetupDialog(nullptr, PrinterDialogPurpose::Setup);
         Require(false, "The setup dialog ran without a printer.");
     } catch (const PrinterError&) {
     }
+}
+
+// Prints the known picture on the default printer as Print does, with what the service made of it.
+PrintJobReport PrintKnownPicture(QtPrinter& printer, PrinterResolution resolution)
+{
+    const PictureRect target = PrintTargetRectangle(AreaWidth, AreaHeight, MarginInches(LeftMargin),
+                                                    MarginInches(TopMargin), resolution, ScreenDpi);
+    return printer.PrintStretched(KnownPicture(), QRect(target.left, target.top, target.width, target.height));
 }
 
 void Print(int dpi)
@@ -79,9 +92,33 @@ void Print(int dpi)
     const QPoint corner(qRound(PrintableLeft * dpi), qRound(PrintableTop * dpi));
     Require(page.printable.topLeft() == corner,
             QString("The printable area starts at %1, %2.").arg(page.printable.left()).arg(page.printable.top()));
-    const PictureRect target = PrintTargetRectangle(AreaWidth, AreaHeight, MarginInches(LeftMargin),
-                                                    MarginInches(TopMargin), resolution, ScreenDpi);
-    printer.PrintStretched(KnownPicture(), QRect(target.left, target.top, target.width, target.height));
+    const PrintJobReport report = PrintKnownPicture(printer, resolution);
+    Require(!report.waits, "The job is said to wait: " + report.sentence);
+}
+
+// The default printer refuses jobs with this reason: the job raises the service's reason.
+void Refused(const QString& reason)
+{
+    QtPrinter printer;
+    try {
+        const PrintJobReport report = PrintKnownPicture(printer, printer.Resolution());
+        Require(false, "A refused job was taken for printing" + (report.waits ? ": " + report.sentence : "."));
+    } catch (const PrinterError& e) {
+        const QString said = QString::fromUtf8(e.what());
+        Require(said.contains("refused") && said.contains(reason) && said.contains(QPrinterInfo::defaultPrinterName()),
+                "The refusal says: " + said);
+        std::printf("%s\n", qPrintable(said));
+    }
+}
+
+// The default printer is paused with this reason: the job is taken and said to wait.
+void Paused(const QString& reason)
+{
+    QtPrinter printer;
+    const PrintJobReport report = PrintKnownPicture(printer, printer.Resolution());
+    Require(report.waits && report.sentence.contains("paused") && report.sentence.contains(reason),
+            "The paused job is reported as: " + (report.waits ? report.sentence : QString("printing")));
+    std::printf("%s\n", qPrintable(report.sentence));
 }
 
 void Verify(const QString& pageFile, int dpi, int renderDpi)
@@ -133,8 +170,13 @@ int main(int argc, char** argv)
             Print(args[2].toInt());
         else if (args.size() == 5 && args[1] == "verify")
             Verify(args[2], args[3].toInt(), args[4].toInt());
+        else if (args.size() == 3 && args[1] == "refused")
+            Refused(args[2]);
+        else if (args.size() == 3 && args[1] == "paused")
+            Paused(args[2]);
         else
-            throw CheckFailed("Usage: print_job_check no-printer | print DPI | verify PAGE DPI RENDER_DPI");
+            throw CheckFailed("Usage: print_job_check no-printer | print DPI | verify PAGE DPI RENDER_DPI | "
+                              "refused REASON | paused REASON");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "print_job_check %s: %s\n", qPrintable(args.value(1)), e.what());
         return 1;

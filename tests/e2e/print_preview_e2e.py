@@ -2,7 +2,9 @@
 margins are typed into "Left" and "Top", "Print" brings up the printer dialog, which is confirmed with
 Enter; the page that reaches the private print service is rendered, and the board with its grey grid
 lines must be on it at the margins from the printable area's corner, at the preview's size times the
-printer-to-screen ratio, and nothing else on the page.
+printer-to-screen ratio, and nothing else on the page. Then "Setup" shows the dialog as "Printer setup"
+with "OK", a print on a queue that refuses jobs is said with the service's reason, and at 400 % the
+window stays on the screen with its controls.
 
 Runs under run_print_e2e.sh, which provides the print service (CUPS_SERVER) with a 600-dpi PDF
 printer whose printable area starts a quarter inch from the left edge and half an inch from the top."""
@@ -24,6 +26,7 @@ PRINTER_DPI = 600
 SCREEN_DPI = 96  # Qt's logical resolution on an X server that does not set Xft.dpi
 PRINTABLE_LEFT, PRINTABLE_TOP = 0.25, 0.5
 LEFT_MARGIN, TOP_MARGIN = "1.5", "0.5"
+REFUSAL = "Closed for the test"
 # Rendered pixels around the picture's edges where smoothing may blend the picture with the paper.
 EDGE = 6
 # The board at start: the built-in picture in 4 rows and 3 columns of 150 x 75, composed with one-pixel
@@ -45,6 +48,18 @@ def type_into(edit, text):
 def visible_windows(title):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True, text=True)
     return found.stdout.split()
+
+
+def answer_printer_dialog(title, shot, ready):
+    """Waits for the printer dialog with this title and confirms it with Enter once ready() holds."""
+    dialog = wait_for(f"the dialog {title}", lambda: visible_windows(title))[0]
+    wait_for(f"the dialog {title} filled in", ready)
+    time.sleep(0.5)
+    if shot:
+        Screenshot(shot)
+    subprocess.run(["xdotool", "windowactivate", "--sync", dialog], check=True, capture_output=True, timeout=10)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=True)
+    wait_for(f"the dialog {title} to close", lambda: not visible_windows(title))
 
 
 def general(value):
@@ -154,12 +169,7 @@ def main():
         # "Print" with the mouse: the printer dialog that it opens runs until it is answered.
         bar = wait_for("the preview's menu bar", lambda: find(preview, "menu bar", ""))
         click(*centre_of(wait_for("the entry 'Print'", lambda: find(bar, "menu item", "Print"))))
-        dialog = wait_for("the printer dialog", lambda: visible_windows("^Print$"))[0]
-        time.sleep(0.5)
-        Screenshot(os.path.join(shots, "print-dialog.png"))
-        subprocess.run(["xdotool", "windowactivate", "--sync", dialog], check=True, capture_output=True, timeout=10)
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=True)
-        wait_for("the printer dialog to close", lambda: not visible_windows("^Print$"))
+        answer_printer_dialog("^Print$", os.path.join(shots, "print-dialog.png"), lambda: True)
 
         pdf = wait_for("the printed page at the print service", lambda: printed_pages(output), timeout=60)[0]
         readout = wait_for("the resolution read-out", lambda: find_where(preview, "label", lambda n: n.startswith("xdpi=")))
@@ -181,6 +191,37 @@ def main():
                 round((PRINTABLE_TOP + float(TOP_MARGIN)) * render_dpi),
                 round(area_w * factor * scale), round(area_h * factor * scale))
         mean = check_page(page, rect, composed_board(picture))
+
+        # "Setup" opens the printer dialog for setting up: titled so, and confirmed with "OK".
+        click(*centre_of(wait_for("the entry 'Setup'", lambda: find(bar, "menu item", "Setup"))))
+        answer_printer_dialog("^Printer setup$", os.path.join(shots, "printer-setup-dialog.png"),
+                              lambda: find_where(program.app, "push button", lambda n: n == "OK"))
+
+        # A queue that refuses jobs: "Print" says so with the service's reason, and nothing arrives.
+        subprocess.run(["cupsreject", "-h", os.environ["CUPS_SERVER"], "-r", REFUSAL, "jigsaw-pdf"], check=True)
+        click(*centre_of(wait_for("the entry 'Print'", lambda: find(bar, "menu item", "Print"))))
+        answer_printer_dialog("^Print$", None, lambda: True)
+        refused = wait_for("the refusal", lambda: find_where(program.app, "label", lambda n: "refused" in n))
+        assert REFUSAL in refused.name and "jigsaw-pdf" in refused.name, f"the message says {refused.name!r}"
+        Screenshot(os.path.join(shots, "print-refused.png"))
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=True)
+        wait_for("the refusal to close", lambda: find_where(program.app, "label", lambda n: "refused" in n) is None)
+        time.sleep(1.0)
+        assert printed_pages(output) == [pdf], f"a refused job arrived: {printed_pages(output)}"
+
+        # At 400 % the window stays on the screen with its controls in it; the picture area scrolls.
+        zoom = wait_for("the zoom bar", lambda: find(preview, "scroll bar", "Zoom"))
+        zoom.queryValue().currentValue = 100
+        wait_for("Zoom 400%", lambda: find(preview, "label", "Zoom 400%"))
+        time.sleep(1.0)
+        screen_w, screen_h = map(int, subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
+                                                     text=True, check=True).stdout.split())
+        wx, wy, ww, wh = extents(preview)
+        assert wx >= 0 and wy >= 0 and wx + ww <= screen_w and wy + wh <= screen_h, \
+            f"at 400 % the window lies at {(wx, wy, ww, wh)} on a {screen_w} x {screen_h} screen"
+        lx, ly, lw, lh = extents(find(preview, "text", "Left"))
+        assert wx <= lx and lx + lw <= wx + ww and wy <= ly and ly + lh <= wy + wh, "the box 'Left' is outside the window"
+        Screenshot(os.path.join(shots, "print-preview-400.png"))
 
         program.menu("File", "Exit")
         assert program.wait_for_exit() == 0

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A real print through QtPrinter: a private CUPS service first without a printer (every query says
 # so), then with a 600-dpi PDF printer; the page that arrives is rendered with pdftoppm and the
-# picture checked at its place and size.
+# picture checked at its place and size. Then the printer refuses jobs, and then it is paused.
 # Usage: print_service_e2e.sh PRINT_JOB_CHECK
 set -euo pipefail
 check=$1
@@ -20,4 +20,21 @@ add_pdf_printer jigsaw-pdf 600
 page=$(wait_for_printed_jobs 1)
 pdftoppm -r "$render_dpi" -singlefile "$page" "$PRINT_SERVICE_DIR/page"
 "$check" verify "$PRINT_SERVICE_DIR/page.ppm" 600 "$render_dpi"
-echo "Printed through $CUPS_SERVER and checked: $page"
+
+# A queue that refuses jobs: the job fails with the service's reason, and nothing arrives.
+refuse_jobs jigsaw-pdf "Closed for the test"
+"$check" refused "Closed for the test"
+accept_jobs jigsaw-pdf
+# A paused queue: the job is said to wait, and arrives once the printer is resumed.
+pause_printer jigsaw-pdf "Held back for the test"
+"$check" paused "Held back for the test"
+resume_printer jigsaw-pdf
+wait_for_printed_jobs 2 >/dev/null
+# A moment for a refused job that was printed after all to arrive as well.
+sleep 1
+pages=$(wait_for_printed_jobs 2)
+if [ "$(printf '%s\n' "$pages" | grep -c .)" -ne 2 ]; then
+  echo "Other jobs than the first one and the paused one arrived: $pages" >&2
+  exit 1
+fi
+echo "Printed through $CUPS_SERVER and checked: $page; a refused job said so, a paused one waited and then printed"

@@ -46,7 +46,10 @@ TEST(PrintLayout, ScaleIsTheWholeNumberRatioOfPrinterToScreen)
         {{600, 600}, 96, {6, 6}},   // 6.25 truncated
         {{300, 300}, 120, {2, 2}},  // 2.5 truncated
         {{1200, 600}, 96, {12, 6}}, // each axis on its own
-        {{72, 72}, 96, {0, 0}},     // a printer coarser than the screen
+        // A printer coarser than the screen prints a printer pixel for each screen pixel, not none.
+        {{72, 72}, 96, {1, 1}},
+        {{90, 90}, 96, {1, 1}},
+        {{90, 600}, 96, {1, 6}},
         {{96, 96}, 96, {1, 1}},
     };
     for (const Case& c : cases) {
@@ -71,7 +74,8 @@ TEST(PrintLayout, PrintedSizeReadsInInches)
         // Twice 478 pixels at 300 dpi: smaller on paper than the 3.98 inches it takes on the screen.
         {478, 304, {300, 300}, 120, "print size=3.18666666666667  2.02666666666667  inches"},
         {600, 300, {1200, 600}, 96, "print size=6  3  inches"},
-        {478, 304, {72, 72}, 96, "print size=0  0  inches"},
+        // 90 dpi on a 96-dpi screen: one printer pixel per screen pixel, larger than on the screen.
+        {478, 304, {90, 90}, 96, "print size=5.31111111111111  3.37777777777778  inches"},
         {1, 1, {4800, 4800}, 96, "print size=0.0104166666666667  0.0104166666666667  inches"},
     };
     for (const Case& c : cases) {
@@ -81,6 +85,62 @@ TEST(PrintLayout, PrintedSizeReadsInInches)
     const PrintedInches inches = PrintedSizeInInches(478, 304, {600, 600}, 96);
     EXPECT_DOUBLE_EQ(inches.width, 2868.0 / 600);
     EXPECT_DOUBLE_EQ(inches.height, 1824.0 / 600);
+}
+
+TEST(PrintLayout, APrinterCoarserThanTheScreenIsSaidToPrintLarger)
+{
+    struct Case {
+        PrinterResolution printer;
+        int screenDpi;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{600, 600}, 96, ""},
+        {{96, 96}, 96, ""},
+        {{300, 300}, 120, ""},  // smaller on paper, as the whole-number ratio has it, but never empty
+        {{90, 90}, 96, "The print is larger than the preview: the printer's 90 dpi are fewer than the screen's 96."},
+        {{600, 72}, 96,
+         "The print is larger than the preview: the printer's 600 x 72 dpi are fewer than the screen's 96."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PrintLargerThanPreviewText(c.printer, c.screenDpi), c.text);
+    }
+    EXPECT_THROW(PrintLargerThanPreviewText({90, 90}, 0), std::invalid_argument);
+}
+
+TEST(PrintLayout, MarginsThatPutThePictureOffThePageAreSaid)
+{
+    // A4 at 600 dpi (4960 x 7016 printer pixels), printable from a quarter inch in and half an inch
+    // down; a 478 x 304 picture area on a 96-dpi screen.
+    const PrinterResolution printer{600, 600};
+    const PictureRect printable{150, 300, 4660, 6416};
+    struct Case {
+        const char* left;
+        const char* top;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"0.0", "0.0", ""},
+        {"7.9", "0", ""},     // the picture's first column is still on the paper
+        {"8.1", "0", "The margins put the picture off the page: it would start 8.35 inches from the left edge of a "
+                     "page 8.27 inches wide. Nothing was printed."},
+        {"0", "11.2", "The margins put the picture off the page: it would start 11.7 inches from the top of a page "
+                      "11.69 inches high. Nothing was printed."},
+        {"-5.2", "0", "The margins put the picture off the page: it would end 0.17 inches to the left of the page. "
+                      "Nothing was printed."},
+        {"-4", "0", ""},      // partly off the paper at the left: the rest is printed
+        {"0", "-4", "The margins put the picture off the page: it would end 0.46 inches above the page. Nothing "
+                    "was printed."},
+        {"9e9", "0", "The margins put the picture off the page: it would start 894785.1 inches from the left "
+                     "edge of a page 8.27 inches wide. Nothing was printed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << " / " << c.top);
+        const PictureRect target =
+            PrintTargetRectangle(478, 304, MarginInches(c.left), MarginInches(c.top), printer, 96);
+        EXPECT_EQ(PictureOffPageText(target, printable, 4960, 7016, printer), c.text);
+    }
 }
 
 TEST(PrintLayout, GeneralNumbersAreShortestWithFifteenDigits)

@@ -3,16 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include "ExchangeTestSupport.h"
+#include "desktop/QtPrinter.h"
 #include "exchange/FormPrintPreview.h"
 #include "exchange/JpegCodec.h"
 #include "picture/QtPicture.h"
@@ -66,7 +74,7 @@ protected:
 
 TEST_F(PrintPreviewWindow, EachEntryOpensThePreviewOnTheBoardAsArrangedWithOrWithoutLines)
 {
-    SetBoardPicture(Pattern(150, 100));
+    SetBoardPicture(Pattern(450, 300));
     DragCell(CellCentre(0, 0), CellCentre(2, 3));
     EXPECT_FALSE(preview.isVisible());
 
@@ -144,24 +152,64 @@ TEST_F(PrintPreviewWindow, ZoomSetsTheLabelAndTheClientAreaFromTheBoardPicture)
         {37, "Zoom 148%", {182, 113}},
         {25, "Zoom 100%", {123, 77}},
     };
+    // The client area holds the panel and the status bar too: the picture area is that much smaller,
+    // also where the window is wider than the zoom's client area to hold its controls.
+    const int chrome = 33 + preview.statusBar()->height();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         preview.ScrollBar->setValue(c.position);
         QCoreApplication::processEvents();
         EXPECT_EQ(preview.Label1->text(), c.label);
-        EXPECT_EQ(ClientSize(), c.client);
+        EXPECT_EQ(preview.PrintImage->size(), QSize(c.client.width(), std::max(0, c.client.height() - chrome)));
         EXPECT_EQ(preview.minimumSize(), preview.maximumSize());
     }
-    // The client area holds the panel and the status bar too: the picture area is that much smaller.
-    preview.ScrollBar->setValue(100);
+    // Where the controls and the screen leave room, the client area is the zoom's.
+    SetBoardPicture(PhotoLikePicture(461, 289));
+    preview.ScrollBar->setValue(37);
     QCoreApplication::processEvents();
-    EXPECT_EQ(preview.PrintImage->width(), 492);
-    EXPECT_EQ(preview.PrintImage->height(), 308 - 33 - preview.statusBar()->height());
+    EXPECT_EQ(ClientSize(), QSize(682, 427));
+    EXPECT_EQ(preview.PrintImage->size(), QSize(682, 427 - chrome));
+}
+
+// At 20 % the window would be narrower than its controls, at 400 % larger than the screen: it holds
+// every control, stays on the screen, and the picture area keeps the zoom's size and scrolls.
+TEST_F(PrintPreviewWindow, AtEveryZoomTheWindowStaysOnTheScreenWithEveryControlInIt)
+{
+    SetBoardPicture(PhotoLikePicture(450, 300));
+    BoardEntry("WLinesmenu")->trigger();
+    const QRect screen = preview.screen()->availableGeometry();
+    const int chrome = 33 + preview.statusBar()->height();
+    for (const int position : {5, 100}) {
+        SCOPED_TRACE(position);
+        preview.ScrollBar->setValue(position);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(screen.contains(preview.frameGeometry())) << "the window is not on the screen";
+        for (QWidget* control : std::initializer_list<QWidget*>{preview.Label1, preview.ScrollBar, preview.Label2,
+                                                                 preview.edttopmargin, preview.Label3,
+                                                                 preview.edtleftmargin}) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(control->isVisible());
+            EXPECT_TRUE(preview.rect().contains(QRect(control->mapTo(&preview, QPoint()), control->size())));
+        }
+        for (QAction* entry : preview.menuBar()->actions()) {
+            SCOPED_TRACE(entry->text().toStdString());
+            const QRect place = preview.menuBar()->actionGeometry(entry);
+            EXPECT_FALSE(place.isEmpty());
+            EXPECT_TRUE(preview.menuBar()->rect().contains(place));
+        }
+        const PreviewClientSize zoomed = PrintZoomClientSize(450, 300, position);
+        EXPECT_EQ(preview.PrintImage->size(), QSize(zoomed.width, zoomed.height - chrome));
+    }
+    // At 400 % the picture area is larger than the window shows: both its scroll bars reach all of it.
+    for (QScrollBar* bar : {preview.PictureScroll->horizontalScrollBar(), preview.PictureScroll->verticalScrollBar()}) {
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_GT(bar->maximum(), 0);
+    }
 }
 
 TEST_F(PrintPreviewWindow, EveryShowingResetsTheMarginsAndTheZoom)
 {
-    SetBoardPicture(PhotoLikePicture(200, 120));
+    SetBoardPicture(PhotoLikePicture(400, 240));
     BoardEntry("WLinesmenu")->trigger();
     preview.edtleftmargin->setText("1.5");
     preview.edttopmargin->setText("2");
@@ -175,7 +223,7 @@ TEST_F(PrintPreviewWindow, EveryShowingResetsTheMarginsAndTheZoom)
     EXPECT_EQ(preview.edttopmargin->text(), "0.0");
     EXPECT_EQ(preview.ScrollBar->value(), 25);
     EXPECT_EQ(preview.Label1->text(), "Zoom 100%");
-    EXPECT_EQ(ClientSize(), QSize(200, 120));
+    EXPECT_EQ(ClientSize(), QSize(400, 240));
 }
 
 // The picture area's size on paper, the resolution read-out, and where the picture lands: at the
@@ -230,6 +278,55 @@ TEST_F(PrintPreviewWindow, PrintsThePictureAreaAtThePrinterToScreenRatioFromTheM
     EXPECT_TRUE(desktop.printer.setupAnswers.empty());
 }
 
+TEST_F(PrintPreviewWindow, APrinterCoarserThanTheScreenPrintsLargerAndTheStatusBarSaysSo)
+{
+    desktop.printer.resolution = {90, 90};
+    preview.ScreenResolution = 96;
+    OpenWithPictureArea({478, 304});
+    EXPECT_EQ(PrintedSize(), "print size=5.31111111111111  3.37777777777778  inches");
+    QLabel* note = preview.StatusPanels[2];
+    EXPECT_EQ(note->text(),
+              "The print is larger than the preview: the printer's 90 dpi are fewer than the screen's 96.");
+    EXPECT_GE(note->width(), note->sizeHint().width());
+    Print();
+    ASSERT_EQ(desktop.printer.jobs.size(), 1);
+    EXPECT_EQ(desktop.printer.jobs[0].target, QRect(0, 0, 478, 304));
+
+    // A printer as fine as the screen or finer prints no larger: the note goes.
+    desktop.printer.resolution = {600, 600};
+    preview.ScrollBar->setValue(30);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(note->text().isEmpty());
+}
+
+TEST_F(PrintPreviewWindow, MarginsThatPutThePictureOffThePageAreSaidAndNothingIsPrinted)
+{
+    // The scripted paper: A4 at 600 dpi, printable from 100 printer pixels in.
+    preview.ScreenResolution = 96;
+    OpenWithPictureArea({200, 100});
+    const struct {
+        const char* left;
+        const char* top;
+        const char* said;  // nothing said: printed
+    } cases[] = {
+        {"9", "0", "The margins put the picture off the page: it would start 9.17 inches from the left edge of a "
+                   "page 8.27 inches wide. Nothing was printed."},
+        {"0", "-3", "The margins put the picture off the page: it would end 1.83 inches above the page. Nothing "
+                    "was printed."},
+        {"-2", "0", nullptr},  // partly on the paper
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << " / " << c.top);
+        desktop.messages.clear();
+        desktop.printer.jobs.clear();
+        preview.edtleftmargin->setText(c.left);
+        preview.edttopmargin->setText(c.top);
+        Print();
+        EXPECT_EQ(desktop.messages, c.said ? QStringList({c.said}) : QStringList());
+        EXPECT_EQ(desktop.printer.jobs.size(), c.said ? 0 : 1);
+    }
+}
+
 TEST_F(PrintPreviewWindow, MarginsAreReadWithADecimalPointWhateverTheLocale)
 {
     const QLocale before;
@@ -271,6 +368,8 @@ TEST_F(PrintPreviewWindow, SetupStretchAndACancelledPrinterDialogPrintNothing)
     preview.Setup1->trigger();
     preview.Setup1->trigger();
     EXPECT_EQ(desktop.printer.setupDialogsShown, 3);
+    EXPECT_EQ(desktop.printer.dialogPurposes,
+              QList({PrinterDialogPurpose::Print, PrinterDialogPurpose::Setup, PrinterDialogPurpose::Setup}));
     EXPECT_TRUE(desktop.printer.jobs.isEmpty());
     EXPECT_TRUE(preview.StatusPanels[0]->text().isEmpty());
 
@@ -336,6 +435,59 @@ TEST_F(PrintPreviewWindow, AFailedJobShowsTheServicesSentenceAndTheNextPrintWork
     EXPECT_FALSE(desktop.printer.jobs[1].failed);
 }
 
+// The real dialog as "Setup" and "Print" show it: only the one that prints says "Print".
+TEST(PrinterSetupDialog, IsTitledAndConfirmedForWhatItDoes)
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const struct {
+        PrinterDialogPurpose purpose;
+        QString title;
+        QString confirm;
+    } cases[] = {
+        {PrinterDialogPurpose::Setup, "Printer setup", "OK"},
+        {PrinterDialogPurpose::Print, "Print", "&Print"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        QPrintDialog dialog(&printer);
+        DressPrinterDialog(dialog, c.purpose);
+        QString title;
+        QStringList confirming;
+        // Looked at while the dialog runs, as the user sees it.
+        QTimer::singleShot(0, &dialog, [&] {
+            title = dialog.windowTitle();
+            for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+                for (QAbstractButton* button : buttons->buttons())
+                    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole && button->isVisible())
+                        confirming << button->text();
+            dialog.reject();
+        });
+        dialog.exec();
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(confirming, QStringList({c.confirm}));
+        EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    }
+}
+
+TEST_F(PrintPreviewWindow, AJobTheServiceRefusesOrKeepsWaitingIsSaid)
+{
+    BoardEntry("WLinesmenu")->trigger();
+    const QString refused = "The print service refused the job for the printer office, so nothing was printed: "
+                            "Rejecting Jobs.";
+    const QString waits = "The job waits in the queue of the printer office, which is paused, and prints when the "
+                          "printer is resumed: Paused.";
+    desktop.printer.refuseNextJob = refused;
+    Print();
+    desktop.printer.nextJobWaits = waits;
+    Print();
+    Print();  // printed: nothing to say
+    EXPECT_EQ(desktop.messages, QStringList({refused, waits}));
+    ASSERT_EQ(desktop.printer.jobs.size(), 3);
+    EXPECT_TRUE(desktop.printer.jobs[0].refused);
+    EXPECT_FALSE(desktop.printer.jobs[1].refused);
+}
+
 // The JPEG's frame marker (0xC0 sequential, 0xC2 progressive) and every quantisation table entry.
 struct JpegHeader {
     std::vector<int> frameMarkers;
@@ -370,33 +522,22 @@ TEST_F(PrintPreviewWindow, SaveWritesTheBoardAsASequentialQuality100Jpeg)
     BoardEntry("WLinesmenu")->trigger();
     const Picture composed = frmMain.Services().ComposedBoard(true);
 
-    const struct {
-        const char* chosen;
-        const char* written;  // a name of another picture kind gets ".jpg", so that it does not lie
-    } cases[] = {
-        {"board.jpg", "board.jpg"},
-        {"board.JPEG", "board.JPEG"},
-        {"board.bmp", "board.bmp.jpg"},
-        {"board.GIF", "board.GIF.jpg"},
-        {"board.png", "board.png.jpg"},
-        {"board.webp", "board.webp.jpg"},
-        {"board.txt", "board.txt"},
-        {"board", "board"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.chosen);
+    // JPEG data under exactly the name chosen, whatever kind the name is of. The dialog asked about
+    // replacing that name and no other: a file that the name with ".jpg" added would be is kept.
+    const std::vector<unsigned char> bystander = {'k', 'e', 'e', 'p'};
+    for (const char* name : {"board.bmp.jpg", "board.png.jpg"})
+        WriteBytes(folder / name, bystander);
+    for (const char* chosen : {"board.jpg", "board.JPEG", "board.bmp", "board.GIF", "board.png", "board.webp",
+                               "board.txt", "board"}) {
+        SCOPED_TRACE(chosen);
         desktop.messages.clear();
-        const QString chosen = QString::fromStdString(folder / c.chosen);
-        const QString written = QString::fromStdString(folder / c.written);
-        desktop.saveFiles = {chosen};
+        const QString written = QString::fromStdString(folder / chosen);
+        desktop.saveFiles = {written};
         preview.mnuSaveimg->trigger();
 
         EXPECT_EQ(desktop.messages, QStringList({written + "  was saved successfully"}));
-        EXPECT_EQ(windows.frmMain.Services().savePictureDialog.FileName(), chosen);
+        EXPECT_EQ(windows.frmMain.Services().savePictureDialog.FileName(), written);
         EXPECT_EQ(desktop.fileDialogsShown.last().filters.first().text, "JPEG File(*.JPG)");
-        if (chosen != written) {
-            EXPECT_FALSE(std::filesystem::exists(chosen.toStdString()));
-        }
         const std::vector<unsigned char> bytes = ReadBytes(written.toStdString());
         const JpegHeader header = ReadJpegHeader(bytes);
         EXPECT_EQ(header.frameMarkers, std::vector<int>({0xC0}));
@@ -404,12 +545,15 @@ TEST_F(PrintPreviewWindow, SaveWritesTheBoardAsASequentialQuality100Jpeg)
         EXPECT_EQ(std::count(header.quantisation.begin(), header.quantisation.end(), 1), 128);
         // The board as arranged, encoded at quality 100 with the default 4:2:0 chroma sampling, which
         // is what costs a picture with one-pixel lines most of its exactness.
-        const Picture back = DecodeJpeg(bytes.data(), bytes.size(), c.written);
+        const Picture back = DecodeJpeg(bytes.data(), bytes.size(), chosen);
         ASSERT_EQ(back.Width(), composed.Width());
         ASSERT_EQ(back.Height(), composed.Height());
-        EXPECT_TRUE(bytes == EncodeJpeg(composed, JpegScan::Sequential, c.written));
+        EXPECT_TRUE(bytes == EncodeJpeg(composed, JpegScan::Sequential, chosen));
         EXPECT_GT(Psnr(back, composed), 24);
     }
+
+    for (const char* name : {"board.bmp.jpg", "board.png.jpg"})
+        EXPECT_EQ(ReadBytes(folder / name), bystander) << name;
 
     // Cancelled: nothing is written and nothing said.
     desktop.messages.clear();

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 void ScriptedPrinter::RequireInstalled() const
 {
     if (!installed)
         throw PrinterError(NoPrinterMessage);
 }
 
-bool ScriptedPrinter::RunSetupDialog(QWidget*)
+bool ScriptedPrinter::RunSetupDialog(QWidget*, PrinterDialogPurpose purpose)
 {
     RequireInstalled();
     ++setupDialogsShown;
+    dialogPurposes.append(purpose);
     if (setupAnswers.empty()) {
         ADD_FAILURE() << "The program opened a printer setup dialog that the test did not script.";
         return false;
@@ -34,14 +37,20 @@ PrinterPage ScriptedPrinter::Page()
     return page;
 }
 
-void ScriptedPrinter::PrintStretched(const QImage& picture, const QRect& target)
+PrintJobReport ScriptedPrinter::PrintStretched(const QImage& picture, const QRect& target)
 {
     RequireInstalled();
     // A deep copy, so that a picture changed afterwards does not change the record.
-    jobs.append({picture.copy(), target, resolution, failNextJob.has_value()});
-    if (failNextJob) {
-        const QString failure = *failNextJob;
-        failNextJob.reset();
-        throw PrinterError(failure.toStdString());
-    }
+    jobs.append({picture.copy(), target, resolution, failNextJob.has_value(), refuseNextJob.has_value()});
+    // Each scripted outcome holds for one job.
+    const std::optional<QString> failure = std::exchange(failNextJob, std::nullopt);
+    const std::optional<QString> refusal = std::exchange(refuseNextJob, std::nullopt);
+    const std::optional<QString> waits = std::exchange(nextJobWaits, std::nullopt);
+    if (failure)
+        throw PrinterError(failure->toStdString());
+    if (refusal)
+        throw PrinterError(refusal->toStdString());
+    if (waits)
+        return {true, *waits};
+    return {};
 }

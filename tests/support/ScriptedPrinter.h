@@ -1,7 +1,8 @@
 #pragma once
 // The printer stand-in of the window tests: the setup dialog is answered from a queue that the test
 // fills beforehand, the printer may be declared missing or its next job made to fail, and every
-// resolution query and job is recorded. A setup dialog that finds its queue empty fails the test.
+// resolution query and job is recorded. What the service makes of a job can be scripted too. A setup
+// dialog that finds its queue empty fails the test.
 
 #include <QList>
 #include <deque>
@@ -17,6 +18,7 @@ public:
         QRect target;                   // where it was stretched, in printer pixels
         PrinterResolution resolution;   // the printer's resolution while it printed
         bool failed = false;            // drawing failed (the job was ended all the same)
+        bool refused = false;           // the service refused, cancelled or aborted it
     };
 
     // The printer as the test sets it up.
@@ -27,17 +29,23 @@ public:
     std::deque<bool> setupAnswers;
     // When set, the next job fails while drawing with this sentence (and is still ended).
     std::optional<QString> failNextJob;
+    // When set, the service refuses, cancels or aborts the next job after it was ended, with this
+    // sentence.
+    std::optional<QString> refuseNextJob;
+    // When set, the next job waits in the queue, as this sentence says.
+    std::optional<QString> nextJobWaits;
 
     // What the program asked and printed.
     int setupDialogsShown = 0;
+    QList<PrinterDialogPurpose> dialogPurposes;  // why each setup dialog was shown
     int resolutionQueries = 0;
     QList<Job> jobs;
 
     bool IsAvailable() override { return installed; }
-    bool RunSetupDialog(QWidget* parent) override;
+    bool RunSetupDialog(QWidget* parent, PrinterDialogPurpose purpose) override;
     PrinterResolution Resolution() override;
     PrinterPage Page() override;
-    void PrintStretched(const QImage& picture, const QRect& target) override;
+    PrintJobReport PrintStretched(const QImage& picture, const QRect& target) override;
 
 private:
     void RequireInstalled() const;
