@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <optional>
+#include <stdexcept>
 
 #include "BoardModel.h"
 #include "BoardRendering.h"
@@ -31,6 +32,10 @@ public:
     // The editor's working picture, which also serves as a hand-over slot between windows.
     virtual Picture& WorkingPicture() = 0;
 };
+
+// The sentence that refuses a picture without pixels on its way to the board.
+inline const char* const EmptyBoardPictureMessage =
+    "There is no picture to hand to the board: it has no pixels. The board keeps its picture.";
 
 // How the board window fits a new picture.
 enum class BoardFit {
@@ -66,12 +71,23 @@ public:
 
     // The picture becomes the board's new picture and original; the cell size follows the R and C
     // controls; the board restarts in solved order.
-    virtual void SetNewPicture(Picture picture) = 0;
+    // Both ways of handing a picture over refuse a picture without pixels before the board is touched:
+    // they raise std::runtime_error with EmptyBoardPictureMessage, so that the tool's command stops
+    // there (RunCommand shows the sentence) and the tool keeps its window and its work.
+    void SetNewPicture(Picture picture)
+    {
+        RefuseEmpty(picture);
+        PutNewPicture(std::move(picture));
+    }
     // The board is rebuilt in solved order on the picture it holds (the original stays) and repainted.
     virtual void ResetBlockMap() = 0;
     // A tool's finished picture: it becomes the board's picture and original, the board is rebuilt
     // in solved order, "Randomize" is enabled and the window fits the picture.
-    virtual void TakeFinishedPicture(Picture picture, BoardFit fit) = 0;
+    void TakeFinishedPicture(Picture picture, BoardFit fit)
+    {
+        RefuseEmpty(picture);
+        PutFinishedPicture(std::move(picture), fit);
+    }
     // The board window's client area takes the picture's size plus its grid lines.
     virtual void FitWindowToPicture(BoardFit fit) = 0;
 
@@ -80,4 +96,16 @@ public:
     // The same command on a name already chosen (a dropped file), without the dialog.
     virtual void OpenPictureFile(const QString& name) = 0;
     virtual PictureEditor& Editor() = 0;
+
+protected:
+    // The board's own hand-overs, given a picture of at least one pixel.
+    virtual void PutNewPicture(Picture picture) = 0;
+    virtual void PutFinishedPicture(Picture picture, BoardFit fit) = 0;
+
+private:
+    static void RefuseEmpty(const Picture& picture)
+    {
+        if (picture.IsEmpty())
+            throw std::runtime_error(EmptyBoardPictureMessage);
+    }
 };

@@ -74,7 +74,7 @@ public:
     DivisionSettings DivisionControls() const override { return main_.Division(); }
     Picture ComposedBoard(bool withLines) override { return main_.Composed(withLines); }
 
-    void SetNewPicture(Picture picture) override
+    void PutNewPicture(Picture picture) override
     {
         main_.Board.PuzzlePicture = std::move(picture);
         main_.SetNewPicture();
@@ -84,7 +84,7 @@ public:
         main_.ResetBlockMap();
         main_.gridPicture->Invalidate();
     }
-    void TakeFinishedPicture(Picture picture, BoardFit fit) override
+    void PutFinishedPicture(Picture picture, BoardFit fit) override
     {
         main_.Board.PuzzlePicture = std::move(picture);
         main_.Board.OriginalPicture = main_.Board.PuzzlePicture;

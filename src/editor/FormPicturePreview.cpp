@@ -76,7 +76,7 @@ TfrmpicturePreview::TfrmpicturePreview(BoardServices& services, QWidget* parent)
     gbTrayIcon1 = services_.desktop.CreateTrayIcon(PopupMenu1);
     setAcceptDrops(true);
 
-    resize(624, 450);
+    SetOuterSizeOnceFramed(*this, {624, 450});
     CentreOnScreen(*this);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "exchange/Transparency.h"
+
 QImage ImageOf(Picture& picture)
 {
     return QImage(reinterpret_cast<uchar*>(picture.Pixels()), picture.Width(), picture.Height(),
@@ -21,10 +23,16 @@ Picture PictureFromImage(const QImage& image)
 {
     if (image.isNull())
         return {};
-    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    Picture picture = Picture::Uninitialized(rgb.width(), rgb.height());
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(picture.Row(y), rgb.constScanLine(y), std::size_t(rgb.width()) * 4);
+    // Pictures have no transparency: a picture that has it (one from the clipboard) is laid on white,
+    // as the readers of picture files lay theirs.
+    const bool transparent = image.hasAlphaChannel();
+    const QImage::Format format = transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const QImage rows = image.format() == format ? image : image.convertToFormat(format);
+    Picture picture = Picture::Uninitialized(rows.width(), rows.height());
+    for (int y = 0; y < rows.height(); ++y)
+        std::memcpy(picture.Row(y), rows.constScanLine(y), std::size_t(rows.width()) * 4);
+    if (transparent)
+        LayOnWhite(picture.Pixels(), picture.PixelCount());
     return picture;
 }
 

@@ -12,7 +12,7 @@ QImage ImageOf(Picture& picture);
 // A read-only view of part of a picture, for drawing it on screen.
 QImage ImageOf(const Picture& picture, PictureRect area);
 
-// A copy of any image at 32 bits per pixel.
+// A copy of any image at 32 bits per pixel; pixels with transparency are laid on white.
 Picture PictureFromImage(const QImage& image);
 // A colour as a pixel of a picture.
 inline std::uint32_t PixelOfColor(const QColor& colour)

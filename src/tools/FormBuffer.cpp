@@ -16,9 +16,6 @@
 TfrmBuffer::TfrmBuffer(BoardServices& services, QWidget* parent)
     : QMainWindow(parent), BufferPicture(100, 100), services_(services)
 {
-    setObjectName("frmBuffer");
-    setWindowTitle("Buffer Bitmap");
-    setAttribute(Qt::WA_QuitOnClose, false);
     // The window is sized to small pictures too; its status bar panels do not hold it wider.
     setMinimumSize(1, 1);
 
@@ -36,8 +33,7 @@ TfrmBuffer::TfrmBuffer(BoardServices& services, QWidget* parent)
                               [this] { mnucopy2ClipClick(); });
     mnucopy2Clip->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
-    resize(879, 542);
-    CentreOnScreen(*this);
+    SetUpWindow(*this, "frmBuffer", "Buffer Bitmap", {879, 542});
 }
 
 void TfrmBuffer::CopyBoardToBuffer(QWidget* askedFrom)
@@ -50,10 +46,11 @@ void TfrmBuffer::ShowBuffer()
 {
     Image1->SetPicture(BufferPicture);
     show();
-    // The whole picture and the whole menu show, whatever room the bars take under this desktop's
-    // fonts and style.
-    const int width = std::max(BufferPicture.Width(), menuBar()->sizeHint().width());
-    resize(width, menuBar()->sizeHint().height() + BufferPicture.Height() + statusBar()->sizeHint().height());
+    // Room for the frame and the bars beside the picture; the picture and the menu's entry show whole,
+    // whatever room the frame and the bars take under this desktop's fonts and style.
+    const QSize whole(std::max(BufferPicture.Width(), menuBar()->sizeHint().width()),
+                      menuBar()->sizeHint().height() + BufferPicture.Height() + statusBar()->sizeHint().height());
+    SetOuterSizeOnceFramed(*this, {BufferPicture.Width() + 18, BufferPicture.Height() + 45}, whole);
     raise();
 }
 

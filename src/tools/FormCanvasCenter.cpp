@@ -10,6 +10,7 @@
 
 #include "CanvasCentre.h"
 #include "widgets/PictureArea.h"
+#include "widgets/SpinEdit.h"
 #include "desktop/Command.h"
 #include "widgets/WindowSetUp.h"
 
@@ -17,10 +18,8 @@ namespace {
 
 QSpinBox* CanvasSizeEdit(QWidget* parent, const char* name)
 {
-    auto* edit = new QSpinBox(parent);
+    auto* edit = new SpinEdit(parent, 2, 1000, 200);
     edit->setObjectName(name);
-    edit->setRange(2, 1000);
-    edit->setValue(200);
     return edit;
 }
 
@@ -29,10 +28,6 @@ QSpinBox* CanvasSizeEdit(QWidget* parent, const char* name)
 Tfrmcanvascenter::Tfrmcanvascenter(BoardServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window), services_(services)
 {
-    setObjectName("frmcanvascenter");
-    setWindowTitle("center image in canvas");
-    setAttribute(Qt::WA_QuitOnClose, false);
-
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFixedWidth(81);
@@ -73,8 +68,7 @@ Tfrmcanvascenter::Tfrmcanvascenter(BoardServices& services, QWidget* parent)
     connect(speHeight, &QSpinBox::valueChanged, this, &Tfrmcanvascenter::spewidthChange);
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand(services_.desktop, this, [this] { Button1Click(); }); });
 
-    resize(506, 435);
-    CentreOnScreen(*this);
+    SetUpWindow(*this, "frmcanvascenter", "center image in canvas", {506, 435});
 }
 
 void Tfrmcanvascenter::ShowWindow()

@@ -166,8 +166,11 @@ void TfrmImageCombine::showEvent(QShowEvent* event)
 void TfrmImageCombine::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        Timer1->stop();
+    if (event->spontaneous())
+        return;
+    Timer1->stop();
+    // The decoded slot pictures are kept only while the window is shown.
+    Combine.ReleasePictures();
 }
 
 void TfrmImageCombine::ShowGrid()

@@ -74,6 +74,9 @@ TfrmPictureOverlay::TfrmPictureOverlay(BoardServices& services, TfrmMsgEditor& m
 
     spXposition = SettingEdit(Panel1, "spXposition", "X", -344, 344, 4, SpinEdit::Typing::Any);
     spYposition = SettingEdit(Panel1, "spYposition", "Y", -236, 236, 4, SpinEdit::Typing::Any);
+    // A position beyond a bound is refused by its handler with a message; it never becomes the bound.
+    spXposition->SetBeyondBounds(SpinEdit::BeyondBounds::KeepValue);
+    spYposition->SetBeyondBounds(SpinEdit::BeyondBounds::KeepValue);
     spBlend = SettingEdit(Panel1, "spBlend", "Blend", 0, 100, 3, SpinEdit::Typing::Digits);
     spAngle = SettingEdit(Panel1, "spAngle", "Angle", -180, 180, 4, SpinEdit::Typing::SignedDigits);
     spAngle->setToolTip("Counter clockwise");
@@ -139,6 +142,9 @@ TfrmPictureOverlay::TfrmPictureOverlay(BoardServices& services, TfrmMsgEditor& m
         };
         connect(edit->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, changed);
         connect(edit, &QSpinBox::textChanged, this, changed);
+        // The end of the typing may put the held value's text back without a change of value: the
+        // same number typed again is then a change again.
+        connect(edit, &QAbstractSpinBox::editingFinished, this, [this, edit] { lastText_[edit] = edit->text(); });
     };
     onText(spXposition, &TfrmPictureOverlay::spXpositionChange);
     onText(spYposition, &TfrmPictureOverlay::spYpositionChange);
@@ -148,6 +154,15 @@ TfrmPictureOverlay::TfrmPictureOverlay(BoardServices& services, TfrmMsgEditor& m
             [this] { RunCommand(services_.desktop, this, [this] { btnacceptClick(); }); });
 
     SetUpWindow(*this, "frmPictureOverlay", "Picture overlay and rotation", {688, 510});
+}
+
+TfrmPictureOverlay::~TfrmPictureOverlay()
+{
+    // The edits end their typing as the window goes; nothing of this window may handle that.
+    for (SpinEdit* edit : {spXposition, spYposition, spBlend, spAngle}) {
+        disconnect(edit, nullptr, this, nullptr);
+        disconnect(edit->findChild<QLineEdit*>(), nullptr, this, nullptr);
+    }
 }
 
 void TfrmPictureOverlay::BuildMenu()
@@ -312,12 +327,15 @@ void TfrmPictureOverlay::PositionChange(SpinEdit* edit, bool horizontal)
     if (!position)
         return;
     if (*position > edit->maximum()) {
+        // The message, and nothing else changes: the edit keeps the position it holds (its
+        // BeyondBounds), and the typed number stands until the typing ends.
         services_.desktop.ShowMessage(this, QString("Can not be >%1").arg(edit->maximum()));
         return;
     }
     if (*position < edit->minimum()) {
         services_.desktop.ShowMessage(this, QString("Can not be <%1").arg(edit->minimum()));
         edit->setValue(0);
+        lastText_[edit] = edit->text();  // also when the edit held 0 already and so reported nothing
         return;
     }
     (horizontal ? OverlayOffset.rx() : OverlayOffset.ry()) = *position;
@@ -457,8 +475,16 @@ void TfrmPictureOverlay::resizeEvent(QResizeEvent* event)
 void TfrmPictureOverlay::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        Allowtransparentmenu->setChecked(false);
+    if (event->spontaneous())
+        return;
+    Allowtransparentmenu->setChecked(false);
+    // Every showing takes its position limits from the picture it shows, in the image control the
+    // picture gives the window (the window 8 pixels wider than the picture, the control as high as
+    // the picture), whatever size the window had while it was hidden.
+    const Picture& shown = mainpicture->ShownPicture();
+    const int viewWidth = shown.Width() + 8 - (frameGeometry().width() - geometry().width());
+    spXposition->setRange(-(viewWidth / 2), viewWidth / 2);
+    spYposition->setRange(-(shown.Height() / 2), shown.Height() / 2);
 }
 
 void TfrmPictureOverlay::closeEvent(QCloseEvent* event)

@@ -32,6 +32,7 @@ class TfrmPictureOverlay : public QWidget {
     Q_OBJECT
 public:
     TfrmPictureOverlay(BoardServices& services, TfrmMsgEditor& messageEditor, QWidget* parent = nullptr);
+    ~TfrmPictureOverlay() override;
 
     // The board's "Picture Overlay": shows the window on the board's picture.
     void menuPictureOverlayClick();

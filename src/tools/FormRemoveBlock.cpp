@@ -25,6 +25,7 @@ constexpr int HandleLength = 28;   // along the ruler's thickness
 constexpr int HandleThickness = 9; // along the ruler
 constexpr int VerticalLineShift = 2;  // a vertical line stands this far right of its cut column
 constexpr int RightMargin = 12;
+constexpr int OuterHeight = 420;
 
 }  // namespace
 
@@ -168,7 +169,7 @@ Tfrmremoveblock::Tfrmremoveblock(BoardServices& services, QWidget* parent)
     Visiblemenu->setCheckable(true);
     Visiblemenu->setChecked(true);
 
-    resize(446, 420);
+    SetOuterSizeOnceFramed(*this, {446, OuterHeight});
     CentreOnScreen(*this);
 }
 
@@ -188,10 +189,7 @@ void Tfrmremoveblock::ShowWindow()
     }
     FormShow();
     show();
-    // The frame may have become known by showing.
-    const int outerWidth = Image1->width() + RulerSize + RightMargin;
-    SetOuterSize(*this, {outerWidth, frameGeometry().height()});
-    pendingOuterWidth_ = frameGeometry().size() == geometry().size() ? outerWidth : 0;
+    TakeOuterSize();  // again: the frame may have become known by showing
     raise();
 }
 
@@ -200,20 +198,16 @@ void Tfrmremoveblock::FormShow()
     RemovalPicture = services_.board.PuzzlePicture;
     Image1->SetPicture(RemovalPicture);
     Image1->resize(RemovalPicture.Width(), RemovalPicture.Height());
-    SetOuterSize(*this, {Image1->width() + RulerSize + RightMargin, frameGeometry().height()});
+    TakeOuterSize();
     PlaceHandles();
     PlaceGuideLines();
 }
 
-void Tfrmremoveblock::moveEvent(QMoveEvent* event)
+void Tfrmremoveblock::TakeOuterSize()
 {
-    QMainWindow::moveEvent(event);
-    // A window shown for the first time is framed afterwards; its outer width is right once the frame
-    // is known.
-    if (pendingOuterWidth_ > 0 && frameGeometry().size() != geometry().size()) {
-        SetOuterSize(*this, {pendingOuterWidth_, frameGeometry().height()});
-        pendingOuterWidth_ = 0;
-    }
+    const QSize whole(RulerSize + Image1->width(), menuBar()->sizeHint().height() + RulerSize + Image1->height() +
+                                                       statusBar()->sizeHint().height());
+    SetOuterSizeOnceFramed(*this, {Image1->width() + RulerSize + RightMargin, OuterHeight}, whole);
 }
 
 bool Tfrmremoveblock::eventFilter(QObject* watched, QEvent* event)

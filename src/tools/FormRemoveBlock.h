@@ -104,7 +104,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -112,10 +111,11 @@ private:
     // Moves a handle to a position if the drag rule allows it.
     void DragHandleTo(RulerHandle& handle, int position, int size);
     void LayOutRulers();
+    // The window's outer width follows the picture, its outer height is the designed one; the
+    // picture and its rulers always show whole.
+    void TakeOuterSize();
 
     BoardServices& services_;
     RulerHandle* handles_[4];
     QPoint pressedAt_;  // where the last press fell inside its handle
-    // The outer width asked for while the window manager had not framed the window yet.
-    int pendingOuterWidth_ = 0;
 };

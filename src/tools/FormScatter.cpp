@@ -1,11 +1,14 @@
 #include "FormScatter.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -52,7 +55,6 @@ Tfrmscatter::Tfrmscatter(BoardServices& services, QWidget* parent) : QWidget(par
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setFixedWidth(61);
 
     QFont small = font();
     small.setPixelSize(13);
@@ -98,6 +100,17 @@ Tfrmscatter::Tfrmscatter(BoardServices& services, QWidget* parent) : QWidget(par
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, cbshowlines, Label1, Label4, Labelcol, Labelrow})
         bar->addWidget(w);
     bar->addStretch(1);
+    // The bar is 61 pixels wide, or wider where this desktop's fonts need it: no caption is cut, and
+    // a word-wrapped caption breaks only between its words.
+    int needed = cbshowlines->sizeHint().width();
+    for (QLabel* label : {Label1, Label4}) {
+        const QStringList words = label->text().split(' ', Qt::SkipEmptyParts);
+        for (const QString& word : words)
+            needed = std::max(needed, label->fontMetrics().horizontalAdvance(word) + 2 * label->margin() +
+                                          2 * label->frameWidth());
+    }
+    const QMargins margins = bar->contentsMargins();
+    Panel1->setFixedWidth(std::max(61, needed + margins.left() + margins.right() + 2 * Panel1->frameWidth()));
 
     // The picture at 1:1 from the top-left corner; a layout larger than the window scrolls.
     scbox = new QScrollArea(this);
@@ -129,6 +142,9 @@ void Tfrmscatter::ShowWindow()
 {
     RunCommand(services_.desktop, this, [this] { FormShow(); });
     show();
+    // Each showing opens on the first blocks, at the picture's top-left corner.
+    scbox->horizontalScrollBar()->setValue(0);
+    scbox->verticalScrollBar()->setValue(0);
     raise();
     activateWindow();
 }
@@ -180,16 +196,13 @@ void Tfrmscatter::Image1MouseMove(int x, int y)
 
 void Tfrmscatter::Label1Click()
 {
-    if (Image1->ShownPicture().IsEmpty())
-        return;
+    // A layout without pixels (cells of no width or height) is refused with a sentence, here and by
+    // the board.
     services_.desktop.SetClipboardImage(ImageCopyOf(Image1->ShownPicture()));
 }
 
 void Tfrmscatter::Label4Click()
 {
-    // A board whose cells have no pixels lays out no picture, and the board takes none.
-    if (Image1->ShownPicture().IsEmpty())
-        return;
     services_.SetNewPicture(Image1->ShownPicture());
     hide();
 }

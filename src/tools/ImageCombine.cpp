@@ -110,6 +110,21 @@ void ImageCombine::ClearGrid()
     ForgetUnusedFiles();
 }
 
+void ImageCombine::ReleasePictures()
+{
+    pictures_.Clear();
+    for (Stretched& stretched : stretched_)
+        stretched = {};
+}
+
+std::size_t ImageCombine::PictureBytesHeld() const
+{
+    std::size_t bytes = pictures_.BytesHeld();
+    for (const Stretched& stretched : stretched_)
+        bytes += stretched.picture.ByteCount();
+    return bytes;
+}
+
 SlotFile ImageCombine::Look(int column, int row)
 {
     const std::string& path = grid_.Text(column, row);

@@ -3,6 +3,7 @@
 // colours, composed into one mosaic in which every slot's picture is stretched nearest-pixel to the
 // slot's size. The window binds its controls to these operations and draws what they give.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,8 +49,9 @@ public:
     std::string SizeReadout() const { return grid_.SizeReadout(); }
 
     // The slot takes the file and the mosaic is composed. The file is read here, so that a file its
-    // reader refuses is told once: the reader's sentence is returned (empty when the file was read,
-    // or is of no picture kind, or does not exist). The slot keeps the name and shows its colour.
+    // reader refuses, or whose name is of no picture kind, is told once: the reader's sentence, or the
+    // one that refuses the kind, is returned (empty when the file was read or does not exist). The
+    // slot keeps the name and shows its colour.
     std::string InsertPictureFile(int column, int row, const std::string& path);
     // The picture (not empty) goes to a new temporary bitmap file that the slot takes; the mosaic is
     // composed. Throws PictureFileError when the file cannot be made or written.
@@ -60,6 +62,11 @@ public:
     void FillBlock(int column, int row, std::uint32_t colour) { grid_.SetColour(column, row, colour); }
     // Deletes the temporary files, empties every slot and returns to one row of two slots.
     void ClearGrid();
+    // Lets go of every decoded and stretched slot picture (the grid's window went); they are read
+    // again when next needed. The decoded pictures are otherwise held within the cache's budget.
+    void ReleasePictures();
+    // The bytes of the slot pictures held, decoded and stretched.
+    std::size_t PictureBytesHeld() const;
 
     // Composes the mosaic into CombinedPicture. Throws PictureSizeError when the grid is larger than
     // any picture.

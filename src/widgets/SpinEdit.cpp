@@ -1,5 +1,9 @@
 #include "SpinEdit.h"
 
+#include <algorithm>
+#include <climits>
+#include <optional>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -12,11 +16,24 @@ SpinEdit::SpinEdit(QWidget* parent, int minimum, int maximum, int value, Typing 
     setValue(value);
 }
 
-int SpinEdit::TypedValue() const
+namespace {
+
+// The text as a whole number; nothing when it is not one.
+std::optional<long long> WholeNumber(const QString& text)
 {
     bool ok = false;
-    const int typed = lineEdit()->text().trimmed().toInt(&ok);
-    return ok ? typed : minimum();
+    const long long number = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+int SpinEdit::TypedValue() const
+{
+    const std::optional<long long> typed = WholeNumber(lineEdit()->text());
+    return typed && *typed >= INT_MIN && *typed <= INT_MAX ? int(*typed) : minimum();
 }
 
 QValidator::State SpinEdit::validate(QString& input, int& pos) const
@@ -26,9 +43,27 @@ QValidator::State SpinEdit::validate(QString& input, int& pos) const
     const QString text = input.trimmed();
     if (text.isEmpty() || text == "-")
         return QValidator::Intermediate;
-    bool ok = false;
-    text.toInt(&ok);
-    return ok ? QValidator::Acceptable : QValidator::Invalid;
+    const std::optional<long long> number = WholeNumber(text);
+    if (!number)
+        return QValidator::Invalid;
+    // A number beyond a bound may stand while it is typed, but is not yet a value: the value changes
+    // only when the text is within the bounds, or when the typing ends (fixup).
+    return *number >= minimum() && *number <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void SpinEdit::fixup(QString& input) const
+{
+    const std::optional<long long> number = WholeNumber(input);
+    if (!number)
+        return;  // the edit goes back to its value
+    const int kept = beyond_ == BeyondBounds::Clamp ? int(std::clamp<long long>(*number, minimum(), maximum())) : value();
+    input = textFromValue(kept);
+}
+
+int SpinEdit::valueFromText(const QString& text) const
+{
+    const std::optional<long long> number = WholeNumber(text);
+    return number ? int(std::clamp<long long>(*number, minimum(), maximum())) : minimum();
 }
 
 void SpinEdit::wheelEvent(QWheelEvent* event)

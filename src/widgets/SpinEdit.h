@@ -1,7 +1,10 @@
 #pragma once
 // A spin edit. Its value is kept within its bounds. Which keys may type into it is chosen per edit;
 // the buttons and the Up and Down keys always step it, by one; the wheel only while it has the focus.
-// TypedValue reads the text as it stands.
+// A typed number beyond a bound stays in the text while it is typed (TypedValue reads it as it
+// stands) and is never taken as the value: when the typing ends (Enter, or the edit is left) it
+// becomes the bound it crossed, or, for an edit whose handler refuses such numbers itself, gives way
+// to the value the edit holds.
 
 #include <QSpinBox>
 
@@ -10,6 +13,8 @@ class SpinEdit : public QSpinBox {
 public:
     // Which characters typing may enter.
     enum class Typing { Any, None, Digits, SignedDigits };
+    // What a typed number beyond a bound becomes when the typing ends.
+    enum class BeyondBounds { Clamp, KeepValue };
 
     explicit SpinEdit(QWidget* parent = nullptr) : QSpinBox(parent) { setFocusPolicy(Qt::StrongFocus); }
     SpinEdit(QWidget* parent, int minimum, int maximum, int value, Typing typing = Typing::Any);
@@ -19,12 +24,16 @@ public:
     void SetTyping(Typing typing) { typing_ = typing; }
     // Kept for the board's division edits: false means no key may type.
     void SetTypingAllowed(bool allowed) { typing_ = allowed ? Typing::Any : Typing::None; }
+    void SetBeyondBounds(BeyondBounds beyond) { beyond_ = beyond; }
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    int valueFromText(const QString& text) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     Typing typing_ = Typing::Any;
+    BeyondBounds beyond_ = BeyondBounds::Clamp;
 };

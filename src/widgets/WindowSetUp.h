@@ -18,11 +18,13 @@ inline void CentreOnScreen(QWidget& window)
 }
 
 // Gives a window an outer size, frame included, as far as the frame is known: before the window
-// manager has framed a window for the first time, its frame counts as nothing.
-inline void SetOuterSize(QWidget& window, QSize outer)
+// manager has framed a window for the first time, its frame counts as nothing. The client area is
+// never made smaller than `leastClient`: where the outer size would hide the window's picture under
+// this desktop's frame and bars, the window keeps the picture whole.
+inline void SetOuterSize(QWidget& window, QSize outer, QSize leastClient = QSize(0, 0))
 {
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    window.resize(outer - frame);
+    window.resize((outer - frame).expandedTo(leastClient));
 }
 
 // Gives a window an outer size now and again once the window manager has framed it: a window shown
@@ -30,7 +32,8 @@ inline void SetOuterSize(QWidget& window, QSize outer)
 // applied once more, at the first move or resize after the frame became known.
 class OuterSizeOnceFramed : public QObject {
 public:
-    OuterSizeOnceFramed(QWidget& window, QSize outer) : QObject(&window), window_(&window), outer_(outer)
+    OuterSizeOnceFramed(QWidget& window, QSize outer, QSize leastClient)
+        : QObject(&window), window_(&window), outer_(outer), leastClient_(leastClient)
     {
         window.installEventFilter(this);
     }
@@ -42,7 +45,7 @@ protected:
                            event->type() == QEvent::Show;
         if (watched == window_ && moved && window_->frameGeometry().size() != window_->geometry().size()) {
             window_->removeEventFilter(this);
-            SetOuterSize(*window_, outer_);
+            SetOuterSize(*window_, outer_, leastClient_);
             deleteLater();
         }
         return false;
@@ -51,18 +54,19 @@ protected:
 private:
     QPointer<QWidget> window_;
     QSize outer_;
+    QSize leastClient_;
 };
 
-inline void SetOuterSizeOnceFramed(QWidget& window, QSize outer)
+inline void SetOuterSizeOnceFramed(QWidget& window, QSize outer, QSize leastClient = QSize(0, 0))
 {
     // The class has no meta-object of its own, so its instances are told apart by their C++ type.
     const QObjectList children = window.children();  // a copy: deleting a child changes the list
     for (QObject* child : children)
         if (auto* pending = dynamic_cast<OuterSizeOnceFramed*>(child))
             delete pending;
-    SetOuterSize(window, outer);
+    SetOuterSize(window, outer, leastClient);
     if (window.frameGeometry().size() == window.geometry().size())
-        new OuterSizeOnceFramed(window, outer);
+        new OuterSizeOnceFramed(window, outer, leastClient);
 }
 
 // A window's name (for the accessibility bus and the tests), caption and outer size, centred on the

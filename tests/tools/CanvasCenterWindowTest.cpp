@@ -69,8 +69,10 @@ TEST_F(CanvasCenterWindow, FirstShowingSizesTheCanvasToThePictureArea)
     canvas.ShowWindow();
     EXPECT_TRUE(canvas.isVisible());
     EXPECT_FALSE(canvas.isModal());
+    // The designed size is the outer size, frame included.
+    EXPECT_EQ(canvas.frameGeometry().size(), QSize(506, 435));
     EXPECT_EQ(canvas.Panel1->width(), 81);
-    EXPECT_EQ(canvas.Image1->width(), 506 - 81);
+    EXPECT_EQ(canvas.Image1->width(), canvas.width() - 81);
     EXPECT_EQ(canvas.spewidth->value(), canvas.Image1->width());
     EXPECT_EQ(canvas.speHeight->value(), canvas.Image1->height());
     ExpectCanvas(canvas.Image1->width(), canvas.Image1->height());

@@ -215,7 +215,8 @@ TEST_F(ImageCombineTest, SlotsWithoutAReadablePictureShowTheirColourNeverAnother
     for (int column = 1; column <= 4; ++column)
         combine.FillBlock(column, 1, Blue);
     EXPECT_EQ(combine.InsertPictureFile(1, 1, bitmap), "");
-    EXPECT_EQ(combine.InsertPictureFile(2, 1, otherKind), "") << "a name of no picture kind is no error";
+    EXPECT_EQ(combine.InsertPictureFile(2, 1, otherKind), UnreadableKindSentence(otherKind))
+        << "a file of no picture kind is told at its insertion";
     EXPECT_EQ(combine.InsertPictureFile(3, 1, scratch / "missing.jpg"), "");
     const std::string error = combine.InsertPictureFile(4, 1, broken);
     EXPECT_NE(error.find(broken), std::string::npos) << "the reader's sentence names the file: " << error;
@@ -267,6 +268,48 @@ TEST_F(ImageCombineTest, ASlotsFileIsDecodedOnceAndAgainOnlyWhenItChanges)
     const Picture* shown = combine.StretchedSlotPicture(1, 1, 31, 400);
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(ShowsStretched(*shown, {0, 0, 31, 400}, third));
+}
+
+TEST_F(ImageCombineTest, DecodedPicturesStayWithinTheBudgetTheOldestUseGoingFirst)
+{
+    const Picture a = Traceable(100, 100), b = Pattern(100, 100);
+    Picture c(100, 100);
+    FillRect(c, {0, 0, 100, 100}, Red);
+    const std::size_t size = a.ByteCount();
+    std::string names[3];
+    int i = 0;
+    for (const Picture* picture : std::initializer_list<const Picture*>{&a, &b, &c}) {
+        names[i] = scratch / ("slot" + std::to_string(i) + ".bmp");
+        WriteBitmapFile(*picture, names[i++], 24);
+    }
+    const std::string &first = names[0], &second = names[1], &third = names[2];
+
+    SlotPictureCache cache(2 * size + size / 2);
+    const std::uint64_t firstSerial = cache.Look(first, false).serial;
+    const std::uint64_t secondSerial = cache.Look(second, false).serial;
+    EXPECT_EQ(cache.BytesHeld(), 2 * size);
+    cache.Look(first, false);  // now the second is the one used longest ago
+    const SlotFile looked = cache.Look(third, false);
+    ASSERT_NE(looked.picture, nullptr);
+    EXPECT_TRUE(*looked.picture == c);
+    EXPECT_EQ(cache.BytesHeld(), 2 * size);
+    EXPECT_EQ(cache.Look(first, false).serial, firstSerial) << "the first was used lately and stays";
+    const SlotFile again = cache.Look(second, false);
+    EXPECT_NE(again.serial, secondSerial) << "the second went and is decoded again";
+    ASSERT_NE(again.picture, nullptr);
+    EXPECT_TRUE(*again.picture == b);
+    EXPECT_EQ(cache.BytesHeld(), 2 * size);
+
+    // A picture larger than the budget is kept while it is the one looked at, and alone.
+    SlotPictureCache small(size / 2);
+    ASSERT_NE(small.Look(first, false).picture, nullptr);
+    EXPECT_EQ(small.BytesHeld(), size);
+    ASSERT_NE(small.Look(second, false).picture, nullptr);
+    EXPECT_EQ(small.BytesHeld(), size);
+
+    cache.Clear();
+    EXPECT_EQ(cache.BytesHeld(), 0u);
+    EXPECT_NE(cache.Look(first, false).serial, firstSerial);
 }
 
 TEST_F(ImageCombineTest, AGridLargerThanAnyPictureIsRefusedWhenComposed)

@@ -381,7 +381,8 @@ TEST_F(ImageCombineWindow, SlotsWithoutAReadablePictureShowTheirColourAndABadFil
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_TRUE(desktop.messages[0].contains("broken.jpg")) << desktop.messages[0].toStdString();
     SlotCommand({SlotsLeft + 300, SlotsTop + 10}, combine.InsertPicture1);
-    EXPECT_EQ(desktop.messages.size(), 1);
+    ASSERT_EQ(desktop.messages.size(), 2) << "a file of no picture kind is told too";
+    EXPECT_EQ(desktop.messages[1].toStdString(), UnreadableKindSentence(other));
 
     // Repainting reads nothing again and says nothing more.
     for (int i = 0; i < 2; ++i) {
@@ -389,7 +390,7 @@ TEST_F(ImageCombineWindow, SlotsWithoutAReadablePictureShowTheirColourAndABadFil
         EXPECT_TRUE(Shows(screen, {SlotsLeft, SlotsTop, 233, 210}, Filled(233, 210, Red)));
         EXPECT_TRUE(Shows(screen, {SlotsLeft + 234, SlotsTop, 245, 210}, Filled(245, 210, Blue)));
     }
-    EXPECT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages.size(), 2);
     EXPECT_EQ(combine.Combine.Grid().Text(1, 1), bad);
 
     // A file that went away since shows the colour as well.
@@ -454,4 +455,67 @@ TEST_F(ImageCombineWindow, SaveCopyAndOkDoneComposeTheGridAsShown)
     EXPECT_EQ(frmMain.speRectH->value(), frmMain.Board.CellHeight());
     // The picture is lower than the board window's least client height, which the window takes.
     EXPECT_EQ(frmMain.height(), 450 + frmMain.menuBar()->height());
+}
+
+TEST_F(ImageCombineWindow, OkDoneOnAMosaicWithoutPixelsSaysSoAndTheBoardKeepsItsPicture)
+{
+    const Picture board = frmMain.Board.PuzzlePicture;
+    // The only row line dragged up to the header: the row is 0 high.
+    QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, {100, SlotsTop + 210});
+    QTest::mouseMove(View(), {100, SlotsTop + 100});
+    QTest::mouseMove(View(), {100, 0});
+    QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, {100, 0});
+    ASSERT_EQ(combine.Combine.Grid().RowHeight(1), 0);
+    combine.MenuDimensionsClick();
+    EXPECT_TRUE(combine.Edit1->text().startsWith("x=478  y=0-")) << combine.Edit1->text().toStdString();
+
+    combine.menuOk->trigger();
+    EXPECT_EQ(desktop.messages, QStringList{EmptyBoardPictureMessage});
+    EXPECT_TRUE(frmMain.Board.PuzzlePicture == board);
+    EXPECT_TRUE(frmMain.Board.OriginalPicture == board);
+    EXPECT_TRUE(combine.isVisible()) << "the window stays with its work";
+}
+
+TEST_F(ImageCombineWindow, TheDecodedSlotPicturesAreLetGoWhenTheWindowCloses)
+{
+    const Picture picture = Pattern(300, 200);
+    desktop.openFiles = {QString::fromStdString(WriteTestPicture(picture, "photo.bmp"))};
+    SlotCommand({SlotsLeft + 10, SlotsTop + 10}, combine.InsertPicture1);
+    Screen();
+    EXPECT_GE(combine.Combine.PictureBytesHeld(), picture.ByteCount());
+
+    combine.close();
+    EXPECT_EQ(combine.Combine.PictureBytesHeld(), 0u);
+
+    // Shown again, the slot reads its file again.
+    frmMain.findChild<QAction*>("CombinePictures1")->trigger();
+    EXPECT_TRUE(Shows(Screen(), {SlotsLeft, SlotsTop, 233, 210}, Stretched(picture, 233, 210)));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(ImageCombineWindow, ATransparentClipboardPictureIsLaidOnWhiteAsTheSameFileIs)
+{
+    // Blue under transparent pixels, a half transparent red band and an opaque green one.
+    QImage image(6, 4, QImage::Format_ARGB32);
+    image.fill(QColor(0, 0, 255, 0));
+    for (int y = 0; y < 4; ++y) {
+        image.setPixelColor(0, y, QColor(255, 0, 0, 128));
+        image.setPixelColor(5, y, QColor(0, 255, 0));
+    }
+    const QString file = QString::fromStdString(scratch / "transparent.png");
+    ASSERT_TRUE(image.save(file));
+    desktop.openFiles = {file};
+    SlotCommand({SlotsLeft + 10, SlotsTop + 10}, combine.InsertPicture1);
+    desktop.SetClipboardImage(image);
+    SlotCommand({SlotsLeft + 300, SlotsTop + 10}, combine.InsertfromClipboard1);
+
+    ASSERT_NE(combine.Combine.SlotPicture(1, 1), nullptr);
+    const Picture fromFile = *combine.Combine.SlotPicture(1, 1);
+    ASSERT_NE(combine.Combine.SlotPicture(2, 1), nullptr);
+    const Picture fromClipboard = *combine.Combine.SlotPicture(2, 1);
+    EXPECT_EQ(fromClipboard.Pixel(2, 1), WhitePixel);
+    EXPECT_EQ(fromClipboard.Pixel(0, 1), PixelOf({255, 127, 127}));
+    EXPECT_EQ(fromClipboard.Pixel(5, 1), PixelOf({0, 255, 0}));
+    EXPECT_TRUE(fromClipboard == fromFile);
+    EXPECT_TRUE(desktop.messages.isEmpty());
 }

@@ -332,3 +332,24 @@ TEST_F(OverlayWindow, ThePictureAndMessageEditorsItOpensAreItsDialogs)
     // Opened from the board afterwards, it is a window of its own beside the board again.
     EXPECT_EQ(message.windowType(), Qt::Window);
 }
+
+TEST_F(OverlayWindow, PictureRotationAfterAnOverlayTakesItsLimitsFromItsOwnCanvas)
+{
+    frmMain.Board.PuzzlePicture = Pattern(451, 301);
+    frmMain.SetNewPicture();
+    frmMain.findChild<QAction*>("menuPictureOverlay")->trigger();
+    const int frameWidth = overlay.frameGeometry().width() - overlay.width();
+    ASSERT_EQ(overlay.spXposition->maximum(), (451 + 8 - frameWidth) / 2);
+    ASSERT_EQ(overlay.spYposition->maximum(), 301 / 2);
+    overlay.close();
+
+    desktop.colors = {QColor(0, 0, 255)};
+    frmMain.findChild<QAction*>("PictureRotation1")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(overlay.OverlayBasePicture.Width(), 543);
+    EXPECT_EQ(overlay.mainpicture->width(), 543 + 8 - frameWidth);
+    EXPECT_EQ(overlay.spXposition->maximum(), (543 + 8 - frameWidth) / 2);
+    EXPECT_EQ(overlay.spXposition->minimum(), -((543 + 8 - frameWidth) / 2));
+    EXPECT_EQ(overlay.spYposition->maximum(), 543 / 2);
+    EXPECT_EQ(overlay.spYposition->minimum(), -(543 / 2));
+}

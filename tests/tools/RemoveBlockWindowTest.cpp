@@ -96,7 +96,7 @@ TEST_F(RemoveBlockWindow, ShowingStartsFromACopyOfTheBoardsPictureCutInThirds)
     EXPECT_TRUE(removal.Image1->ShownPicture() == removal.RemovalPicture);
     EXPECT_EQ(removal.Image1->geometry(), QRect(28, 28, 300, 200));
     EXPECT_EQ(removal.frameGeometry().width(), 300 + 28 + 12);
-    EXPECT_EQ(removal.height(), 420);  // as designed
+    EXPECT_EQ(removal.frameGeometry().height(), 420);  // as designed, frame included
 
     EXPECT_EQ(Handles(), (std::vector<int>{100, 200, 66, 132}));
     EXPECT_EQ(removal.Handle(1)->size(), QSize(9, 28));

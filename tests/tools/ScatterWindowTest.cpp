@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "picture/QtPicture.h"
@@ -69,7 +71,7 @@ TEST_F(ScatterWindow, TheFirstViewReproducesTheBoardsDivision)
     EXPECT_FALSE(scatter.isModal());
     EXPECT_EQ(scatter.windowTitle(), "Picture scattering ");
     EXPECT_EQ(scatter.frameGeometry().size(), QSize(423, 494));
-    EXPECT_EQ(scatter.Panel1->width(), 61);
+    EXPECT_GE(scatter.Panel1->width(), 61) << "wider only where the captions need it";
     EXPECT_EQ(scatter.seRowscatter->minimum(), 1);
     EXPECT_EQ(scatter.seRowscatter->maximum(), 1000);
     EXPECT_EQ(scatter.seRowscatter->value(), 3);
@@ -170,4 +172,50 @@ TEST_F(ScatterWindow, ThePictureGoesToTheClipboardOrBecomesTheBoardsPicture)
     EXPECT_TRUE(frmMain.Board.OriginalPicture == shown);
     EXPECT_TRUE(frmMain.Board.IsSolved());
     EXPECT_EQ(frmMain.StatusPanels[0]->text(), "size 60x20");
+}
+
+TEST_F(ScatterWindow, ALayoutWithoutPixelsIsRefusedWithASentenceAndTheBoardKeepsItsPicture)
+{
+    // Cells of no width: 4 columns on a picture 3 pixels wide.
+    frmMain.Board.PuzzlePicture = Traceable(3, 30);
+    frmMain.SetNewPicture();
+    const Picture board = frmMain.Board.PuzzlePicture;
+    Show();
+    ASSERT_TRUE(scatter.Image1->ShownPicture().IsEmpty());
+
+    QTest::mouseClick(scatter.Label4, Qt::LeftButton);
+    EXPECT_EQ(desktop.messages, QStringList{EmptyBoardPictureMessage});
+    EXPECT_TRUE(frmMain.Board.PuzzlePicture == board);
+    EXPECT_TRUE(scatter.isVisible()) << "the window stays with its work";
+    QTest::mouseClick(scatter.Label1, Qt::LeftButton);
+    EXPECT_EQ(desktop.messages, (QStringList{EmptyBoardPictureMessage, EmptyClipboardPictureMessage}));
+}
+
+TEST_F(ScatterWindow, OpensAtTheTopLeftCornerWithEveryCaptionWhole)
+{
+    // A layout far wider and higher than the window.
+    frmMain.Board.PuzzlePicture = Traceable(2400, 1800);
+    frmMain.SetNewPicture();
+    Show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(scatter.scbox->horizontalScrollBar()->maximum(), 0);
+    ASSERT_GT(scatter.scbox->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scatter.scbox->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(scatter.scbox->verticalScrollBar()->value(), 0);
+    // Left scrolled to the far corner, it opens at the top-left corner again.
+    scatter.scbox->horizontalScrollBar()->setValue(scatter.scbox->horizontalScrollBar()->maximum());
+    scatter.scbox->verticalScrollBar()->setValue(scatter.scbox->verticalScrollBar()->maximum());
+    scatter.close();
+    Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scatter.scbox->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(scatter.scbox->verticalScrollBar()->value(), 0);
+
+    // Every word of the bar's captions fits in its label's width.
+    for (QLabel* label : scatter.Panel1->findChildren<QLabel*>()) {
+        for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts))
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->contentsRect().width())
+                << label->objectName().toStdString() << ": " << word.toStdString();
+    }
+    EXPECT_GE(scatter.cbshowlines->width(), scatter.cbshowlines->sizeHint().width());
 }

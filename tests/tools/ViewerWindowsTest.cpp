@@ -173,3 +173,23 @@ TEST_F(ViewerWindows, SaveBitmapSavesTheOriginalPictureNotTheBoard)
     EXPECT_EQ(original.PopupMenu1->actions().size(), 1);
     EXPECT_EQ(original.SaveBitmap1->text(), "Save Bitmap");
 }
+
+TEST_F(ViewerWindows, TheBufferAndThePictureEditorTakeTheirOuterSizesFrameIncluded)
+{
+    // The buffer: 18 wider and 45 higher than its picture, frame and bars included, but never so small
+    // that the bars hide part of the picture.
+    Action("mnucopytoBuf")->trigger();
+    const Picture& picture = buffer.BufferPicture;
+    Action("mnushowbuffer")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(buffer.frameGeometry().size(), buffer.size()) << "the test platform frames its windows";
+    EXPECT_EQ(buffer.frameGeometry().width(), picture.Width() + 18);
+    EXPECT_GE(buffer.frameGeometry().height(), picture.Height() + 45);
+    ExpectWholePictureAndMenuShown();
+
+    TfrmpicturePreview& pictureEditor = windows.frmpicturePreview;
+    pictureEditor.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pictureEditor.frameGeometry().size(), QSize(624, 450));
+    pictureEditor.hide();
+}
