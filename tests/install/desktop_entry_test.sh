@@ -21,6 +21,6 @@ expect 'Name=Jigsaw'
 expect 'Icon=jigsaw'
 expect 'Exec=jigsaw %f'
 expect 'Categories=Game;LogicGame;'
-expect 'MimeType=image/jpeg;image/bmp;image/gif;image/png;image/webp;'
+expect 'MimeType=image/jpeg;image/bmp;image/gif;image/png;image/webp;image/heic;image/heif;image/avif;'
 grep -q '^Comment=.' "$entry" || { echo "the entry has no comment"; exit 1; }
 echo "desktop entry valid"
