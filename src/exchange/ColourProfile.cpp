@@ -1,7 +1,11 @@
 #include "ColourProfile.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <cmath>
 #include <thread>
+#include <vector>
 
 #include <lcms2.h>
 
@@ -38,7 +42,103 @@ bool LeavesColoursAsTheyAre(cmsHTRANSFORM transform)
     return true;
 }
 
+// Columns: the XYZ (D50) of the profile's red, green and blue; false when a tag is missing.
+bool ColorantMatrix(void* profile, std::array<double, 9>& m)
+{
+    const cmsTagSignature tags[3] = {cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag};
+    for (int column = 0; column < 3; ++column) {
+        const auto* xyz = static_cast<const cmsCIEXYZ*>(cmsReadTag(profile, tags[column]));
+        if (!xyz)
+            return false;
+        m[column] = xyz->X;
+        m[3 + column] = xyz->Y;
+        m[6 + column] = xyz->Z;
+    }
+    return true;
+}
+
+bool Inverse(const std::array<double, 9>& m, std::array<double, 9>& inverse)
+{
+    const double det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
+                       m[2] * (m[3] * m[7] - m[4] * m[6]);
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12)
+        return false;
+    inverse = {(m[4] * m[8] - m[5] * m[7]) / det, (m[2] * m[7] - m[1] * m[8]) / det, (m[1] * m[5] - m[2] * m[4]) / det,
+               (m[5] * m[6] - m[3] * m[8]) / det, (m[0] * m[8] - m[2] * m[6]) / det, (m[2] * m[3] - m[0] * m[5]) / det,
+               (m[3] * m[7] - m[4] * m[6]) / det, (m[1] * m[6] - m[0] * m[7]) / det, (m[0] * m[4] - m[1] * m[3]) / det};
+    return true;
+}
+
 }  // namespace
+
+struct SrgbConversion::MatrixShaper {
+    static constexpr int EncodeSteps = 65536;
+    std::array<float, 256> linear[3];  // blue, green, red: the tone curves, byte to light
+    float matrix[9];                     // the profile's light to sRGB's, rows red, green, blue
+    std::vector<std::uint8_t> encode;    // sRGB's light, in EncodeSteps steps, to a byte
+
+    // Nothing unless both profiles are three curves and a matrix, as lcms2 converts them then.
+    static std::unique_ptr<MatrixShaper> Of(void* profile, void* srgb)
+    {
+        if (!cmsIsMatrixShaper(profile) || !cmsIsMatrixShaper(srgb))
+            return nullptr;
+        std::array<double, 9> source{}, target{}, toSrgb{};
+        if (!ColorantMatrix(profile, source) || !ColorantMatrix(srgb, target) || !Inverse(target, toSrgb))
+            return nullptr;
+        const cmsTagSignature curves[3] = {cmsSigBlueTRCTag, cmsSigGreenTRCTag, cmsSigRedTRCTag};
+        auto* srgbCurve = static_cast<cmsToneCurve*>(cmsReadTag(srgb, cmsSigRedTRCTag));
+        if (!srgbCurve)
+            return nullptr;
+        std::unique_ptr<cmsToneCurve, CurveFreer> reverse(cmsReverseToneCurve(srgbCurve));
+        if (!reverse)
+            return nullptr;
+        auto shaper = std::make_unique<MatrixShaper>();
+        for (int channel = 0; channel < 3; ++channel) {
+            auto* curve = static_cast<cmsToneCurve*>(cmsReadTag(profile, curves[channel]));
+            if (!curve)
+                return nullptr;
+            for (int i = 0; i < 256; ++i)
+                shaper->linear[channel][std::size_t(i)] = cmsEvalToneCurveFloat(curve, float(i) / 255.0f);
+        }
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                double sum = 0;
+                for (int k = 0; k < 3; ++k)
+                    sum += toSrgb[std::size_t(row * 3 + k)] * source[std::size_t(k * 3 + column)];
+                shaper->matrix[row * 3 + column] = float(sum);
+            }
+        shaper->encode.resize(EncodeSteps);
+        for (int i = 0; i < EncodeSteps; ++i) {
+            const float level = cmsEvalToneCurveFloat(reverse.get(), float(i) / float(EncodeSteps - 1));
+            shaper->encode[std::size_t(i)] = std::uint8_t(std::lround(std::clamp(level, 0.0f, 1.0f) * 255.0f));
+        }
+        return shaper;
+    }
+
+    std::uint8_t Encode(float light) const
+    {
+        const float step = std::clamp(light, 0.0f, 1.0f) * float(EncodeSteps - 1) + 0.5f;
+        return encode[std::size_t(step)];
+    }
+
+    void Convert(std::uint32_t* pixels, std::size_t count) const
+    {
+        const float* m = matrix;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t p = pixels[i];
+            const float b = linear[0][p & 0xFF], g = linear[1][(p >> 8) & 0xFF], r = linear[2][(p >> 16) & 0xFF];
+            const std::uint32_t red = Encode(m[0] * r + m[1] * g + m[2] * b);
+            const std::uint32_t green = Encode(m[3] * r + m[4] * g + m[5] * b);
+            const std::uint32_t blue = Encode(m[6] * r + m[7] * g + m[8] * b);
+            pixels[i] = (p & 0xFF000000u) | red << 16 | green << 8 | blue;
+        }
+    }
+};
+
+SrgbConversion::SrgbConversion(void* transform, std::unique_ptr<MatrixShaper> shaper)
+    : transform_(transform), shaper_(std::move(shaper))
+{
+}
 
 std::unique_ptr<SrgbConversion> SrgbConversion::FromProfile(void* source)
 {
@@ -50,14 +150,15 @@ std::unique_ptr<SrgbConversion> SrgbConversion::FromProfile(void* source)
         return nullptr;
     // Byte 3 is an extra channel that the transform neither reads nor writes.
     cmsHTRANSFORM transform =
-        cmsCreateTransform(profile.get(), TYPE_BGRA_8, srgb.get(), TYPE_BGRA_8, INTENT_PERCEPTUAL, 0);
+        cmsCreateTransform(profile.get(), TYPE_BGRA_8, srgb.get(), TYPE_BGRA_8, INTENT_PERCEPTUAL,
+                           cmsFLAGS_NOCACHE);
     if (!transform)
         return nullptr;
     if (LeavesColoursAsTheyAre(transform)) {
         cmsDeleteTransform(transform);
         return nullptr;
     }
-    return std::unique_ptr<SrgbConversion>(new SrgbConversion(transform));
+    return std::unique_ptr<SrgbConversion>(new SrgbConversion(transform, MatrixShaper::Of(profile.get(), srgb.get())));
 }
 
 std::unique_ptr<SrgbConversion> SrgbConversion::FromIcc(const void* profile, std::size_t size)
@@ -103,6 +204,10 @@ SrgbConversion::~SrgbConversion()
 
 void SrgbConversion::Convert(std::uint32_t* pixels, std::size_t count) const
 {
+    if (shaper_) {
+        shaper_->Convert(pixels, count);
+        return;
+    }
     // lcms2 takes counts of 32 bits; its transform reads each pixel before writing it.
     constexpr std::size_t Chunk = std::size_t(1) << 30;
     for (std::size_t done = 0; done < count; done += Chunk)

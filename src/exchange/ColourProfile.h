@@ -34,10 +34,15 @@ public:
     // call from several threads at once on different pixels.
     void Convert(std::uint32_t* pixels, std::size_t count) const;
 
+    // The conversion of a profile made of three tone curves and a matrix, as almost every camera's and
+    // phone's profile is: the same arithmetic as lcms2's, done with tables at a few times its speed.
+    struct MatrixShaper;
+
 private:
-    explicit SrgbConversion(void* transform) : transform_(transform) {}
+    SrgbConversion(void* transform, std::unique_ptr<MatrixShaper> shaper);
     static std::unique_ptr<SrgbConversion> FromProfile(void* profile);
     void* transform_;  // cmsHTRANSFORM
+    std::unique_ptr<MatrixShaper> shaper_;  // when the profile is a matrix and curves
 };
 
 // Below this many pixels a second thread costs more than it saves.
