@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -24,12 +23,13 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 #include <optional>
 
 #include "BlankGrid.h"
 #include "BlockOperations.h"
+#include "BoardKeyboard.h"
 #include "BoardRendering.h"
+#include "BoardView.h"
 #include "BuiltInPicture.h"
 #include "GridPicture.h"
 #include "desktop/Command.h"
@@ -112,6 +112,7 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
       openPictureDialog_(desktop),
       savePictureDialog_(desktop),
       services_(std::make_unique<BoardServicesOfMain>(*this)),
+      boardView_(std::make_unique<BoardView>()),
       numberWriter_(fontDialog_, colorDialog_, NumberBackgroundClear)
 {
     setWindowTitle("Jigsaw puzzle game for memory exercise");
@@ -124,9 +125,15 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     gridPicture->OnDrawArea = [this](QPainter& p, const QRect& view, const QRect& content) {
         GridPictureDrawArea(p, view, content);
     };
+    keyboard_ = std::make_unique<BoardKeyboard>(
+        Board, *gridPicture,
+        BoardKeyboard::Moves{[this](int fc, int fr, int tc, int tr) { ShowChange(Board.PlaySwap(fc, fr, tc, tr)); },
+                             [this](int column, int row, int angle) { RotateCell(column, row, angle); },
+                             [this](int column, int row) { OpenCellPopup(column, row); },
+                             [this] { ShowCurrentCell(); }});
     gridPicture->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         bool handled = false;
-        RunCommand(desktop_, this, [&] { handled = GridPictureKeyDown(key, modifiers); });
+        RunCommand(desktop_, this, [&] { handled = keyboard_->KeyDown(key, modifiers); });
         return handled;
     };
     gridPicture->OnCurrentCellChanged = [this] { ShowCurrentCell(); };
@@ -399,7 +406,7 @@ DivisionSettings TfrmMain::BoardDivision() const
 // The grid mirrors the board's counts and cell size.
 void TfrmMain::ApplyBoardToGrid()
 {
-    DropKeyboardPick();
+    keyboard_->Drop();
     gridPicture->SetColCount(Board.Columns());
     gridPicture->SetRowCount(Board.Rows());
     gridPicture->SetDefaultColWidth(Board.CellWidth());
@@ -579,37 +586,6 @@ void TfrmMain::GridHintingClick()
     // The check mark toggles by itself; panel 2 follows at the next mouse movement over a cell.
 }
 
-namespace {
-
-// The pixel rows the painter writes to for `view`, when it paints straight into an image of 32-bit
-// pixels (the window's back buffer, say) at one device pixel per pixel: the board can then be
-// assembled in place. Nothing otherwise.
-std::optional<PixelRows> RowsUnderPainter(QPainter& painter, const QRect& view)
-{
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
-        engine->paintDevice()->devType() != QInternal::Image)
-        return std::nullopt;
-    auto* image = static_cast<QImage*>(engine->paintDevice());
-    const QImage::Format format = image->format();
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
-         format != QImage::Format_ARGB32) ||
-        image->devicePixelRatio() != 1.0 || painter.opacity() != 1.0 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return std::nullopt;
-    const QTransform transform = painter.deviceTransform();
-    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx()) ||
-        transform.dy() != std::floor(transform.dy()))
-        return std::nullopt;
-    const QRect onImage = view.translated(int(transform.dx()), int(transform.dy()));
-    if (!image->rect().contains(onImage) || image->bytesPerLine() % 4 != 0)
-        return std::nullopt;
-    auto* first = reinterpret_cast<std::uint32_t*>(image->scanLine(onImage.top())) + onImage.left();
-    return PixelRows{first, std::size_t(image->bytesPerLine() / 4), onImage.width(), onImage.height()};
-}
-
-}  // namespace
-
 void TfrmMain::GridPictureDrawArea(QPainter& painter, const QRect& view, const QRect& content)
 {
     BoardViewLook look;
@@ -618,14 +594,7 @@ void TfrmMain::GridPictureDrawArea(QPainter& painter, const QRect& view, const Q
     look.backgroundPixel = PixelOfColor(gridPicture->Color());
     look.numberMode = NumberMode;
     look.numbers = &numberWriter_;
-    const PictureRect area{content.left(), content.top(), content.width(), content.height()};
-    if (const std::optional<PixelRows> rows = RowsUnderPainter(painter, view)) {
-        // Straight into the back buffer: one pass over the exposed pixels.
-        ComposeBoardView(Board, *rows, area, look);
-        return;
-    }
-    ComposeBoardView(Board, viewPicture_, area, look);
-    painter.drawImage(view.topLeft(), ImageOf(viewPicture_));
+    boardView_->Draw(Board, painter, view, content, look);
 }
 
 void TfrmMain::GridPictureMouseMove(int x, int y)
@@ -647,7 +616,7 @@ void TfrmMain::GridPictureMouseMove(int x, int y)
 void TfrmMain::GridPictureMouseDown(Qt::MouseButton button, int x, int y)
 {
     // A press puts down a block picked up from the keyboard; the grid marks the press's own cell.
-    keyPickedCol_ = keyPickedRow_ = -1;
+    keyboard_->Drop();
     if (!gridPicture->MouseToCell(x, y, PickedCol, PickedRow) || !Board.IsCell(PickedCol, PickedRow))
         PickedCol = PickedRow = -1;
     if (button == Qt::LeftButton) {
@@ -656,9 +625,7 @@ void TfrmMain::GridPictureMouseDown(Qt::MouseButton button, int x, int y)
         dragging_ = true;
         return;
     }
-    const bool square = Board.SquareCells();
-    menurot90->setEnabled(square);
-    menurot270->setEnabled(square);
+    EnableTurnsInPopup();
     PopupAt(PopupMenuRot, QCursor::pos());
 }
 
@@ -1136,78 +1103,26 @@ void TfrmMain::PutOutWonSign()
     statusBar()->setStyleSheet(QString());
 }
 
-// The current cell's position and whether its block is home, as the board's accessible description.
+// The current cell's position and its block, as the board's accessible description.
 void TfrmMain::ShowCurrentCell()
 {
     const int column = gridPicture->Col(), row = gridPicture->Row();
-    if (!Board.IsCell(column, row))
-        return;
-    const BlockRef& block = Board.At(row, column);
-    const bool home = block.SourceCol == column && block.SourceRow == row;
-    QString text = QString("C%1  R%2, ").arg(column + 1).arg(row + 1);
-    text += !home ? "block not home" : block.Rotation == 0 ? "block home" : "block home, turned";
-    if (Board.IsCell(keyPickedCol_, keyPickedRow_))
-        text += QString(", picked up C%1  R%2").arg(keyPickedCol_ + 1).arg(keyPickedRow_ + 1);
-    gridPicture->setAccessibleDescription(text);
+    if (Board.IsCell(column, row))
+        gridPicture->setAccessibleDescription(CellDescription(Board, column, row, keyboard_->Picked()));
 }
 
-void TfrmMain::DropKeyboardPick()
+// The cell popup on a cell, as a press of the right button on it would open it, but beside the cell.
+void TfrmMain::OpenCellPopup(int column, int row)
 {
-    if (keyPickedCol_ < 0 && keyPickedRow_ < 0)
-        return;
-    keyPickedCol_ = keyPickedRow_ = -1;
-    gridPicture->SetMarks({-1, -1}, {-1, -1});
-    ShowCurrentCell();
+    PickedCol = column;
+    PickedRow = row;
+    EnableTurnsInPopup();
+    PopupAt(PopupMenuRot, PopupPointBesideCell(*gridPicture, column, row, PopupMenuRot->sizeHint()));
 }
 
-// Space or Enter picks the current cell's block up and, on another cell, swaps the two; Escape puts
-// it down. R turns the current block a quarter clockwise as seen (where the cell popup offers quarter
-// turns: square cells), Shift+R half round. The Menu key opens the cell popup on the current cell.
-bool TfrmMain::GridPictureKeyDown(int key, Qt::KeyboardModifiers modifiers)
+void TfrmMain::EnableTurnsInPopup()
 {
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const int column = gridPicture->Col(), row = gridPicture->Row();
-    if (!Board.IsCell(column, row))
-        return false;
-    switch (key) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        if (!Board.IsCell(keyPickedCol_, keyPickedRow_)) {
-            keyPickedCol_ = column;
-            keyPickedRow_ = row;
-            gridPicture->SetMarks({column, row}, {-1, -1});
-            ShowCurrentCell();
-            return true;
-        }
-        const int fromColumn = keyPickedCol_, fromRow = keyPickedRow_;
-        DropKeyboardPick();
-        ShowChange(Board.PlaySwap(fromColumn, fromRow, column, row));
-        return true;
-    }
-    case Qt::Key_Escape:
-        if (!Board.IsCell(keyPickedCol_, keyPickedRow_))
-            return false;
-        DropKeyboardPick();
-        return true;
-    case Qt::Key_R:
-        if (modifiers & Qt::ShiftModifier)
-            RotateCell(column, row, 180);
-        else if (Board.SquareCells())
-            RotateCell(column, row, 270);
-        return true;
-    case Qt::Key_Menu: {
-        PickedCol = column;
-        PickedRow = row;
-        const bool square = Board.SquareCells();
-        menurot90->setEnabled(square);
-        menurot270->setEnabled(square);
-        const QRect cell = gridPicture->CellRect(column, row).intersected(gridPicture->viewport()->rect());
-        PopupAt(PopupMenuRot, gridPicture->viewport()->mapToGlobal(cell.center()));
-        return true;
-    }
-    default:
-        return false;
-    }
+    const bool square = Board.SquareCells();
+    menurot90->setEnabled(square);
+    menurot270->setEnabled(square);
 }

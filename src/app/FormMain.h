@@ -16,6 +16,8 @@
 #include "picture/Random.h"
 #include "widgets/SpinEdit.h"
 
+class BoardKeyboard;
+class BoardView;
 class GridPicture;
 class QAction;
 class QCheckBox;
@@ -115,8 +117,6 @@ public:
     void GridHintingClick();
     // Draws the part of the board in `content` (the grid's coordinates) onto `view` at once.
     void GridPictureDrawArea(QPainter& painter, const QRect& view, const QRect& content);
-    // Keyboard play on the focused board; returns whether the key was one of the board's.
-    bool GridPictureKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void GridPictureMouseDown(Qt::MouseButton button, int x, int y);
     void GridPictureMouseUp(Qt::MouseButton button, int x, int y);
     void GridPictureMouseMove(int x, int y);
@@ -181,7 +181,10 @@ private:
     void ShowCurrentCell();
     void PutOutWonSign();
     void Scramble(int mode);
-    void DropKeyboardPick();
+    // The cell popup on a cell, opened from the keyboard.
+    void OpenCellPopup(int column, int row);
+    // Quarter turns are offered only while the cells are square.
+    void EnableTurnsInPopup();
     void ApplyBoardToGrid();
     void ShowDivision();
     void TurnWholePicture(int angle);
@@ -207,11 +210,8 @@ private:
     bool shownBefore_ = false;
     QtNumberWriter numberWriter_;
     bool dragging_ = false;
-    // The exposed part of the board, assembled before it is drawn in one piece.
-    Picture viewPicture_;
-    // The cell picked up with Space or Enter, waiting for a second press on another cell.
-    int keyPickedCol_ = -1;
-    int keyPickedRow_ = -1;
+    std::unique_ptr<BoardView> boardView_;
+    std::unique_ptr<BoardKeyboard> keyboard_;
     // The game's clock: started by a scramble, read when the game is won.
     QElapsedTimer gameClock_;
     QTimer* gameTicker_;

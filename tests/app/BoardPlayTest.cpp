@@ -282,6 +282,20 @@ TEST_F(BoardPlay, KeyboardPicksSwapsDropsAndTurns)
     EXPECT_EQ(frm.Board.At(1, 2).Rotation, 90);
 }
 
+// Space on a cell, a right-click on another, Escape: the pick is dropped, and its mark with it.
+TEST_F(BoardPlay, AMousePressThatDropsAKeyboardPickDropsItsMark)
+{
+    Key(Qt::Key_Space);
+    ASSERT_EQ(frm.gridPicture->PickedMark(), QPoint(0, 0));
+    QTest::mousePress(View(), Qt::RightButton, Qt::NoModifier, CellCentre(2, 3));
+    QTest::mouseRelease(View(), Qt::RightButton, Qt::NoModifier, CellCentre(2, 3));
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(frm.gridPicture->PickedMark(), QPoint(-1, -1)) << "the first cell keeps its outline";
+    Key(Qt::Key_Space);
+    EXPECT_EQ(frm.gridPicture->PickedMark(), QPoint(0, 0)) << "the next Space picks anew";
+    EXPECT_TRUE(frm.Board.IsSolved());
+}
+
 TEST_F(BoardPlay, ADragMarksItsCellsVisiblyAndScrollsNearTheEdge)
 {
     QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, CellCentre(0, 0));
