@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+#include <algorithm>
 
 #include "BoardModel.h"
 #include "GridPicture.h"
@@ -58,6 +60,12 @@ bool BoardKeyboard::KeyDown(int key, Qt::KeyboardModifiers modifiers)
         else if (board_.SquareCells())
             moves_.turn(column, row, 270);
         return true;
+    case Qt::Key_F10:
+        // Shift+F10 where a keyboard has no Menu key.
+        if (!(modifiers & Qt::ShiftModifier))
+            return false;
+        moves_.openPopup(column, row);
+        return true;
     case Qt::Key_Menu:
         moves_.openPopup(column, row);
         return true;
@@ -66,19 +74,50 @@ bool BoardKeyboard::KeyDown(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
+namespace {
+
+QString CellName(int column, int row)
+{
+    return QString("C%1 R%2").arg(column + 1).arg(row + 1);
+}
+
+QString TurnName(int rotation)
+{
+    switch (rotation) {
+    case 90: return "turned a quarter counter-clockwise";
+    case 180: return "turned half way";
+    case 270: return "turned a quarter clockwise";
+    default: return QString();
+    }
+}
+
+}  // namespace
+
 QString CellDescription(const BoardModel& board, int column, int row, QPoint picked)
 {
     const BlockRef& block = board.At(row, column);
-    const bool home = block.SourceCol == column && block.SourceRow == row;
-    QString text = QString("C%1  R%2, ").arg(column + 1).arg(row + 1);
-    text += !home ? "block not home" : block.Rotation == 0 ? "block home" : "block home, turned";
+    QString text = CellName(column, row) + ": block of " + CellName(block.SourceCol, block.SourceRow);
+    if (block.Rotation != 0)
+        text += ", " + TurnName(block.Rotation);
+    else if (block.SourceCol == column && block.SourceRow == row)
+        text += ", home";
     if (board.IsCell(picked.x(), picked.y()))
-        text += QString(", picked up C%1  R%2").arg(picked.x() + 1).arg(picked.y() + 1);
+        text += ", picked up " + CellName(picked.x(), picked.y());
     return text;
 }
 
-QPoint PopupPointBesideCell(const GridPicture& grid, int column, int row, QSize)
+QPoint PopupPointBesideCell(const GridPicture& grid, int column, int row, QSize popup)
 {
-    const QRect cell = grid.CellRect(column, row).intersected(grid.viewport()->rect());
-    return grid.viewport()->mapToGlobal(cell.center());
+    const QWidget* view = grid.viewport();
+    const QRect cell = grid.CellRect(column, row).intersected(view->rect());
+    const QRect onScreen(view->mapToGlobal(cell.topLeft()), cell.size());
+    const QScreen* screen = view->screen();
+    const QRect free = screen ? screen->availableGeometry() : QRect(onScreen.topLeft(), popup).united(onScreen);
+    const int top = std::clamp(onScreen.top(), free.top(), std::max(free.top(), free.bottom() + 1 - popup.height()));
+    if (onScreen.right() + 1 + popup.width() <= free.right() + 1)
+        return {onScreen.right() + 1, top};
+    if (onScreen.left() - popup.width() >= free.left())
+        return {onScreen.left() - popup.width(), top};
+    return {std::clamp(onScreen.left(), free.left(), std::max(free.left(), free.right() + 1 - popup.width())),
+            onScreen.bottom() + 1};
 }

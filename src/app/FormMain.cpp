@@ -363,13 +363,18 @@ void TfrmMain::BuildMenus()
 
     // F10 opens the menu bar from the keyboard, wherever the focus is in the window.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [bar] {
+    connect(menuKey, &QShortcut::activated, this, [this, bar] {
+        focusBeforeMenus_ = QApplication::focusWidget();
         bar->setFocus(Qt::MenuBarFocusReason);
         bar->setActiveAction(bar->actions().first());
     });
     QMenu* Help1 = bar->addMenu("Help");
     Help1->setObjectName("Help1");
     AddCommand(bar, "Exit", "Exit2", desktop_, this, [this] { Exit2Click(); });
+    // When the last menu of the bar closes, by a command or by Escape, the keys go back where they were.
+    for (QAction* entry : bar->actions())
+        if (QMenu* menu = entry->menu())
+            connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &TfrmMain::FocusBackFromMenus); });
 
     PopupMenuRot = new QMenu(this);
     PopupMenuRot->setObjectName("PopupMenuRot");
@@ -391,6 +396,17 @@ void TfrmMain::BuildMenus()
     PopupMenuTray->setObjectName("PopupMenuTray");
     item(PopupMenuTray, "Capture Screen", "CaptureScreen1", &TfrmMain::CaptureScreen1Click);
     gbTrayIcon1 = desktop_.CreateTrayIcon(PopupMenuTray);
+}
+
+void TfrmMain::FocusBackFromMenus()
+{
+    QMenuBar* bar = menuBar();
+    // Another menu of the bar opened in its place, or the bar never took the keys.
+    if (QApplication::activePopupWidget() || (!bar->hasFocus() && focusWidget() != bar))
+        return;
+    bar->setActiveAction(nullptr);
+    QWidget* back = focusBeforeMenus_ && focusBeforeMenus_->isVisible() ? focusBeforeMenus_.data() : gridPicture;
+    back->setFocus(Qt::PopupFocusReason);
 }
 
 DivisionSettings TfrmMain::Division() const
@@ -1107,8 +1123,12 @@ void TfrmMain::PutOutWonSign()
 void TfrmMain::ShowCurrentCell()
 {
     const int column = gridPicture->Col(), row = gridPicture->Row();
-    if (Board.IsCell(column, row))
-        gridPicture->setAccessibleDescription(CellDescription(Board, column, row, keyboard_->Picked()));
+    if (!Board.IsCell(column, row))
+        return;
+    // Told only when it changes, not at every tick of the game's clock.
+    const QString description = CellDescription(Board, column, row, keyboard_->Picked());
+    if (description != gridPicture->accessibleDescription())
+        gridPicture->setAccessibleDescription(description);
 }
 
 // The cell popup on a cell, as a press of the right button on it would open it, but beside the cell.

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSpinBox>
 #include <functional>
 #include <memory>
@@ -183,6 +184,8 @@ private:
     void Scramble(int mode);
     // The cell popup on a cell, opened from the keyboard.
     void OpenCellPopup(int column, int row);
+    // After the menus of the bar close, the focus returns to where it was before F10.
+    void FocusBackFromMenus();
     // Quarter turns are offered only while the cells are square.
     void EnableTurnsInPopup();
     void ApplyBoardToGrid();
@@ -211,6 +214,7 @@ private:
     QtNumberWriter numberWriter_;
     bool dragging_ = false;
     std::unique_ptr<BoardView> boardView_;
+    QPointer<QWidget> focusBeforeMenus_;
     std::unique_ptr<BoardKeyboard> keyboard_;
     // The game's clock: started by a scramble, read when the game is won.
     QElapsedTimer gameClock_;

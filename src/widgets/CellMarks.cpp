@@ -18,9 +18,12 @@ void DrawCellMark(QPainter& painter, const QRect& cell, int width)
 
 void DrawCurrentCellFrame(QPainter& painter, const QRect& cell)
 {
-    QPen pen(Qt::white, 1, Qt::DotLine);
-    painter.setPen(pen);
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    // A black ring with a white ring inside it: one of the two stands out on any picture.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(cell.adjusted(0, 0, -1, -1));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (cell.width() > 2 && cell.height() > 2) {
+        painter.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(cell.adjusted(1, 1, -2, -2));
+    }
 }

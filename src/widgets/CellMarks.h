@@ -10,5 +10,5 @@ class QPainter;
 // shows on light and dark pictures alike. Nothing for a cell too small to hold it.
 void DrawCellMark(QPainter& painter, const QRect& cell, int width);
 
-// The current cell's frame just inside the cell.
+// The current cell's frame just inside the cell: 2 pixels wide, black outside and white inside.
 void DrawCurrentCellFrame(QPainter& painter, const QRect& cell);

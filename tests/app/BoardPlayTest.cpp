@@ -361,15 +361,60 @@ TEST_F(BoardPlay, TheGridShowsTheBoardAsComposed)
     }
 }
 
-TEST_F(BoardPlay, TheBoardTellsTheCurrentCellAndWhetherItsBlockIsHome)
+TEST_F(BoardPlay, TheBoardTellsTheCurrentCellItsBlockAndHowItIsTurned)
 {
     frm.gridPicture->SetCurrentCell(1, 2);
-    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2  R3, block home");
+    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2 R3: block of C2 R3, home");
     Drag(1, 2, 0, 0);
     frm.gridPicture->SetCurrentCell(1, 2);
-    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2  R3, block not home");
+    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2 R3: block of C1 R1");
     Key(Qt::Key_Space);
-    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2  R3, block not home, picked up C2  R3");
+    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2 R3: block of C1 R1, picked up C2 R3");
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_R, Qt::ShiftModifier);
+    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2 R3: block of C1 R1, turned half way");
+}
+
+// Shift+F10 opens the cell popup as the Menu key does, on the current cell, and beside it.
+TEST_F(BoardPlay, ShiftF10AndTheMenuKeyOpenTheCellPopupBesideTheCurrentCell)
+{
+    QPoint openedAt;
+    frm.PopupAt = [&](QMenu* menu, const QPoint& at) {
+        popupsOpened << menu;
+        openedAt = at;
+    };
+    frm.gridPicture->SetCurrentCell(1, 2);
+    const QRect cell(View()->mapToGlobal(frm.gridPicture->CellRect(1, 2).topLeft()),
+                     frm.gridPicture->CellRect(1, 2).size());
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}}) {
+        popupsOpened.clear();
+        frm.PickedCol = frm.PickedRow = -1;
+        Key(key, modifiers);
+        ASSERT_EQ(popupsOpened, QList<QMenu*>{frm.PopupMenuRot}) << key;
+        EXPECT_EQ(QPoint(frm.PickedCol, frm.PickedRow), QPoint(1, 2)) << key;
+        EXPECT_FALSE(QRect(openedAt, frm.PopupMenuRot->sizeHint()).intersects(cell)) << key;
+    }
+}
+
+// The current cell's frame is 2 pixels wide, black outside and white inside, all the way round.
+TEST_F(BoardPlay, TheCurrentCellIsFramedTwoPixelsWideInTwoColours)
+{
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    frm.gridPicture->setFocus();
+    frm.gridPicture->SetCurrentCell(1, 1);
+    const QImage shown = View()->grab().toImage();
+    const QRect r = frm.gridPicture->CellRect(1, 1);
+    int wrong = 0;
+    for (int x = r.left(); x <= r.right(); ++x)
+        wrong += (shown.pixelColor(x, r.top()) != Qt::black) + (shown.pixelColor(x, r.bottom()) != Qt::black);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        wrong += (shown.pixelColor(r.left(), y) != Qt::black) + (shown.pixelColor(r.right(), y) != Qt::black);
+    for (int x = r.left() + 1; x < r.right(); ++x)
+        wrong += (shown.pixelColor(x, r.top() + 1) != Qt::white) + (shown.pixelColor(x, r.bottom() - 1) != Qt::white);
+    for (int y = r.top() + 1; y < r.bottom(); ++y)
+        wrong += (shown.pixelColor(r.left() + 1, y) != Qt::white) + (shown.pixelColor(r.right() - 1, y) != Qt::white);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(BoardPlay, ControlsAndEntriesAreNamedOnTheAccessibilityBus)

@@ -75,6 +75,29 @@ def find_where(node, role, accept, depth=0):
     return None
 
 
+def find_named(node, name, depth=0):
+    """The first accessible below node with this accessible name, whatever its role."""
+    if node is None or depth > 14:
+        return None
+    try:
+        if node.name == name:
+            return node
+        for child in node:
+            found = find_named(child, name, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def keys(*names):
+    """Real key presses, one after another, to the window that has the keyboard."""
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        time.sleep(0.4)
+
+
 def find(node, role, name):
     """The first accessible below node with this role name and accessible name."""
     return find_where(node, role, lambda candidate: candidate == name)
