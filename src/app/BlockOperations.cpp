@@ -34,14 +34,26 @@ bool WriteBlockFile(const Picture& block, const std::string& name)
 
 void InsertBlockPicture(BoardModel& board, int column, int row, const Picture& picture)
 {
-    if (!board.IsCell(column, row))
+    if (!TurnBlockUpright(board, column, row) || picture.IsEmpty())
         return;
-    BlockRef& block = board.At(row, column);
-    block.Rotation = 0;
-    if (picture.IsEmpty())
-        return;
-    StretchRect(picture, {0, 0, picture.Width(), picture.Height()}, board.PuzzlePicture, board.HomeRect(block));
+    StretchRect(picture, {0, 0, picture.Width(), picture.Height()}, board.PuzzlePicture,
+                board.HomeRect(board.At(row, column)));
     board.OriginalPicture = board.PuzzlePicture;
+    board.PictureChanged();
+}
+
+bool TurnBlockUpright(BoardModel& board, int column, int row)
+{
+    if (!board.IsCell(column, row))
+        return false;
+    BlockRef block = board.At(row, column);
+    if (block.Rotation != 0) {
+        block.Rotation = 0;
+        board.SetBlock(row, column, block);
+        // Not a step of the player's: the steps recorded before it would no longer fit the board.
+        board.PictureChanged();
+    }
+    return true;
 }
 
 void FillBlock(BoardModel& board, int column, int row, std::uint32_t pixel)

@@ -21,8 +21,12 @@ bool WriteBlockFile(const Picture& block, const std::string& name);
 // The cell (column, row) shows its block upright, and the block's home rectangle becomes `picture`
 // stretched to the cell size by repeating or dropping whole rows and columns; OriginalPicture then
 // follows PuzzlePicture. An empty picture changes no pixel and leaves OriginalPicture as it was.
-// Nothing happens for a position outside the board.
+// Nothing happens for a position outside the board. The board's picture changed: its history and game
+// end (a recorded step would have to keep the block's old pixels).
 void InsertBlockPicture(BoardModel& board, int column, int row, const Picture& picture);
+// The cell (column, row) shows its block upright, before a block picture is read; when this turns the
+// block, the history and the game end. False for a position outside the board.
+bool TurnBlockUpright(BoardModel& board, int column, int row);
 
 // Fills the home rectangle of the block that cell (column, row) shows. The caller rebuilds the board
 // in solved order afterwards; OriginalPicture keeps the block unfilled.

@@ -25,7 +25,127 @@ void BoardModel::ResetBlockMap(const DivisionSettings& settings)
 {
     history_.Clear();
     progress_ = {};
+    hashes_.Clear();  // the picture may be another
     RebuildBlockMap(settings);
+    Tell(BoardEvent::PictureChanged);
+}
+
+void BoardModel::PictureChanged()
+{
+    history_.Clear();
+    progress_ = {};
+    hashes_.Clear();
+    RehashBlocks();
+    Tell(BoardEvent::PictureChanged);
+}
+
+void BoardModel::Tell(BoardEvent event)
+{
+    if (listener_.listener)
+        listener_.listener->BoardChanged(event);
+}
+
+void BoardModel::SetBlock(int row, int column, const BlockRef& block)
+{
+    Uncount(column, row);
+    Entry(row, column) = block;
+    Count(column, row);
+}
+
+// ---- What the cells show ----
+
+void BoardModel::RehashBlocks()
+{
+    if (!hashes_.BuiltFor(rows_, columns_, cellWidth_, cellHeight_))
+        hashes_.Build(PuzzlePicture, rows_, columns_, cellWidth_, cellHeight_);
+    RecountHome();
+}
+
+void BoardModel::RecountHome()
+{
+    cellsShowingHome_ = 0;
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < columns_; ++c)
+            cellsShowingHome_ += CellShowsHome(c, r) ? 1 : 0;
+    confirmed_ = -1;
+}
+
+bool BoardModel::CellShowsHome(int column, int row) const
+{
+    const BlockRef& block = At(row, column);
+    if (block.SourceCol == column && block.SourceRow == row && block.Rotation % 360 == 0)
+        return true;
+    return TurnFitsCell(block) &&
+           hashes_.Of(block.SourceCol, block.SourceRow, block.Rotation) == hashes_.Of(column, row, 0);
+}
+
+void BoardModel::Uncount(int column, int row)
+{
+    cellsShowingHome_ -= CellShowsHome(column, row) ? 1 : 0;
+    confirmed_ = -1;
+}
+
+void BoardModel::Count(int column, int row)
+{
+    cellsShowingHome_ += CellShowsHome(column, row) ? 1 : 0;
+}
+
+void BoardModel::UncountLine(bool isRow, int line)
+{
+    for (int i = 0, n = isRow ? columns_ : rows_; i < n; ++i)
+        isRow ? Uncount(i, line) : Uncount(line, i);
+}
+
+void BoardModel::CountLine(bool isRow, int line)
+{
+    for (int i = 0, n = isRow ? columns_ : rows_; i < n; ++i)
+        isRow ? Count(i, line) : Count(line, i);
+}
+
+bool BoardModel::ShowsPicture() const
+{
+    if (cellsShowingHome_ != BlockMap_.size())
+        return false;
+    if (confirmed_ < 0)
+        confirmed_ = ConfirmPicture() ? 1 : 0;
+    return confirmed_ == 1;
+}
+
+// Every cell whose block is not its own upright one, compared pixel by pixel with its home.
+bool BoardModel::ConfirmPicture() const
+{
+    Picture shown(cellWidth_, cellHeight_), home(cellWidth_, cellHeight_);
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < columns_; ++c) {
+            const BlockRef& block = At(r, c);
+            if (block == BlockRef{c, r, 0})
+                continue;
+            if (!TurnFitsCell(block))
+                return false;
+            FillRect(shown, {0, 0, cellWidth_, cellHeight_}, WhitePixel);
+            CopyRectTurned(PuzzlePicture, HomeRect(block), shown, 0, 0, block.Rotation);
+            FillRect(home, {0, 0, cellWidth_, cellHeight_}, WhitePixel);
+            CopyRect(PuzzlePicture, HomeRect(BlockRef{c, r, 0}), home, 0, 0);
+            for (int y = 0; y < cellHeight_; ++y)
+                for (int x = 0; x < cellWidth_; ++x)
+                    if (((shown.Pixel(x, y) ^ home.Pixel(x, y)) & 0x00FFFFFFu) != 0)
+                        return false;
+        }
+    return true;
+}
+
+bool BoardModel::NothingToScramble(bool turns) const
+{
+    if (BlockMap_.size() < 2)
+        return true;
+    const std::uint64_t first = hashes_.Of(0, 0, 0);
+    const int lastTurn = !turns ? 0 : SquareCells() ? 270 : 180;
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < columns_; ++c)
+            for (int turn = 0; turn <= lastTurn; turn += SquareCells() ? 90 : 180)
+                if (hashes_.Of(c, r, turn) != first)
+                    return false;
+    return true;
 }
 
 void BoardModel::RebuildBlockMap(const DivisionSettings& settings)
@@ -33,8 +153,9 @@ void BoardModel::RebuildBlockMap(const DivisionSettings& settings)
     BlockMap_.assign(std::size_t(rows_) * std::size_t(columns_), BlockRef{});
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < columns_; ++c)
-            At(r, c) = BlockRef{c, r, 0};
+            Entry(r, c) = BlockRef{c, r, 0};
     InitMisc(settings);
+    RehashBlocks();
 }
 
 void BoardModel::InitMisc(const DivisionSettings& settings)
@@ -78,6 +199,7 @@ DivideResult BoardModel::DivideByRectangle(int width, int height, const Division
     RebuildBlockMap(rectangle);
     progress_ = {};
     RecordRearrangement({BoardStepKind::Rearrange}, std::move(before), progressBefore);
+    Tell(BoardEvent::Rearranged);
     return DivideResult::Divided;
 }
 
@@ -128,7 +250,11 @@ bool BoardModel::SwapCells(int fromColumn, int fromRow, int toColumn, int toRow)
 {
     if (!IsCell(fromColumn, fromRow) || !IsCell(toColumn, toRow))
         return false;
-    std::swap(At(fromRow, fromColumn), At(toRow, toColumn));
+    Uncount(fromColumn, fromRow);
+    Uncount(toColumn, toRow);
+    std::swap(Entry(fromRow, fromColumn), Entry(toRow, toColumn));
+    Count(fromColumn, fromRow);
+    Count(toColumn, toRow);
     return true;
 }
 
@@ -136,8 +262,10 @@ bool BoardModel::RotateCell(int column, int row, int angle)
 {
     if (!IsCell(column, row))
         return false;
-    BlockRef& block = At(row, column);
+    Uncount(column, row);
+    BlockRef& block = Entry(row, column);
     block.Rotation = (block.Rotation + angle) % 360;
+    Count(column, row);
     return true;
 }
 
@@ -169,14 +297,20 @@ void RotateTowardsStart(BlockRef* first, std::ptrdiff_t stride, int count, int s
 
 void BoardModel::ShiftRowBy(int row, int steps)
 {
-    if (row >= 0 && row < rows_)
-        RotateTowardsStart(&BlockMap_[Index(row, 0)], 1, columns_, steps);
+    if (row < 0 || row >= rows_)
+        return;
+    UncountLine(true, row);
+    RotateTowardsStart(&BlockMap_[Index(row, 0)], 1, columns_, steps);
+    CountLine(true, row);
 }
 
 void BoardModel::ShiftColumnBy(int column, int steps)
 {
-    if (column >= 0 && column < columns_)
-        RotateTowardsStart(&BlockMap_[Index(0, column)], columns_, rows_, steps);
+    if (column < 0 || column >= columns_)
+        return;
+    UncountLine(false, column);
+    RotateTowardsStart(&BlockMap_[Index(0, column)], columns_, rows_, steps);
+    CountLine(false, column);
 }
 
 void BoardModel::ShiftRowleft(int row) { ShiftRowBy(row, 1); }
@@ -209,11 +343,12 @@ void BoardModel::RandomizePictureGrid(int mode, RandomGenerator& random)
     for (int r = 0; r < rows_; ++r) {
         for (int c = 0; c < columns_; ++c, ++n) {
             if (SquareCells())
-                At(r, c).Rotation = (random.Random(n + 1) % 3) * 90;
+                Entry(r, c).Rotation = (random.Random(n + 1) % 3) * 90;
             else if (random.Random(r) % 2 == 1)
-                At(r, c).Rotation = 180;
+                Entry(r, c).Rotation = 180;
         }
     }
+    RecountHome();
 }
 
 // ---- The player's steps, their history and the game ----
@@ -258,6 +393,7 @@ void BoardModel::Arrange(const BoardArrangement& arrangement)
                         std::int32_t(arrangement.cells[i] & 3) * 90};
     }
     ResizeScratch();
+    RehashBlocks();
 }
 
 BoardChange BoardModel::RecordRearrangement(BoardStep step, BoardArrangement before, const GameProgress& progressBefore)
@@ -285,6 +421,7 @@ BoardChange BoardModel::Exchange(BoardSnapshot& snapshot)
 
 void BoardModel::TurnPicture(int angle, BoardSnapshot& snapshot, bool forward)
 {
+    hashes_.Clear();
     if (forward) {
         RotateBitmapByQuarters(angle, PuzzlePicture);
         if (snapshot.keepsOriginal)
@@ -309,6 +446,7 @@ BoardChange BoardModel::PlaySwap(int fromColumn, int fromRow, int toColumn, int 
         return {};
     history_.Record({BoardStepKind::Swap, fromColumn, fromRow, toColumn, toRow});
     ++progress_.moves;
+    Tell(BoardEvent::Played);
     return {BoardRepaint::Grid};
 }
 
@@ -322,6 +460,7 @@ BoardChange BoardModel::PlayTurn(int column, int row, int angle)
         return {};
     history_.Record({BoardStepKind::Turn, column, row, angle});
     ++progress_.moves;
+    Tell(BoardEvent::Played);
     return {BoardRepaint::Cell, column, row};
 }
 
@@ -337,7 +476,8 @@ BoardChange BoardModel::PlayShift(LineShift shift, int line)
     else
         ShiftColumnBy(line, steps);
     history_.Record({isRow ? BoardStepKind::ShiftRow : BoardStepKind::ShiftColumn, line, steps});
-    ++progress_.moves;
+    progress_.moves += ShiftMoves(isRow);
+    Tell(BoardEvent::Played);
     return {BoardRepaint::Grid};
 }
 
@@ -347,8 +487,19 @@ BoardChange BoardModel::Scramble(int mode, const DivisionSettings& settings, Ran
     const GameProgress progressBefore = progress_;
     RebuildBlockMap(settings);
     RandomizePictureGrid(mode, random);
-    progress_ = {0, FewestMoves(*this), !IsSolved()};
-    return RecordRearrangement({BoardStepKind::Rearrange}, std::move(before), progressBefore);
+    if (!NothingToScramble(mode == 1)) {
+        // A scramble that happens to show the picture is no game; a board whose blocks differ leaves it
+        // at once, but a picture that repeats itself may take a few tries.
+        for (int attempt = 0; attempt < MaxScrambleAttempts && ShowsPicture(); ++attempt) {
+            RebuildBlockMap(settings);
+            RandomizePictureGrid(mode, random);
+        }
+    }
+    const bool scrambled = !ShowsPicture();
+    progress_ = {0, FewestMoves(*this), scrambled, scrambled ? ++gameSerial_ : 0};
+    const BoardChange change = RecordRearrangement({BoardStepKind::Rearrange}, std::move(before), progressBefore);
+    Tell(BoardEvent::Scrambled);
+    return change;
 }
 
 BoardChange BoardModel::ResetImage(const DivisionSettings& settings)
@@ -357,7 +508,9 @@ BoardChange BoardModel::ResetImage(const DivisionSettings& settings)
     const GameProgress progressBefore = progress_;
     RebuildBlockMap(settings);
     progress_ = {};
-    return RecordRearrangement({BoardStepKind::Rearrange}, std::move(before), progressBefore);
+    const BoardChange change = RecordRearrangement({BoardStepKind::Rearrange}, std::move(before), progressBefore);
+    Tell(BoardEvent::Rearranged);
+    return change;
 }
 
 BoardChange BoardModel::Redivide(int rows, int columns, bool rectangle)
@@ -367,7 +520,9 @@ BoardChange BoardModel::Redivide(int rows, int columns, bool rectangle)
     SetCounts(rows, columns);
     RebuildBlockMap({rows_, columns_, rectangle});
     progress_ = {};
-    return RecordRearrangement({BoardStepKind::Rearrange}, std::move(before), progressBefore);
+    const BoardChange change = RecordRearrangement({BoardStepKind::Rearrange}, std::move(before), progressBefore);
+    Tell(BoardEvent::Rearranged);
+    return change;
 }
 
 BoardChange BoardModel::TurnWholePicture(int angle, const DivisionSettings& settings)
@@ -384,6 +539,7 @@ BoardChange BoardModel::TurnWholePicture(int angle, const DivisionSettings& sett
     RebuildBlockMap(settings);
     progress_ = {};
     history_.Record({BoardStepKind::TurnPicture, angle}, std::move(before), BlockMap_.size());
+    Tell(BoardEvent::Rearranged);
     return {BoardRepaint::Division};
 }
 
@@ -402,15 +558,21 @@ BoardChange BoardModel::TakeStep(const BoardHistory::Entry& entry, bool forward)
         return {BoardRepaint::Cell, step.a, step.b};
     case BoardStepKind::ShiftRow:
         ShiftRowBy(step.a, sign * step.b);
-        progress_.moves += sign;
+        progress_.moves += sign * ShiftMoves(true);
         return {BoardRepaint::Grid};
     case BoardStepKind::ShiftColumn:
         ShiftColumnBy(step.a, sign * step.b);
-        progress_.moves += sign;
+        progress_.moves += sign * ShiftMoves(false);
         return {BoardRepaint::Grid};
     case BoardStepKind::Rearrange:
         return Exchange(*entry.snapshot);
     case BoardStepKind::TurnPicture:
+        // After the turn the original is the picture; before it, too, unless it was kept aside. An original
+        // replaced since (a capture in the picture editor) is a new picture, and ends the history.
+        if ((!forward || !entry.snapshot->keepsOriginal) && !(OriginalPicture == PuzzlePicture)) {
+            history_.Clear();
+            return {};
+        }
         TurnPicture(step.a, *entry.snapshot, forward);
         Exchange(*entry.snapshot);
         return {BoardRepaint::Division};
@@ -421,11 +583,19 @@ BoardChange BoardModel::TakeStep(const BoardHistory::Entry& entry, bool forward)
 BoardChange BoardModel::Undo()
 {
     const std::optional<BoardHistory::Entry> entry = history_.Back();
-    return entry ? TakeStep(*entry, false) : BoardChange{};
+    if (!entry)
+        return {};
+    const BoardChange change = TakeStep(*entry, false);
+    Tell(BoardEvent::Undone);
+    return change;
 }
 
 BoardChange BoardModel::Redo()
 {
     const std::optional<BoardHistory::Entry> entry = history_.Forward();
-    return entry ? TakeStep(*entry, true) : BoardChange{};
+    if (!entry)
+        return {};
+    const BoardChange change = TakeStep(*entry, true);
+    Tell(BoardEvent::Redone);
+    return change;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BlockHashes.h"
 #include "BoardHistory.h"
 #include "GameProgress.h"
 #include "picture/Picture.h"
@@ -31,6 +32,24 @@ enum class DivideResult { Divided, NothingDone, TooFewColumns, TooFewRows };
 // The one-cell shifts of a row or column.
 enum class LineShift { RowLeft, RowRight, ColumnUp, ColumnDown };
 
+// What happened to the board, told to its listener after the change.
+enum class BoardEvent {
+    Played,          // a swap, turn or shift of the player
+    Undone,          // a step taken back
+    Redone,          // a step taken again
+    Scrambled,       // a scramble: a new game
+    Rearranged,      // a reset, a re-division or a turn of the whole picture: the game ends
+    PictureChanged,  // a new picture, a rebuilt map or a changed block: the history and the game end
+};
+
+class BoardListener {
+public:
+    virtual void BoardChanged(BoardEvent event) = 0;
+
+protected:
+    ~BoardListener() = default;
+};
+
 class BoardModel {
 public:
     BoardModel();
@@ -51,7 +70,8 @@ public:
     void SetCellSize(int width, int height);
 
     const BlockRef& At(int row, int column) const { return BlockMap_[Index(row, column)]; }
-    BlockRef& At(int row, int column) { return BlockMap_[Index(row, column)]; }
+    // Puts a block into a cell outside the player's steps (the caller keeps the map a permutation).
+    void SetBlock(int row, int column, const BlockRef& block);
     bool IsCell(int column, int row) const { return column >= 0 && row >= 0 && column < columns_ && row < rows_; }
 
     // The division the board really has, as settings: its own counts, which may exceed what the row
@@ -71,7 +91,19 @@ public:
     // A division can be undone.
     DivideResult DivideByRectangle(int width, int height, const DivisionSettings& settings);
 
+    // Solved order: every block home and upright.
     bool IsSolved() const;
+    // Whether every cell shows exactly its home's pixels: solved order, or identical blocks exchanged, or
+    // a block turned that looks the same turned. Kept up to date at the cost of the cells each step
+    // changes; a win is confirmed pixel by pixel once.
+    bool ShowsPicture() const;
+    // Whether the cell shows exactly its home's pixels.
+    bool CellShowsHome(int column, int row) const;
+    // Whether no arrangement can change what the board shows: one block, or every block alike in every
+    // turn the board allows.
+    // `turns`: the scramble may turn blocks.
+    bool NothingToScramble(bool turns) const;
+    const BlockHashes& Hashes() const { return hashes_; }
     int CellNumber(int row, int column) const { return row * columns_ + column + 1; }
     int BlockNumber(const BlockRef& block) const { return block.SourceRow * columns_ + block.SourceCol + 1; }
 
@@ -92,8 +124,9 @@ public:
     // Turns by 90, 180 or 270; quarter turns only while the cells are square.
     BoardChange PlayTurn(int column, int row, int angle);
     BoardChange PlayShift(LineShift shift, int line);
-    // "No rotation" (mode 0) and "W  Rotation" (mode 1): solved order, then RandomizePictureGrid. Starts
-    // a game: no moves yet, and the fewest swaps and turns that would solve it.
+    // "No rotation" (mode 0) and "W  Rotation" (mode 1): solved order, then RandomizePictureGrid, again
+    // until the board does not show its picture (a board of two or more blocks that are not all alike).
+    // Starts a game: no moves yet, and the fewest swaps and turns that would solve it.
     BoardChange Scramble(int mode, const DivisionSettings& settings, RandomGenerator& random);
     // "Reset image": solved order, the picture as it is.
     BoardChange ResetImage(const DivisionSettings& settings);
@@ -111,8 +144,14 @@ public:
     const BoardHistory& History() const { return history_; }
 
     const GameProgress& Progress() const { return progress_; }
-    // The last scramble has been solved: every block home and upright.
-    bool GameWon() const { return progress_.scrambled && IsSolved(); }
+    // The last scramble has been solved: the board shows its picture again.
+    bool GameWon() const { return progress_.scrambled && ShowsPicture(); }
+
+    // The one listener told of every change (the game); null for none.
+    void SetListener(BoardListener* listener) { listener_.listener = listener; }
+    // Pixels of PuzzlePicture changed outside the board's calls (a block inserted): the blocks are
+    // looked at anew, and the history and the game end.
+    void PictureChanged();
 
     // Moves, not recorded. Each keeps the map a permutation of all blocks.
     bool SwapCells(int fromColumn, int fromRow, int toColumn, int toRow);
@@ -129,6 +168,7 @@ public:
 
 private:
     std::size_t Index(int row, int column) const { return std::size_t(row) * std::size_t(columns_) + std::size_t(column); }
+    BlockRef& Entry(int row, int column) { return BlockMap_[Index(row, column)]; }
     void ResizeScratch();
     // ResetBlockMap without ending the history.
     void RebuildBlockMap(const DivisionSettings& settings);
@@ -145,6 +185,32 @@ private:
     void ShiftRowBy(int row, int steps);
     void ShiftColumnBy(int column, int steps);
 
+    static constexpr int MaxScrambleAttempts = 1000;
+    // The moves a shift of one cell counts: the swaps it is made of.
+    int ShiftMoves(bool isRow) const { return (isRow ? columns_ : rows_) - 1; }
+    void Tell(BoardEvent event);
+    // The hashes and the count of cells that show their home, for the present picture and division.
+    void RehashBlocks();
+    void RecountHome();
+    // Before and after a change of some cells: takes them out of the count and puts them back.
+    void Uncount(int column, int row);
+    void Count(int column, int row);
+    void UncountLine(bool isRow, int line);
+    void CountLine(bool isRow, int line);
+    bool ConfirmPicture() const;
+
+    // A copy of the board (a plan, a test's "before") tells no one.
+    struct ListenerSlot {
+        BoardListener* listener = nullptr;
+        ListenerSlot() = default;
+        ListenerSlot(const ListenerSlot&) {}
+        ListenerSlot& operator=(const ListenerSlot&) { return *this; }
+    } listener_;
+    BlockHashes hashes_;
+    std::size_t cellsShowingHome_ = 0;
+    // ShowsPicture confirmed pixel by pixel for the present count (reset by every change).
+    mutable int confirmed_ = -1;  // -1 not yet, 0 refuted, 1 confirmed
+    int gameSerial_ = 0;
     int rows_ = 4;
     int columns_ = 3;
     int cellWidth_ = 0;

@@ -981,7 +981,7 @@ void TfrmMain::menuInsertBlockClick()
     if (!HasPickedCell() || !openPictureDialog_.Execute(this))
         return;
     // Upright before the file is read, so that a file that cannot be read still leaves it upright.
-    Board.At(PickedRow, PickedCol).Rotation = 0;
+    TurnBlockUpright(Board, PickedCol, PickedRow);
     gridPicture->Invalidate();
     const std::string name = QFile::encodeName(openPictureDialog_.FileName()).toStdString();
     InsertPickedBlock(LoadPictureFromFile(name, false).picture);

@@ -40,7 +40,7 @@ TEST(BlockPicture, ShowsTheBlockAsTheCellShowsItTurned)
     for (const auto& c : cases) {
         BoardModel board = StartBoard(180, 120, {2, 3, false});
         board.SwapCells(0, 0, 1, 0);
-        board.At(0, 0).Rotation = c.rotation;
+        board.SetBlock(0, 0, {1, 0, c.rotation});
         const Picture block = BlockPicture(board, 0, 0);
         ASSERT_EQ(block.Width(), 60);
         ASSERT_EQ(block.Height(), 60);

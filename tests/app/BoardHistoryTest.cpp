@@ -302,7 +302,7 @@ TEST(Progress, AGameCountsMovesFromTheScrambleUntilSolved)
     EXPECT_EQ(board.Progress().moves, 0);
     EXPECT_EQ(board.Progress().fewest, FewestMoves(board));
     board.PlayShift(LineShift::RowLeft, 2);
-    EXPECT_EQ(board.Progress().moves, 1);
+    EXPECT_EQ(board.Progress().moves, 3);  // a row of four cells: the three swaps it is made of
     board.Undo();
     board.Undo();
     EXPECT_EQ(board.Progress(), won);

@@ -114,11 +114,11 @@ TEST(Moves, TurnsAddUpModulo360)
     BoardModel board = StartBoard(300, 300, {2, 2, false});
     for (int t : {0, 90, 180, 270})
         for (int a : {90, 180, 270}) {
-            board.At(0, 0).Rotation = t;
+            board.SetBlock(0, 0, {0, 0, t});
             board.RotateCell(0, 0, a);
             EXPECT_EQ(board.At(0, 0).Rotation, (t + a) % 360);
         }
-    board.At(0, 0).Rotation = 0;
+    board.SetBlock(0, 0, {0, 0, 0});
     for (int i = 0; i < 4; ++i)
         board.RotateCell(0, 0, 90);
     EXPECT_EQ(board.At(0, 0).Rotation, 0);

@@ -1,0 +1,276 @@
+#include "GameSession.h"
+
+#include <algorithm>
+#include <utility>
+
+bool GameResult::BetterThan(const GameResult& other) const
+{
+    const int extra = moves - fewest, otherExtra = other.moves - other.fewest;
+    if (extra != otherExtra)
+        return extra < otherExtra;
+    if (milliseconds != other.milliseconds)
+        return milliseconds < other.milliseconds;
+    return peeks < other.peeks;
+}
+
+std::string FormatGameTime(std::int64_t milliseconds)
+{
+    const std::int64_t seconds = std::max<std::int64_t>(milliseconds, 0) / 1000;
+    const std::int64_t hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+    auto two = [](std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    if (hours > 0)
+        return std::to_string(hours) + ":" + two(minutes) + ":" + two(rest);
+    return std::to_string(minutes) + ":" + two(rest);
+}
+
+namespace {
+
+BoardChange Larger(BoardChange a, BoardChange b)
+{
+    return int(b.repaint) > int(a.repaint) ? b : a;
+}
+
+}  // namespace
+
+GameSession::GameSession(BoardModel& board, RandomGenerator& random, Clock clock)
+    : board_(board), random_(random), clock_(std::move(clock))
+{
+    board_.SetListener(this);
+}
+
+GameSession::~GameSession()
+{
+    board_.SetListener(nullptr);
+}
+
+GameUpdate GameSession::NewGame(const GameLevel& level)
+{
+    EndGame();
+    level_ = level;
+    hasLevel_ = true;
+    peeks_ = 0;
+    gridHintOff_ = true;
+    drivingBoard_ = true;
+    BoardChange change = board_.Redivide(level.rows, level.columns, false);
+    drivingBoard_ = false;
+    // The look shows the picture whole, whatever the board showed before.
+    change = Larger(change, {BoardRepaint::Grid});
+    if (board_.NothingToScramble(level.turns))
+        return {change, board_.Rows() * board_.Columns() < 2 ? NothingToScrambleMessage : AllBlocksAlikeMessage};
+    phase_ = GamePhase::Looking;
+    firstLook_ = true;
+    lookEnds_ = Now() + std::int64_t(level.lookSeconds) * 1000;
+    if (level.lookSeconds <= 0) {
+        GameUpdate play = StartPlay();
+        play.change = Larger(change, play.change);
+        return play;
+    }
+    return {change, {}};
+}
+
+GameUpdate GameSession::NextLevel()
+{
+    return NewGame(hasLevel_ ? level_.Next() : GameLevel::Easy());
+}
+
+GameUpdate GameSession::StartPlay()
+{
+    drivingBoard_ = true;
+    const BoardChange change =
+        board_.Scramble(level_.turns ? 1 : 0, {board_.Rows(), board_.Columns(), false}, random_);
+    drivingBoard_ = false;
+    if (!board_.Progress().scrambled) {
+        EndGame();
+        return {change, AllBlocksAlikeMessage};
+    }
+    game_ = board_.Progress().game;
+    phase_ = GamePhase::Playing;
+    firstLook_ = false;
+    clockStart_ = Now();
+    return {change, {}};
+}
+
+void GameSession::StartFreeGame()
+{
+    EndGame();
+    bool turned = false;
+    for (int r = 0; r < board_.Rows() && !turned; ++r)
+        for (int c = 0; c < board_.Columns() && !turned; ++c)
+            turned = board_.At(r, c).Rotation != 0;
+    level_ = {GameLevelKind::Custom, board_.Rows(), board_.Columns(), turned, 0, false, true};
+    hasLevel_ = true;
+    peeks_ = 0;
+    game_ = board_.Progress().game;
+    phase_ = GamePhase::Playing;
+    clockStart_ = Now();
+}
+
+void GameSession::EndGame()
+{
+    phase_ = GamePhase::None;
+    game_ = 0;
+    firstLook_ = false;
+    justWon_ = false;
+    undoneWinAt_.reset();
+    resultIndex_.reset();
+}
+
+GameUpdate GameSession::EndLook()
+{
+    if (phase_ != GamePhase::Looking)
+        return {};
+    if (firstLook_)
+        return StartPlay();
+    phase_ = GamePhase::Playing;
+    return {{BoardRepaint::Grid}, {}};
+}
+
+GameUpdate GameSession::Update()
+{
+    if (phase_ == GamePhase::Looking && Now() >= lookEnds_)
+        return EndLook();
+    return {};
+}
+
+void GameSession::LookAgain()
+{
+    if (phase_ != GamePhase::Playing)
+        return;
+    ++peeks_;
+    phase_ = GamePhase::Looking;
+    firstLook_ = false;
+    lookEnds_ = Now() + std::int64_t(std::max(level_.lookSeconds, 1)) * 1000;
+}
+
+void GameSession::Peek(GamePeek peek)
+{
+    if (peek == GamePeek::LookAgain)
+        LookAgain();
+    else if (Scrambled())
+        ++peeks_;
+}
+
+bool GameSession::TakeGridHintOff()
+{
+    return std::exchange(gridHintOff_, false);
+}
+
+bool GameSession::TakeJustWon()
+{
+    return std::exchange(justWon_, false);
+}
+
+bool GameSession::FaceDown(int column, int row) const
+{
+    return level_.faceDown && phase_ == GamePhase::Playing && board_.IsCell(column, row) &&
+           !board_.CellShowsHome(column, row);
+}
+
+std::int64_t GameSession::ElapsedMilliseconds() const
+{
+    if (phase_ == GamePhase::Won)
+        return stoppedAt_;
+    if (Scrambled())
+        return Now() - clockStart_;
+    return 0;
+}
+
+GameStrip GameSession::Strip() const
+{
+    GameStrip strip;
+    strip.phase = phase_;
+    if (phase_ == GamePhase::None)
+        return strip;
+    strip.level = level_.Name();
+    strip.moves = board_.Progress().moves;
+    strip.fewest = board_.Progress().fewest;
+    strip.milliseconds = ElapsedMilliseconds();
+    strip.peeks = peeks_;
+    if (phase_ == GamePhase::Looking)
+        strip.lookSecondsLeft = int(std::max<std::int64_t>((lookEnds_ - Now() + 999) / 1000, 1));
+    return strip;
+}
+
+std::optional<GameBanner> GameSession::Banner() const
+{
+    if (phase_ != GamePhase::Won || !resultIndex_)
+        return std::nullopt;
+    GameBanner banner;
+    banner.result = results_[*resultIndex_];
+    banner.best = Best(level_).value_or(banner.result);
+    banner.newBest = banner.best == banner.result;
+    return banner;
+}
+
+std::optional<GameResult> GameSession::Best(const GameLevel& level) const
+{
+    std::optional<GameResult> best;
+    for (const GameResult& result : results_)
+        if (result.level == level && (!best || result.BetterThan(*best)))
+            best = result;
+    return best;
+}
+
+std::vector<GameResult> GameSession::BestPerLevel() const
+{
+    std::vector<GameResult> best;
+    for (const GameResult& result : results_) {
+        auto same = std::find_if(best.begin(), best.end(), [&](const GameResult& b) { return b.level == result.level; });
+        if (same == best.end())
+            best.push_back(result);
+        else if (result.BetterThan(*same))
+            *same = result;
+    }
+    return best;
+}
+
+void GameSession::BoardChanged(BoardEvent event)
+{
+    if (drivingBoard_)
+        return;
+    if (event == BoardEvent::Scrambled) {
+        if (board_.Progress().scrambled)
+            StartFreeGame();
+        else
+            EndGame();
+        return;
+    }
+    if (phase_ == GamePhase::None)
+        return;
+    // Any change of the board during the first look, and any step that leaves this game behind (a
+    // reset, a re-division, a new picture, an undo past the scramble), ends the game.
+    if (firstLook_ || game_ == 0 || board_.Progress().game != game_) {
+        EndGame();
+        return;
+    }
+    if (event == BoardEvent::Played)
+        undoneWinAt_.reset();  // the undone win is off the history now
+    const bool won = board_.GameWon();
+    if (won && phase_ != GamePhase::Won)
+        Win(event);
+    else if (!won && phase_ == GamePhase::Won)
+        Unwin(event);
+}
+
+void GameSession::Win(BoardEvent event)
+{
+    stoppedAt_ = event == BoardEvent::Redone && undoneWinAt_ ? *undoneWinAt_ : Now() - clockStart_;
+    undoneWinAt_.reset();
+    phase_ = GamePhase::Won;
+    justWon_ = true;
+    results_.push_back({level_, board_.Progress().moves, board_.Progress().fewest, stoppedAt_, peeks_});
+    resultIndex_ = results_.size() - 1;
+}
+
+void GameSession::Unwin(BoardEvent event)
+{
+    // The clock goes on from the time shown at the win.
+    clockStart_ = Now() - stoppedAt_;
+    if (event == BoardEvent::Undone)
+        undoneWinAt_ = stoppedAt_;
+    if (resultIndex_)
+        results_.erase(results_.begin() + std::ptrdiff_t(*resultIndex_));
+    resultIndex_.reset();
+    justWon_ = false;
+    phase_ = GamePhase::Playing;
+}

@@ -1,0 +1,163 @@
+#pragma once
+// The game played on the board: its level, its phase (the look, play, the win), the clock, the moves
+// against the fewest, the peeks and the results of this run. It drives the board through the board's
+// own recorded calls and hears of every change of the board through BoardListener; the window shows
+// what it says and forwards the player's commands. Time comes from the clock given at construction
+// (a steady count of milliseconds), so that tests set it. Nothing is written to disc.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BoardModel.h"
+#include "GameLevel.h"
+
+enum class GamePhase {
+    None,     // no game: the board is played freely
+    Looking,  // the whole picture is shown, solved, with a countdown: before the scramble, or "Look again"
+    Playing,  // the clock runs
+    Won,      // the picture is whole again: the clock stands at the time of the win
+};
+
+// What counts as a peek during a game: one for each use.
+enum class GamePeek { LookAgain, OriginalPicture, Solution, BlockNumbers, GridHint };
+
+// One game won in this run.
+struct GameResult {
+    GameLevel level;
+    int moves = 0;
+    int fewest = 0;
+    std::int64_t milliseconds = 0;
+    int peeks = 0;
+    // The better of two results of one level: fewer moves beyond the fewest, then the shorter time, then
+    // fewer peeks.
+    bool BetterThan(const GameResult& other) const;
+    friend bool operator==(const GameResult&, const GameResult&) = default;
+};
+
+// The game's read-outs, for the strip.
+struct GameStrip {
+    GamePhase phase = GamePhase::None;
+    std::string level;           // the level's name; empty when there is no game
+    int moves = 0;
+    int fewest = 0;
+    std::int64_t milliseconds = 0;  // the clock: 0 before play starts, stopped at the win
+    int peeks = 0;
+    int lookSecondsLeft = 0;     // while Looking: the countdown ("Memorise: 7"), never below 1
+};
+
+// The result banner shown over the board once the game is won.
+struct GameBanner {
+    GameResult result;  // this game
+    GameResult best;    // the best of this run for the same level (this game when it is the best)
+    bool newBest = false;  // this game is the best of its level so far
+};
+
+// What a call that changed the board asks of the window.
+struct GameUpdate {
+    BoardChange change;   // what to repaint (the board's own change)
+    std::string message;  // a sentence to show, e.g. that there is nothing to scramble; empty if none
+    bool Changed() const { return change.Changed(); }
+};
+
+// "Randomize" with or without rotation, as a game scrambles: the Part's scramble, repeated until the
+// board does not show its picture.
+constexpr const char* NothingToScrambleMessage = "A board of one block has nothing to scramble.";
+constexpr const char* AllBlocksAlikeMessage = "Every block of this picture looks the same: there is nothing to scramble.";
+
+// Milliseconds as the clock shows them: "0:07", "1:05", "1:02:03".
+std::string FormatGameTime(std::int64_t milliseconds);
+
+class GameSession : public BoardListener {
+public:
+    using Clock = std::function<std::int64_t()>;
+
+    // Listens to the board from now on; the random generator is the run's one generator.
+    GameSession(BoardModel& board, RandomGenerator& random, Clock clock);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // "New game…" and "Again": the board takes the level's counts in rows-and-columns mode (cells of
+    // the picture's size divided by them) and shows the picture solved for the level's look time. A
+    // board that cannot be scrambled (one block, or every block alike) says so in the update's message
+    // and no game starts. "Grid Hint" goes off (see GridHintOff).
+    GameUpdate NewGame(const GameLevel& level);
+    // A plain "Randomize" (BoardModel::Scramble not called by the session) starts a game too, of a
+    // Custom level with the board's own counts, turns if the scramble turned a block, and no look.
+    // "Next level": a new game on the current level's Next(); Easy's first game when there was none.
+    GameUpdate NextLevel();
+    // The look ends early (Space, Enter or a click on the board while Looking); the first look ends in
+    // the scramble, "Look again" goes back to play.
+    GameUpdate EndLook();
+    // Called by the window's timer (a few times a second): ends a look whose time is up.
+    GameUpdate Update();
+
+    // "Look again": during play, the whole picture for the level's look time; one peek.
+    void LookAgain();
+    // The other peeks: "Show Original Picture", "Show Solution", "Show Actual num" and ticking
+    // "Grid Hint" each count one once the game is scrambled and until it is won; not during the first
+    // look, which shows the picture anyway.
+    void Peek(GamePeek peek);
+    // Whether the window must untick "Grid Hint" now: true once after each NewGame.
+    bool TakeGridHintOff();
+    // Whether the game has just been won (the board flashes): true once after the winning move.
+    bool TakeJustWon();
+
+    GamePhase Phase() const { return phase_; }
+    const GameLevel& Level() const { return level_; }
+    bool InGame() const { return phase_ != GamePhase::None; }
+    // The board shows the whole picture solved instead of its arrangement (the look and "Look again").
+    bool ShowsWholePicture() const { return phase_ == GamePhase::Looking; }
+    // Moves are taken only while playing (and after the win, as the board allows), never while Looking.
+    bool TakesMoves() const { return phase_ != GamePhase::Looking; }
+    // Whether the level's grid lines are shown: the level's choice during a game, else true.
+    bool GridLines() const { return phase_ == GamePhase::None || level_.gridLines; }
+    // Whether cell (column, row) shows a plain face: only while playing a face-down level, for a cell
+    // that does not show its home's pixels. The window also shows face up the cell being dragged or picked.
+    bool FaceDown(int column, int row) const;
+
+    GameStrip Strip() const;
+    std::int64_t ElapsedMilliseconds() const;
+    int Peeks() const { return peeks_; }
+    // The banner's content while the game is won.
+    std::optional<GameBanner> Banner() const;
+
+    // Every game won in this run, in order, and the best per level (in the order levels were first won).
+    const std::vector<GameResult>& Results() const { return results_; }
+    std::vector<GameResult> BestPerLevel() const;
+    std::optional<GameResult> Best(const GameLevel& level) const;
+
+    // BoardListener: the board tells of every change.
+    void BoardChanged(BoardEvent event) override;
+
+private:
+    GameUpdate StartPlay();
+    void StartFreeGame();
+    void EndGame();
+    void Win(BoardEvent event);
+    void Unwin(BoardEvent event);
+    bool Scrambled() const { return phase_ == GamePhase::Playing || (phase_ == GamePhase::Looking && !firstLook_); }
+    std::int64_t Now() const { return clock_(); }
+
+    BoardModel& board_;
+    RandomGenerator& random_;
+    Clock clock_;
+    GameLevel level_;
+    bool hasLevel_ = false;
+    GamePhase phase_ = GamePhase::None;
+    int game_ = 0;                  // the board's game serial of this game
+    bool firstLook_ = false;        // the look before the scramble, not "Look again"
+    bool drivingBoard_ = false;     // the session itself is changing the board
+    std::int64_t lookEnds_ = 0;
+    std::int64_t clockStart_ = 0;   // elapsed = now - clockStart_ while playing
+    std::int64_t stoppedAt_ = 0;    // elapsed at the win
+    std::optional<std::int64_t> undoneWinAt_;  // elapsed at a win that was undone: its redo shows it again
+    int peeks_ = 0;
+    bool gridHintOff_ = false;
+    bool justWon_ = false;
+    std::optional<std::size_t> resultIndex_;  // this game's entry in results_ while it is won
+    std::vector<GameResult> results_;
+};
