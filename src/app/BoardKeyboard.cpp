@@ -34,6 +34,12 @@ bool BoardKeyboard::KeyDown(int key, Qt::KeyboardModifiers modifiers)
     const int column = grid_.Col(), row = grid_.Row();
     if (!board_.IsCell(column, row))
         return false;
+    if (moves_.looking()) {
+        const bool start = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (start)
+            moves_.endLook();
+        return start || key == Qt::Key_R;
+    }
     switch (key) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -93,11 +99,13 @@ QString TurnName(int rotation)
 
 }  // namespace
 
-QString CellDescription(const BoardModel& board, int column, int row, QPoint picked)
+QString CellDescription(const BoardModel& board, int column, int row, QPoint picked, bool faceDown)
 {
     const BlockRef& block = board.At(row, column);
     QString text = CellName(column, row) + ": block of " + CellName(block.SourceCol, block.SourceRow);
-    if (block.Rotation != 0)
+    if (faceDown)
+        text = CellName(column, row) + ": face down";
+    else if (block.Rotation != 0)
         text += ", " + TurnName(block.Rotation);
     else if (block.SourceCol == column && block.SourceRow == row)
         text += ", home";

@@ -22,6 +22,10 @@ public:
         std::function<void(int column, int row)> openPopup;
         // The picked cell changed: the board's description follows.
         std::function<void()> pickChanged;
+        // While the game shows the whole picture to be remembered, nothing moves; Space or Enter ends
+        // the look early.
+        std::function<bool()> looking;
+        std::function<void()> endLook;
     };
 
     BoardKeyboard(const BoardModel& board, GridPicture& grid, Moves moves);
@@ -42,8 +46,9 @@ private:
 };
 
 // The current cell as a screen reader tells it: where it is, which block lies there and how that is
-// turned ("C2 R3: block of C1 R1, turned half way"), and the cell picked up from the keyboard.
-QString CellDescription(const BoardModel& board, int column, int row, QPoint picked);
+// turned ("C2 R3: block of C1 R1, turned half way"), and the cell picked up from the keyboard. A cell
+// shown face down tells only that ("C2 R3: face down").
+QString CellDescription(const BoardModel& board, int column, int row, QPoint picked, bool faceDown = false);
 
 // Where a popup of the given size opens beside a cell of the grid (screen coordinates): right of the
 // cell where the screen has room, else left of it, else below it; never over the cell where it can

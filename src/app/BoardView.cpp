@@ -2,7 +2,9 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "picture/QtPicture.h"
@@ -38,9 +40,76 @@ std::optional<PixelRows> RowsUnderPainter(QPainter& painter, const QRect& view)
 
 }  // namespace
 
-void BoardView::Draw(BoardModel& board, QPainter& painter, const QRect& view, const QRect& content,
+void BoardView::SetScale(double scale)
+{
+    scale = std::clamp(scale, 1.0 / 1024, LargestScale);
+    if (scale != scale_)
+        scaledValid_ = false;
+    scale_ = scale;
+}
+
+QSize BoardView::CellSize(const BoardModel& board) const
+{
+    if (scale_ == 1.0 || board.CellWidth() == 0 || board.CellHeight() == 0)
+        return {board.CellWidth(), board.CellHeight()};
+    return {std::max(1, int(board.CellWidth() * scale_)), std::max(1, int(board.CellHeight() * scale_))};
+}
+
+double BoardView::FitScale(const BoardModel& board, int lineWidth, QSize space)
+{
+    const double cellsWidth = double(board.Columns()) * board.CellWidth();
+    const double cellsHeight = double(board.Rows()) * board.CellHeight();
+    if (cellsWidth <= 0 || cellsHeight <= 0)
+        return 1.0;
+    const double across = (space.width() - double(board.Columns()) * lineWidth) / cellsWidth;
+    const double down = (space.height() - double(board.Rows()) * lineWidth) / cellsHeight;
+    // A hair under, so that the truncated cell sizes fit.
+    return std::clamp(std::min(across, down) * (1 - 1e-9), 1.0 / 1024, LargestScale);
+}
+
+double BoardView::ZoomStep(const BoardModel& board, double scale, bool in)
+{
+    static constexpr double Steps[] = {1.0 / 16, 1.0 / 12, 1.0 / 8, 1.0 / 6, 1.0 / 4, 1.0 / 3, 1.0 / 2,
+                                       2.0 / 3,  1.0,      1.5,      2.0,      3.0,      4.0};
+    if (!in) {
+        for (auto step = std::rbegin(Steps); step != std::rend(Steps); ++step)
+            if (*step < scale * (1 - 1e-6))
+                return *step;
+        return std::min(scale, Steps[0]);
+    }
+    const double pictureArea = double(board.Columns()) * board.CellWidth() * board.Rows() * board.CellHeight();
+    const double largestArea = std::max(pictureArea, 16.0 * 1024 * 1024);
+    for (const double step : Steps)
+        if (step > scale * (1 + 1e-6))
+            return step <= 1.0 || pictureArea * step * step <= largestArea ? step : scale;
+    return scale;
+}
+
+BoardModel& BoardView::Shown(BoardModel& board)
+{
+    const QSize cell = CellSize(board);
+    if (cell == QSize(board.CellWidth(), board.CellHeight()))
+        return board;
+    if (!scaledValid_ || scaledFrom_ != QSize(board.CellWidth(), board.CellHeight()) ||
+        scaled_.Rows() != board.Rows() || scaled_.Columns() != board.Columns() || scaled_.CellWidth() != cell.width() ||
+        scaled_.CellHeight() != cell.height()) {
+        scaled_.PuzzlePicture = ScaledBoardPicture(board, cell.width(), cell.height());
+        scaled_.SetCounts(board.Rows(), board.Columns());
+        scaled_.ResetBlockMap({board.Rows(), board.Columns(), false});
+        scaledFrom_ = QSize(board.CellWidth(), board.CellHeight());
+        scaledValid_ = true;
+    }
+    for (int r = 0; r < board.Rows(); ++r)
+        for (int c = 0; c < board.Columns(); ++c)
+            if (scaled_.At(r, c) != board.At(r, c))
+                scaled_.SetBlock(r, c, board.At(r, c));
+    return scaled_;
+}
+
+void BoardView::Draw(BoardModel& fullBoard, QPainter& painter, const QRect& view, const QRect& content,
                      const BoardViewLook& look)
 {
+    BoardModel& board = Shown(fullBoard);
     const PictureRect area{content.left(), content.top(), content.width(), content.height()};
     if (const std::optional<PixelRows> rows = RowsUnderPainter(painter, view)) {
         // Straight into the back buffer: one pass over the exposed pixels.

@@ -17,8 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -29,7 +29,11 @@
 #include "BlockOperations.h"
 #include "BoardKeyboard.h"
 #include "BoardRendering.h"
+#include "BoardOverlays.h"
 #include "BoardView.h"
+#include "BoardZoom.h"
+#include "GameStripView.h"
+#include "NewGameDialog.h"
 #include "BuiltInPicture.h"
 #include "GridPicture.h"
 #include "desktop/Command.h"
@@ -39,6 +43,7 @@
 #include "picture/QtPicture.h"
 #include "widgets/BusyPointer.h"
 #include "widgets/DroppedFile.h"
+#include "widgets/MenuBarKeys.h"
 #include "widgets/ColouredLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatusPanels.h"
@@ -112,9 +117,11 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
       openPictureDialog_(desktop),
       savePictureDialog_(desktop),
       services_(std::make_unique<BoardServicesOfMain>(*this)),
-      boardView_(std::make_unique<BoardView>()),
-      numberWriter_(fontDialog_, colorDialog_, NumberBackgroundClear)
+      numberWriter_(fontDialog_, colorDialog_, NumberBackgroundClear),
+      boardView_(std::make_unique<BoardView>())
 {
+    sessionClock_.start();
+    game_ = std::make_unique<GameSession>(Board, *random_, [this] { return std::int64_t(sessionClock_.elapsed()); });
     setWindowTitle("Jigsaw puzzle game for memory exercise");
     setObjectName("frmMain");
     BuildToolBar();
@@ -130,7 +137,9 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
         BoardKeyboard::Moves{[this](int fc, int fr, int tc, int tr) { ShowChange(Board.PlaySwap(fc, fr, tc, tr)); },
                              [this](int column, int row, int angle) { RotateCell(column, row, angle); },
                              [this](int column, int row) { OpenCellPopup(column, row); },
-                             [this] { ShowCurrentCell(); }});
+                             [this] { ShowCurrentCell(); },
+                             [this] { return game_->Phase() == GamePhase::Looking; },
+                             [this] { ShowGame(game_->EndLook()); }});
     gridPicture->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         bool handled = false;
         RunCommand(desktop_, this, [&] { handled = keyboard_->KeyDown(key, modifiers); });
@@ -144,8 +153,18 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    Strip = new GameStripView(central);
     layout->addWidget(Panel1);
+    layout->addWidget(Strip);
     layout->addWidget(gridPicture, 1);
+    overlays_ = new BoardOverlays(gridPicture->viewport());
+    zoom_ = new BoardZoom(*this, *gridPicture, Board, *boardView_, [this] {
+        return menuBar()->height() + Panel1->height() + Strip->height() + statusBar()->height();
+    });
+    connect(overlays_->Banner->NextLevel, &QPushButton::clicked, this, [this] { RunCommand(desktop_, this, [this] { mnuNextLevelClick(); }); });
+    connect(overlays_->Banner->Again, &QPushButton::clicked, this, [this] { RunCommand(desktop_, this, [this] { StartGame(game_->Level()); }); });
+    newGameDialog_ = new NewGameDialog(this);
+    connect(newGameDialog_, &QDialog::accepted, this, [this] { RunCommand(desktop_, this, [this] { StartGame(newGameDialog_->Level()); }); });
     setCentralWidget(central);
     BuildStatusBar();
     BuildMenus();
@@ -157,15 +176,10 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     Timermemory->setInterval(5000);
     connect(Timermemory, &QTimer::timeout, this, &TfrmMain::TimermemoryTimer);
     Timermemory->start();
-    // The running time of a game, once a second while it is played.
+    // The look's countdown and the game's clock, a few times a second while they run.
     gameTicker_ = new QTimer(this);
-    gameTicker_->setInterval(1000);
-    connect(gameTicker_, &QTimer::timeout, this, &TfrmMain::ShowGameState);
-    // The sign of a won game lasts a moment.
-    wonSignTimer_ = new QTimer(this);
-    wonSignTimer_->setSingleShot(true);
-    wonSignTimer_->setInterval(3000);
-    connect(wonSignTimer_, &QTimer::timeout, this, [this] { PutOutWonSign(); });
+    gameTicker_->setInterval(250);
+    connect(gameTicker_, &QTimer::timeout, this, [this] { ShowGame(game_->Update()); });
 
     SetOuterSizeOnceFramed(*this, {527, 438});
     CentreOnScreen(*this);
@@ -189,17 +203,9 @@ void TfrmMain::BindCommand(const char* entryName, std::function<void()> handler)
     ::BindCommand(action, desktop_, this, std::move(handler));
 }
 
-// The client area takes the picture plus its grid lines, the tool bar and the status bar.
 void TfrmMain::FitWindowToPicture(BoardFit fit)
 {
-    const int line = gridPicture->GridLineWidth();
-    int clientWidth = Board.PuzzlePicture.Width() + Board.Columns() * line + 3;
-    int clientHeight = Board.PuzzlePicture.Height() + Board.Rows() * line + statusBar()->height() + Panel1->height() + 3;
-    if (fit == BoardFit::AtLeastMinimum) {
-        clientWidth = std::max(clientWidth, 200);
-        clientHeight = std::max(clientHeight, 450);
-    }
-    resize(clientWidth, clientHeight + menuBar()->height());
+    zoom_->FitWindow(fit);
 }
 
 void TfrmMain::BuildToolBar()
@@ -266,9 +272,8 @@ void TfrmMain::BuildStatusBar()
 {
     statusBar()->setObjectName("StatusBar");
     statusBar()->setSizeGripEnabled(true);
-    const QList<QLabel*> panels = AddStatusPanels(statusBar(), {75, 60, 60, 120, 120, 220}, PanelWidths::AtLeast);
+    const QList<QLabel*> panels = AddStatusPanels(statusBar(), {75, 60, 60, 120, 120}, PanelWidths::AtLeast);
     std::copy(panels.begin(), panels.end(), StatusPanels);
-    StatusPanels[5]->setAccessibleDescription("Game");
 }
 
 void TfrmMain::BuildMenus()
@@ -297,7 +302,8 @@ void TfrmMain::BuildMenus()
     item(Savelayout1, "No Grid", "NoGridSave", &TfrmMain::NoGridSaveClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     item(Savelayout1, "W Grid", "WithGridsave", &TfrmMain::WithGridsaveClick)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    item(menuFile, "Show Original Picture", "Picpreviewmenu");
+    connect(item(menuFile, "Show Original Picture", "Picpreviewmenu"), &QAction::triggered, this,
+            [this] { Peek(GamePeek::OriginalPicture); });
     QMenu* Printimage1 = submenu(menuFile, "Print Jigsaw Image", "Printimage1");
     item(Printimage1, "W  Lines", "WLinesmenu");
     item(Printimage1, "No Lines", "WOLinesmenu");
@@ -358,23 +364,27 @@ void TfrmMain::BuildMenus()
     item(Options1, "Num BkGrnd color", "mnuNumBkGrnd", &TfrmMain::mnuNumBkGrndClick);
     item(Options1, "Copy to Buffer", "mnucopytoBuf");
     item(Options1, "Show Buffer", "mnushowbuffer");
-    item(Options1, "Show Solution", "mnushowsln");
+    connect(item(Options1, "Show Solution", "mnushowsln"), &QAction::triggered, this, [this] { Peek(GamePeek::Solution); });
     item(Options1, "Verify puzzle", "mnuUseCurrentPic", &TfrmMain::mnuUseCurrentPicClick);
 
-    // F10 opens the menu bar from the keyboard, wherever the focus is in the window.
-    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [this, bar] {
-        focusBeforeMenus_ = QApplication::focusWidget();
-        bar->setFocus(Qt::MenuBarFocusReason);
-        bar->setActiveAction(bar->actions().first());
-    });
+    QMenu* GameMenu = bar->addMenu("Game");
+    GameMenu->setObjectName("GameMenu");
+    item(GameMenu, "New game…", "mnuNewGame", &TfrmMain::mnuNewGameClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    item(GameMenu, "Look again", "mnuLookAgain", &TfrmMain::mnuLookAgainClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    item(GameMenu, "Results", "mnuResults", &TfrmMain::mnuResultsClick);
+    item(GameMenu, "Next level", "mnuNextLevel", &TfrmMain::mnuNextLevelClick);
+    GameMenu->addSeparator();
+    item(GameMenu, "Fit", "mnuFit", &TfrmMain::mnuFitClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    item(GameMenu, "Actual size", "mnuActualSize", &TfrmMain::mnuActualSizeClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    item(GameMenu, "Zoom in", "mnuZoomIn", &TfrmMain::mnuZoomInClick)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    item(GameMenu, "Zoom out", "mnuZoomOut", &TfrmMain::mnuZoomOutClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+
     QMenu* Help1 = bar->addMenu("Help");
     Help1->setObjectName("Help1");
     AddCommand(bar, "Exit", "Exit2", desktop_, this, [this] { Exit2Click(); });
-    // When the last menu of the bar closes, by a command or by Escape, the keys go back where they were.
-    for (QAction* entry : bar->actions())
-        if (QMenu* menu = entry->menu())
-            connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &TfrmMain::FocusBackFromMenus); });
+    ConnectMenuBarKeys(*this, gridPicture);
 
     PopupMenuRot = new QMenu(this);
     PopupMenuRot->setObjectName("PopupMenuRot");
@@ -398,17 +408,6 @@ void TfrmMain::BuildMenus()
     gbTrayIcon1 = desktop_.CreateTrayIcon(PopupMenuTray);
 }
 
-void TfrmMain::FocusBackFromMenus()
-{
-    QMenuBar* bar = menuBar();
-    // Another menu of the bar opened in its place, or the bar never took the keys.
-    if (QApplication::activePopupWidget() || (!bar->hasFocus() && focusWidget() != bar))
-        return;
-    bar->setActiveAction(nullptr);
-    QWidget* back = focusBeforeMenus_ && focusBeforeMenus_->isVisible() ? focusBeforeMenus_.data() : gridPicture;
-    back->setFocus(Qt::PopupFocusReason);
-}
-
 DivisionSettings TfrmMain::Division() const
 {
     return {seRow->value(), seColumn->value(), cbsquares->isChecked()};
@@ -425,8 +424,33 @@ void TfrmMain::ApplyBoardToGrid()
     keyboard_->Drop();
     gridPicture->SetColCount(Board.Columns());
     gridPicture->SetRowCount(Board.Rows());
-    gridPicture->SetDefaultColWidth(Board.CellWidth());
-    gridPicture->SetDefaultRowHeight(Board.CellHeight());
+    boardView_->PictureChanged();
+    zoom_->ApplyCellSize();
+}
+
+double TfrmMain::ViewScale() const
+{
+    return zoom_->Scale();
+}
+
+void TfrmMain::mnuFitClick()
+{
+    zoom_->Fit();
+}
+
+void TfrmMain::mnuActualSizeClick()
+{
+    zoom_->ActualSize();
+}
+
+void TfrmMain::mnuZoomInClick()
+{
+    zoom_->Zoom(true);
+}
+
+void TfrmMain::mnuZoomOutClick()
+{
+    zoom_->Zoom(false);
 }
 
 // Status panel 0 and the rectangle spin edits follow the picture and the cell size.
@@ -440,7 +464,7 @@ void TfrmMain::ShowDivision()
 
 void TfrmMain::FormCreate()
 {
-    random_ = std::make_unique<RandomGenerator>(RandomGenerator::SeededFromClock());
+    *random_ = RandomGenerator(RandomGenerator::SeededFromClock());
     GridLineColor = QColor(128, 128, 128);
     gridPicture->SetLineColor(GridLineColor);
 
@@ -457,6 +481,7 @@ void TfrmMain::ResetBlockMap()
 {
     Board.ResetBlockMap(BoardDivision());
     ApplyBoardToGrid();
+    zoom_->NewPicture();
     ShowDivision();
     ShowGameState();
 }
@@ -465,6 +490,7 @@ void TfrmMain::SetNewPicture()
 {
     Board.SetNewPicture(BoardDivision());
     ApplyBoardToGrid();
+    zoom_->NewPicture();
     ShowDivision();
     ShowGameState();
     gridPicture->Invalidate();
@@ -581,6 +607,7 @@ void TfrmMain::mnusequentialClick()
 
 void TfrmMain::mnushwsctualClick()
 {
+    Peek(GamePeek::BlockNumbers);
     NumberMode = BlockNumbers;
     gridPicture->Invalidate();
 }
@@ -599,7 +626,10 @@ void TfrmMain::mnuNumBkGrndClick()
 
 void TfrmMain::GridHintingClick()
 {
-    // The check mark toggles by itself; panel 2 follows at the next mouse movement over a cell.
+    // The check mark toggles by itself; panel 2 follows at the next mouse movement over a cell. Ticked
+    // during a game, it gives every block's home away: a peek.
+    if (GridHinting->isChecked())
+        Peek(GamePeek::GridHint);
 }
 
 void TfrmMain::GridPictureDrawArea(QPainter& painter, const QRect& view, const QRect& content)
@@ -610,6 +640,9 @@ void TfrmMain::GridPictureDrawArea(QPainter& painter, const QRect& view, const Q
     look.backgroundPixel = PixelOfColor(gridPicture->Color());
     look.numberMode = NumberMode;
     look.numbers = &numberWriter_;
+    look.wholePicture = game_->ShowsWholePicture();
+    if (game_->Phase() == GamePhase::Playing && game_->Level().faceDown)
+        look.faceDown = [this](int column, int row) { return ShowsFace(column, row); };
     boardView_->Draw(Board, painter, view, content, look);
 }
 
@@ -633,6 +666,13 @@ void TfrmMain::GridPictureMouseDown(Qt::MouseButton button, int x, int y)
 {
     // A press puts down a block picked up from the keyboard; the grid marks the press's own cell.
     keyboard_->Drop();
+    if (game_->Phase() == GamePhase::Looking) {
+        // A click ends the look early and moves nothing.
+        PickedCol = PickedRow = -1;
+        gridPicture->SetMarks({-1, -1}, {-1, -1});
+        ShowGame(game_->EndLook());
+        return;
+    }
     if (!gridPicture->MouseToCell(x, y, PickedCol, PickedRow) || !Board.IsCell(PickedCol, PickedRow))
         PickedCol = PickedRow = -1;
     if (button == Qt::LeftButton) {
@@ -655,7 +695,7 @@ void TfrmMain::GridPictureMouseUp(Qt::MouseButton, int x, int y)
         dragging_ = false;
     }
     if (dr < 0 || dc < 0 || dr >= Board.Rows() || dc >= Board.Columns() || (dc == PickedCol && dr == PickedRow) ||
-        PickedCol == -1 || PickedRow == -1)
+        PickedCol == -1 || PickedRow == -1 || !game_->TakesMoves())
         return;
     const BoardChange change = Board.PlaySwap(PickedCol, PickedRow, dc, dr);
     PickedCol = PickedRow = -1;
@@ -664,7 +704,8 @@ void TfrmMain::GridPictureMouseUp(Qt::MouseButton, int x, int y)
 
 void TfrmMain::RotateCell(int column, int row, int angle)
 {
-    ShowChange(Board.PlayTurn(column, row, angle));
+    if (game_->TakesMoves())
+        ShowChange(Board.PlayTurn(column, row, angle));
 }
 
 void TfrmMain::menurot90Click()
@@ -684,13 +725,10 @@ void TfrmMain::menurot270Click()
 
 // ---- Scrambling and whole-board operations ----
 
-// Solved order, then RandomizePictureGrid: a new game, whose clock starts now.
+// Solved order, then RandomizePictureGrid: a new game of the board's own counts, without a look.
 void TfrmMain::Scramble(int mode)
 {
-    const BoardChange change = Board.Scramble(mode, BoardDivision(), *random_);
-    if (Board.Progress().scrambled)
-        gameClock_.start();
-    ShowChange(change);
+    ShowChange(Board.Scramble(mode, BoardDivision(), *random_));
 }
 
 void TfrmMain::menuNorotationClick()
@@ -710,22 +748,26 @@ void TfrmMain::RestgridmenuClick()
 
 void TfrmMain::RotateColUpMenuClick()
 {
-    ShowChange(Board.PlayShift(LineShift::ColumnUp, gridPicture->Col()));
+    if (game_->TakesMoves())
+        ShowChange(Board.PlayShift(LineShift::ColumnUp, gridPicture->Col()));
 }
 
 void TfrmMain::RotateColDnmenuClick()
 {
-    ShowChange(Board.PlayShift(LineShift::ColumnDown, gridPicture->Col()));
+    if (game_->TakesMoves())
+        ShowChange(Board.PlayShift(LineShift::ColumnDown, gridPicture->Col()));
 }
 
 void TfrmMain::RotateRowRtmenuClick()
 {
-    ShowChange(Board.PlayShift(LineShift::RowRight, gridPicture->Row()));
+    if (game_->TakesMoves())
+        ShowChange(Board.PlayShift(LineShift::RowRight, gridPicture->Row()));
 }
 
 void TfrmMain::RotateRowLtmenuClick()
 {
-    ShowChange(Board.PlayShift(LineShift::RowLeft, gridPicture->Row()));
+    if (game_->TakesMoves())
+        ShowChange(Board.PlayShift(LineShift::RowLeft, gridPicture->Row()));
 }
 
 void TfrmMain::TurnWholePicture(int angle)
@@ -972,6 +1014,7 @@ void TfrmMain::SavePicBlocktoClip1Click()
 
 void TfrmMain::InsertPickedBlock(const Picture& picture)
 {
+    boardView_->PictureChanged();
     InsertBlockPicture(Board, PickedCol, PickedRow, picture);
     gridPicture->Invalidate();
 }
@@ -1012,12 +1055,14 @@ void TfrmMain::FillBlock1Click()
 
 void TfrmMain::mnuUndoClick()
 {
-    ShowChange(Board.Undo());
+    if (game_->TakesMoves())
+        ShowChange(Board.Undo());
 }
 
 void TfrmMain::mnuRedoClick()
 {
-    ShowChange(Board.Redo());
+    if (game_->TakesMoves())
+        ShowChange(Board.Redo());
 }
 
 void TfrmMain::ShowChange(const BoardChange& change)
@@ -1046,77 +1091,77 @@ void TfrmMain::ShowChange(const BoardChange& change)
     ShowGameState();
 }
 
-namespace {
-
-QString Duration(qint64 milliseconds)
-{
-    const qint64 seconds = milliseconds / 1000;
-    const QString minutesAndSeconds = QString("%1:%2").arg((seconds / 60) % 60).arg(seconds % 60, 2, 10, QChar('0'));
-    if (seconds < 3600)
-        return minutesAndSeconds;
-    return QString("%1:%2").arg(seconds / 3600).arg(minutesAndSeconds.rightJustified(5, QChar('0')));
-}
-
-QString Moves(int moves)
-{
-    return moves == 1 ? QString("1 move") : QString("%1 moves").arg(moves);
-}
-
-}  // namespace
-
-// The game panel, the enabled state of "Undo" and "Redo", and the board's description.
+// The game strip, the look, the win and the banner, the enabled state of "Undo" and "Redo", and the
+// board's description, as the game now stands.
 void TfrmMain::ShowGameState()
 {
     mnuUndo->setEnabled(Board.CanUndo());
     mnuRedo->setEnabled(Board.CanRedo());
     ShowCurrentCell();
-    QLabel* panel = StatusPanels[5];
-    const GameProgress& progress = Board.Progress();
-    const bool won = Board.GameWon();
-    if (!won && wonShown_) {
-        wonShown_ = false;
-        PutOutWonSign();
+    const GameStrip strip = game_->Strip();
+    Strip->Show(strip);
+    if (game_->TakeGridHintOff())
+        GridHinting->setChecked(false);
+    const int lineWidth = cbshowgridlines->isChecked() && game_->GridLines() ? 1 : 0;
+    if (gridPicture->GridLineWidth() != lineWidth)
+        gridPicture->SetGridLineWidth(lineWidth);
+    // The look shows the whole picture, and the faces of a face-down game come and go with play.
+    const int look = int(game_->Phase()) * 2 + (game_->Level().faceDown ? 1 : 0);
+    if (look != lookShown_) {
+        lookShown_ = look;
+        gridPicture->Invalidate();
     }
-    if (!progress.scrambled) {
-        gameTicker_->stop();
-        panel->setText(QString());
-        panel->setToolTip(QString());
-        return;
-    }
-    if (!gameClock_.isValid())
-        gameClock_.start();
-    if (won) {
-        // At the moment of winning the clock stops.
-        if (!wonShown_) {
-            solvedAfterMs_ = gameClock_.elapsed();
-            gameTicker_->stop();
-        }
-        panel->setText(QString("Solved: %1 (fewest %2) in %3")
-                           .arg(Moves(progress.moves))
-                           .arg(progress.fewest)
-                           .arg(Duration(solvedAfterMs_)));
-        panel->setToolTip(panel->text());
-        if (!wonShown_) {
-            // The whole status bar lights up with the news for a moment, wide enough for all of it.
-            wonShown_ = true;
-            statusBar()->setStyleSheet("QStatusBar { background-color: rgb(0, 128, 0); color: white; font-weight: bold; }");
-            statusBar()->showMessage(panel->text());
-            wonSignTimer_->start();
-        }
-        return;
-    }
-    if (!gameTicker_->isActive())
-        gameTicker_->start();
-    panel->setText(
-        QString("%1 (fewest %2)  %3").arg(Moves(progress.moves)).arg(progress.fewest).arg(Duration(gameClock_.elapsed())));
-    panel->setToolTip(panel->text());
+    overlays_->ShowGame(*game_);
+    const bool running = strip.phase == GamePhase::Looking || strip.phase == GamePhase::Playing;
+    if (running != gameTicker_->isActive())
+        running ? gameTicker_->start() : gameTicker_->stop();
 }
 
-void TfrmMain::PutOutWonSign()
+void TfrmMain::ShowGame(const GameUpdate& update)
 {
-    wonSignTimer_->stop();
-    statusBar()->clearMessage();
-    statusBar()->setStyleSheet(QString());
+    ShowChange(update.change);
+    if (!update.message.empty())
+        desktop_.ShowMessage(this, QString::fromStdString(update.message));
+}
+
+void TfrmMain::StartGame(const GameLevel& level)
+{
+    keyboard_->Drop();
+    ShowGame(game_->NewGame(level));
+}
+
+void TfrmMain::Peek(GamePeek peek)
+{
+    game_->Peek(peek);
+    ShowGameState();
+}
+
+// A face-down cell shows its face unless its block is being moved: dragged or picked up.
+bool TfrmMain::ShowsFace(int column, int row) const
+{
+    return game_->FaceDown(column, row) && gridPicture->PickedMark() != QPoint(column, row);
+}
+
+void TfrmMain::mnuNewGameClick()
+{
+    newGameDialog_->open();
+}
+
+void TfrmMain::mnuLookAgainClick()
+{
+    game_->LookAgain();
+    ShowGameState();
+}
+
+void TfrmMain::mnuNextLevelClick()
+{
+    keyboard_->Drop();
+    ShowGame(game_->NextLevel());
+}
+
+void TfrmMain::mnuResultsClick()
+{
+    desktop_.ShowMessage(this, ResultsText(*game_));
 }
 
 // The current cell's position and its block, as the board's accessible description.
@@ -1126,7 +1171,8 @@ void TfrmMain::ShowCurrentCell()
     if (!Board.IsCell(column, row))
         return;
     // Told only when it changes, not at every tick of the game's clock.
-    const QString description = CellDescription(Board, column, row, keyboard_->Picked());
+    const QString description = CellDescription(Board, column, row, keyboard_->Picked(),
+                                                 game_->Phase() == GamePhase::Playing && game_->Level().faceDown && ShowsFace(column, row));
     if (description != gridPicture->accessibleDescription())
         gridPicture->setAccessibleDescription(description);
 }

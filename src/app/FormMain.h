@@ -4,12 +4,12 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 #include <QSpinBox>
 #include <functional>
 #include <memory>
 
 #include "BoardModel.h"
+#include "GameSession.h"
 #include "BoardServices.h"
 #include "QtNumberWriter.h"
 #include "desktop/Desktop.h"
@@ -18,7 +18,11 @@
 #include "widgets/SpinEdit.h"
 
 class BoardKeyboard;
+class BoardOverlays;
+class GameStripView;
+class NewGameDialog;
 class BoardView;
+class BoardZoom;
 class GridPicture;
 class QAction;
 class QCheckBox;
@@ -76,8 +80,10 @@ public:
     QToolButton* spbuttonGO;
     QCheckBox* cbsquares;
     GridPicture* gridPicture;
-    // Panels 0 to 4, then the game: the moves and time of the game under way, "Solved" once won.
-    QLabel* StatusPanels[6];
+    // Panels 0 to 4.
+    QLabel* StatusPanels[5];
+    // The game's read-outs above the board.
+    GameStripView* Strip;
     QTimer* Timermemory;
     QMenu* PopupMenuRot;
     QMenu* PopupMenuTray;
@@ -158,6 +164,20 @@ public:
     void FillBlock1Click();
     void mnuUndoClick();
     void mnuRedoClick();
+    // The view's scale: the board fitted to the view, pixel for pixel, a step larger or smaller.
+    void mnuFitClick();
+    void mnuActualSizeClick();
+    void mnuZoomInClick();
+    void mnuZoomOutClick();
+    double ViewScale() const;
+    // The "Game" menu.
+    void mnuNewGameClick();
+    void mnuLookAgainClick();
+    void mnuResultsClick();
+    void mnuNextLevelClick();
+    GameSession& Game() { return *game_; }
+    NewGameDialog* NewGame() { return newGameDialog_; }
+    BoardOverlays& Overlays() { return *overlays_; }
 
     // Where the cell popup opens; the window tests replace it so that no menu runs modally.
     std::function<void(QMenu*, const QPoint&)> PopupAt;
@@ -180,12 +200,14 @@ private:
     void ShowChange(const BoardChange& change);
     void ShowGameState();
     void ShowCurrentCell();
-    void PutOutWonSign();
+    void ShowGame(const GameUpdate& update);
+    void StartGame(const GameLevel& level);
+    // One use of an entry that shows what the player should remember.
+    void Peek(GamePeek peek);
+    bool ShowsFace(int column, int row) const;
     void Scramble(int mode);
     // The cell popup on a cell, opened from the keyboard.
     void OpenCellPopup(int column, int row);
-    // After the menus of the bar close, the focus returns to where it was before F10.
-    void FocusBackFromMenus();
     // Quarter turns are offered only while the cells are square.
     void EnableTurnsInPopup();
     void ApplyBoardToGrid();
@@ -193,6 +215,7 @@ private:
     void TurnWholePicture(int angle);
     void TakeAcceptedPicture(Picture picture);
     void FitWindowToPicture(BoardFit fit);
+
     void SaveComposed(bool withLines);
     void CopyComposed(bool withLines);
     Picture Composed(bool withLines);
@@ -214,12 +237,14 @@ private:
     QtNumberWriter numberWriter_;
     bool dragging_ = false;
     std::unique_ptr<BoardView> boardView_;
-    QPointer<QWidget> focusBeforeMenus_;
+    BoardZoom* zoom_;
     std::unique_ptr<BoardKeyboard> keyboard_;
     // The game's clock: started by a scramble, read when the game is won.
-    QElapsedTimer gameClock_;
+    // The game: its session, timed by the window's clock, and what shows it over the board.
+    QElapsedTimer sessionClock_;
+    std::unique_ptr<GameSession> game_;
     QTimer* gameTicker_;
-    QTimer* wonSignTimer_;
-    bool wonShown_ = false;
-    qint64 solvedAfterMs_ = 0;
+    BoardOverlays* overlays_;
+    NewGameDialog* newGameDialog_;
+    int lookShown_ = 0;
 };

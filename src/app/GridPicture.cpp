@@ -205,6 +205,8 @@ void GridPicture::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
+    if (OnResize)
+        OnResize();
 }
 
 void GridPicture::scrollContentsBy(int, int)
