@@ -59,14 +59,15 @@ void BM_FullBoardRepaint(benchmark::State& state)
     ScriptedDesktop desktop;
     TfrmMain frm(desktop);
     frm.show();
-    // After the first showing, which gives the window its own size.
-    QApplication::processEvents();
-    frm.resize(ViewWidth + 100, ViewHeight + 200);
     QApplication::processEvents();
     const bool squareCells = state.range(0) == 2 || state.range(0) == 4;
     PhotoOnBoard(frm, squareCells);
-    // Larger than the screen, the picture opened fitted: this is the board pixel for pixel.
+    // Larger than the screen, the picture opened fitted: this is the board pixel for pixel. The window
+    // is sized after the first showing, which gives it its own size, and after the picture, which fits
+    // it to the screen.
     frm.mnuActualSizeClick();
+    frm.resize(ViewWidth + 100, ViewHeight + 200);
+    QApplication::processEvents();
     frm.Random() = RandomGenerator(1);
     if (state.range(0) == 2)
         frm.menuWRotationClick();
@@ -100,9 +101,9 @@ void BM_FittedBoardRepaint(benchmark::State& state)
     TfrmMain frm(desktop);
     frm.show();
     QApplication::processEvents();
+    PhotoOnBoard(frm, state.range(0) == 1);
     frm.resize(ViewWidth, ViewHeight);
     QApplication::processEvents();
-    PhotoOnBoard(frm, state.range(0) == 1);
     QWidget* viewport = frm.gridPicture->viewport();
     frm.mnuFitClick();
     frm.Random() = RandomGenerator(1);
@@ -113,7 +114,7 @@ void BM_FittedBoardRepaint(benchmark::State& state)
     QImage view(viewport->size(), QImage::Format_RGB32);
     const QRegion area(viewport->rect());
     viewport->render(&view, QPoint(), area, QWidget::RenderFlags());  // the scaled copy, made once
-    if (frm.ViewScale() >= 0.5 || frm.ViewScale() < 0.1) {
+    if (frm.ViewScale() >= 0.5 || frm.ViewScale() < 0.2 || viewport->width() < ViewWidth - 50) {
         state.SkipWithError("the board is not fitted to the view");
         return;
     }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 
+#include "picture/Primitives.h"
 #include "picture/QtPicture.h"
 
 namespace {
@@ -98,12 +99,55 @@ BoardModel& BoardView::Shown(BoardModel& board)
         scaled_.ResetBlockMap({board.Rows(), board.Columns(), false});
         scaledFrom_ = QSize(board.CellWidth(), board.CellHeight());
         scaledValid_ = true;
+        composedValid_ = false;
     }
     for (int r = 0; r < board.Rows(); ++r)
         for (int c = 0; c < board.Columns(); ++c)
-            if (scaled_.At(r, c) != board.At(r, c))
+            if (scaled_.At(r, c) != board.At(r, c)) {
                 scaled_.SetBlock(r, c, board.At(r, c));
+                changed_.push_back({c, r});
+            }
     return scaled_;
+}
+
+namespace {
+
+// The look's settings that a composed board depends on; numbers and faces are never kept.
+bool SameLook(const BoardViewLook& a, const BoardViewLook& b)
+{
+    return a.lineWidth == b.lineWidth && a.linePixel == b.linePixel && a.wholePicture == b.wholePicture;
+}
+
+}  // namespace
+
+// The scaled board composed whole and kept, its changed cells composed anew: a repaint is then a copy.
+const Picture* BoardView::ComposedScaledBoard(const BoardViewLook& look)
+{
+    if ((look.numbers && look.numberMode != NoNumbers) || look.faceDown) {
+        composedValid_ = false;
+        changed_.clear();
+        return nullptr;
+    }
+    const int line = std::max(look.lineWidth, 0);
+    const PictureRect whole{0, 0, (scaled_.CellWidth() + line) * scaled_.Columns(),
+                            (scaled_.CellHeight() + line) * scaled_.Rows()};
+    if (!composedValid_ || !SameLook(look, composedLook_) || composed_.Width() != whole.width ||
+        composed_.Height() != whole.height) {
+        ComposeBoardView(scaled_, composed_, whole, look);
+        composedLook_ = look;
+        composedValid_ = true;
+    } else {
+        for (const QPoint cell : changed_) {
+            // The cell with the lines right of and below it.
+            const PictureRect area{cell.x() * (scaled_.CellWidth() + line), cell.y() * (scaled_.CellHeight() + line),
+                                   scaled_.CellWidth() + line, scaled_.CellHeight() + line};
+            const PixelRows rows{composed_.Row(area.top) + area.left, std::size_t(composed_.Width()), area.width,
+                                 area.height};
+            ComposeBoardView(scaled_, rows, area, look);
+        }
+    }
+    changed_.clear();
+    return &composed_;
 }
 
 void BoardView::Draw(BoardModel& fullBoard, QPainter& painter, const QRect& view, const QRect& content,
@@ -111,11 +155,25 @@ void BoardView::Draw(BoardModel& fullBoard, QPainter& painter, const QRect& view
 {
     BoardModel& board = Shown(fullBoard);
     const PictureRect area{content.left(), content.top(), content.width(), content.height()};
-    if (const std::optional<PixelRows> rows = RowsUnderPainter(painter, view)) {
-        // Straight into the back buffer: one pass over the exposed pixels.
-        ComposeBoardView(board, *rows, area, look);
-        return;
+    const std::optional<PixelRows> underPainter = RowsUnderPainter(painter, view);
+    if (underPainter.has_value() == false) {
+        viewPicture_.SetSizeUninitialized(std::max(area.width, 0), std::max(area.height, 0));
     }
-    ComposeBoardView(board, viewPicture_, area, look);
-    painter.drawImage(view.topLeft(), ImageOf(viewPicture_));
+    const PixelRows rows = underPainter ? *underPainter : RowsOf(viewPicture_);
+    const Picture* composed = &board != &fullBoard ? ComposedScaledBoard(look) : nullptr;
+    if (composed) {
+        // The background wherever the exposed area reaches beyond the board, then the board's part.
+        const QRect board(0, 0, composed->Width(), composed->Height());
+        const QRect shown = content.intersected(board);
+        if (shown != content)
+            FillRect(rows, {0, 0, rows.width, rows.height}, look.backgroundPixel);
+        if (!shown.isEmpty())
+            CopyRect(*composed, {shown.left(), shown.top(), shown.width(), shown.height()}, rows,
+                     shown.left() - content.left(), shown.top() - content.top());
+    } else {
+        // Straight from the picture: one pass over the exposed pixels.
+        ComposeBoardView(board, rows, area, look);
+    }
+    if (!underPainter)
+        painter.drawImage(view.topLeft(), ImageOf(viewPicture_));
 }

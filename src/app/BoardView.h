@@ -6,7 +6,9 @@
 // stays full size: what the grid reports in cells holds at every scale.
 
 #include <QRect>
+#include <QPoint>
 #include <QSize>
+#include <vector>
 
 #include "BoardRendering.h"
 
@@ -28,7 +30,7 @@ public:
     static double ZoomStep(const BoardModel& board, double scale, bool in);
 
     // The picture's pixels or the division changed: the scaled copy is made anew when next needed.
-    void PictureChanged() { scaledValid_ = false; }
+    void PictureChanged() { scaledValid_ = composedValid_ = false; }
 
     // Draws the part of the board in `content` (the grid's coordinates) onto `view` of the painter.
     void Draw(BoardModel& board, QPainter& painter, const QRect& view, const QRect& content, const BoardViewLook& look);
@@ -38,6 +40,10 @@ public:
     BoardModel& Shown(BoardModel& board);
 
 private:
+    // The scaled board composed whole, with its changed cells brought up to date; null where the look
+    // cannot be kept (numbers, faces).
+    const Picture* ComposedScaledBoard(const BoardViewLook& look);
+
     double scale_ = 1.0;
     // The exposed part of the board, assembled before it is drawn in one piece, where the painter
     // cannot take it straight.
@@ -46,4 +52,9 @@ private:
     BoardModel scaled_;
     bool scaledValid_ = false;
     QSize scaledFrom_;  // the cell size of the board it was made from
+    // The scaled board composed whole, for the look it was composed in, and the cells changed since.
+    Picture composed_;
+    BoardViewLook composedLook_;
+    bool composedValid_ = false;
+    std::vector<QPoint> changed_;
 };
