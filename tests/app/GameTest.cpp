@@ -1,0 +1,522 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "app/GameSession.h"
+#include "picture/Primitives.h"
+
+namespace {
+
+// ---- The win by the picture ----
+
+TEST(ShowsPicture, BlocksThatLookAlikeCountAsHome)
+{
+    using enum Tile;
+    const std::vector<Tile> tiles = {Marked, Marked, Unique, Mirrored, Plain, Unique, Unique, Unique, Unique};
+    const struct {
+        const char* what;
+        std::function<void(BoardModel&)> arrange;
+        bool showsPicture;
+    } cases[] = {
+        {"two alike blocks exchanged", [](BoardModel& b) { b.SwapCells(0, 0, 1, 0); }, true},
+        {"a plain block turned half way", [](BoardModel& b) { b.RotateCell(1, 1, 180); }, true},
+        {"a plain block turned a quarter", [](BoardModel& b) { b.RotateCell(1, 1, 90); }, true},
+        {"a mirrored block turned half way", [](BoardModel& b) { b.RotateCell(0, 1, 180); }, true},
+        {"a mirrored block turned a quarter", [](BoardModel& b) { b.RotateCell(0, 1, 270); }, false},
+        {"a marked block turned half way", [](BoardModel& b) { b.RotateCell(0, 0, 180); }, false},
+        {"two different blocks exchanged", [](BoardModel& b) { b.SwapCells(2, 0, 0, 2); }, false},
+        {"alike blocks exchanged, one turned back and forth",
+         [](BoardModel& b) { b.SwapCells(0, 0, 1, 0); b.RotateCell(1, 0, 90); b.RotateCell(1, 0, 270); }, true},
+    };
+    for (const auto& c : cases) {
+        BoardModel board = TileBoard(tiles, 3, 3);
+        c.arrange(board);
+        EXPECT_FALSE(board.IsSolved()) << c.what;
+        EXPECT_EQ(board.ShowsPicture(), c.showsPicture) << c.what;
+    }
+}
+
+TEST(ShowsPicture, BlocksBeyondThePictureAreWhiteAndAlike)
+{
+    // Cells of 100 on a picture 200 high: the third row lies beyond it.
+    BoardModel board = StartBoard(300, 300, {3, 3, false});
+    board.PuzzlePicture = PositionPicture(300, 200);
+    board.ResetBlockMap({3, 3, true});
+    board.SwapCells(0, 2, 2, 2);
+    EXPECT_TRUE(board.ShowsPicture());
+    board.SwapCells(0, 2, 0, 1);
+    EXPECT_FALSE(board.ShowsPicture());
+}
+
+// Every step, taken and undone, keeps what the board says about its cells true to their pixels.
+TEST(ShowsPicture, EachCellFollowsItsPixelsThroughEverySortOfStep)
+{
+    using enum Tile;
+    const std::vector<Tile> tiles = {Marked, Unique, Marked, Plain, Mirrored, Plain, Unique, Mirrored, Marked,
+                                     Unique, Plain, Unique};
+    BoardModel board = TileBoard(tiles, 3, 4);
+    RandomGenerator random(4);
+    for (int i = 0; i < 400; ++i) {
+        const int c = random.Random(4), r = random.Random(3), kind = i % 40 == 39 ? 7 : random.Random(7);
+        if (kind == 0)
+            board.PlaySwap(c, r, random.Random(4), random.Random(3));
+        else if (kind == 1)
+            board.PlayTurn(c, r, 90 * (random.Random(3) + 1));
+        else if (kind == 2)
+            board.PlayShift(LineShift(random.Random(4)), random.Random(3));
+        else if (kind == 3)
+            board.Undo();
+        else if (kind == 4)
+            board.Redo();
+        else if (kind == 5 && i % 50 == 5)
+            board.Scramble(1, {3, 4, false}, random);
+        else if (kind == 7)
+            while (board.Undo().Changed()) {
+            }  // back to the start, which shows the picture
+        else
+            board.PlaySwap(c, r, 3 - c, 2 - r);
+        bool all = true;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const bool looksHome = CellLooksHome(board, x, y);
+                ASSERT_EQ(board.CellShowsHome(x, y), looksHome) << "step " << i << " cell " << x << "," << y;
+                all = all && looksHome;
+            }
+        ASSERT_EQ(board.ShowsPicture(), all) << "step " << i;
+        if (kind == 7) {
+            ASSERT_TRUE(all) << "step " << i;
+        }
+    }
+}
+
+TEST(ShowsPicture, ABlockHashedAsItsCellShowsItInEveryTurn)
+{
+    for (const auto& [width, height] : {std::pair{90, 90}, std::pair{120, 60}}) {
+        BoardModel board = StartBoard(width * 2, height * 2, {2, 2, false});
+        for (int turn : {0, 90, 180, 270}) {
+            board.SetBlock(0, 0, {1, 1, turn});
+            board.SetBlock(1, 1, {0, 0, 0});
+            if (!board.TurnFitsCell(board.At(0, 0)))
+                continue;
+            EXPECT_EQ(HashOfPicture(BlockPicture(board, 0, 0)), board.Hashes().Of(1, 1, turn)) << width << " " << turn;
+        }
+    }
+}
+
+// ---- The fewest moves ----
+
+std::string KeyOf(const std::vector<BlockRef>& map, int columns)
+{
+    std::string key;
+    for (const BlockRef& b : map)
+        key += char((b.SourceRow * columns + b.SourceCol) * 4 + b.Rotation / 90);
+    return key;
+}
+
+// The fewest swaps and turns to show the picture, for every arrangement of a small board, by a
+// breadth-first search back from the arrangements that show it.
+std::vector<std::pair<std::vector<BlockRef>, int>> ExactFewest(const BoardModel& board, bool turns)
+{
+    const int rows = board.Rows(), columns = board.Columns(), cells = rows * columns;
+    auto arrange = [&](BoardModel& b, const std::vector<BlockRef>& map) {
+        for (int i = 0; i < cells; ++i)
+            b.SetBlock(i / columns, i % columns, map[std::size_t(i)]);
+    };
+    std::vector<BlockRef> blocks;
+    for (int i = 0; i < cells; ++i)
+        blocks.push_back({i % columns, i / columns, 0});
+    // Every arrangement: permutations of blocks, each turned every way allowed.
+    std::vector<std::vector<BlockRef>> all;
+    std::vector<int> order(static_cast<std::size_t>(cells));
+    std::iota(order.begin(), order.end(), 0);
+    const int ways = turns ? 4 : 1;
+    do {
+        int combinations = 1;
+        for (int i = 0; i < cells; ++i)
+            combinations *= ways;
+        for (int k = 0; k < combinations; ++k) {
+            std::vector<BlockRef> map;
+            for (int i = 0, t = k; i < cells; ++i, t /= ways)
+                map.push_back({blocks[std::size_t(order[std::size_t(i)])].SourceCol,
+                               blocks[std::size_t(order[std::size_t(i)])].SourceRow, (t % ways) * 90});
+            all.push_back(map);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+    std::map<std::string, int> distance;
+    std::deque<std::vector<BlockRef>> queue;
+    BoardModel probe = board;
+    for (const auto& map : all) {
+        arrange(probe, map);
+        bool looks = true;
+        for (int i = 0; i < cells && looks; ++i)
+            looks = CellLooksHome(probe, i % columns, i / columns);
+        if (looks) {
+            distance[KeyOf(map, columns)] = 0;
+            queue.push_back(map);
+        }
+    }
+    while (!queue.empty()) {
+        const std::vector<BlockRef> map = queue.front();
+        queue.pop_front();
+        std::vector<std::vector<BlockRef>> next;
+        for (int a = 0; a < cells; ++a) {
+            for (int b = a + 1; b < cells; ++b) {
+                next.push_back(map);
+                std::swap(next.back()[std::size_t(a)], next.back()[std::size_t(b)]);
+            }
+            for (int t = 90; turns && t < 360; t += 90) {
+                next.push_back(map);
+                next.back()[std::size_t(a)].Rotation = (map[std::size_t(a)].Rotation + t) % 360;
+            }
+        }
+        const int d = distance[KeyOf(map, columns)];
+        for (const auto& n : next)
+            if (distance.try_emplace(KeyOf(n, columns), d + 1).second)
+                queue.push_back(n);
+    }
+    std::vector<std::pair<std::vector<BlockRef>, int>> fewest;
+    for (const auto& map : all)
+        fewest.push_back({map, distance.at(KeyOf(map, columns))});
+    return fewest;
+}
+
+TEST(Fewest, NeverAboveTheTrueFewestAndExactWhenNoBlocksLookAlike)
+{
+    using enum Tile;
+    const struct {
+        const char* what;
+        std::vector<Tile> tiles;
+        int rows, columns;
+        bool turns, exact;
+    } cases[] = {
+        {"2 x 2 of different blocks, turned", {Unique, Unique, Unique, Unique}, 2, 2, true, true},
+        {"2 x 2 with alike, plain and mirrored blocks, turned", {Marked, Marked, Mirrored, Plain}, 2, 2, true, false},
+        {"2 x 3 with two pairs of alike blocks", {Marked, Plain, Marked, Unique, Plain, Unique}, 2, 3, false, false},
+        {"2 x 3 with three alike blocks", {Marked, Marked, Unique, Marked, Unique, Unique}, 2, 3, false, false},
+    };
+    for (const auto& c : cases) {
+        BoardModel board = TileBoard(c.tiles, c.rows, c.columns);
+        int below = 0;
+        for (const auto& [map, fewest] : ExactFewest(board, c.turns)) {
+            for (int i = 0; i < c.rows * c.columns; ++i)
+                board.SetBlock(i / c.columns, i % c.columns, map[std::size_t(i)]);
+            const int claimed = FewestMoves(board);
+            ASSERT_LE(claimed, fewest) << c.what;
+            if (c.exact) {
+                ASSERT_EQ(claimed, fewest) << c.what;
+            }
+            below += claimed < fewest ? 1 : 0;
+        }
+        EXPECT_EQ(below, 0) << c.what << ": arrangements whose fewest is only a lower bound";
+    }
+}
+
+TEST(Fewest, AShiftCountsTheSwapsItIsMadeOf)
+{
+    const struct {
+        LineShift scramble, back;
+        int moves;
+    } cases[] = {{LineShift::RowLeft, LineShift::RowRight, 3}, {LineShift::ColumnDown, LineShift::ColumnUp, 2}};
+    for (const auto& c : cases) {
+        BoardModel board = StartBoard(400, 300, {3, 4, false});
+        board.PlayShift(c.scramble, 1);
+        EXPECT_EQ(FewestMoves(board), c.moves);
+        board.PlayShift(c.back, 1);
+        EXPECT_TRUE(board.IsSolved());
+        EXPECT_EQ(board.Progress().moves, 2 * c.moves);
+        board.Undo();
+        EXPECT_EQ(board.Progress().moves, c.moves);
+    }
+}
+
+// ---- Scrambles ----
+
+TEST(Scramble, NeverLeavesABoardOfTwoBlocksShowingItsPicture)
+{
+    for (const bool turns : {false, true})
+        for (std::uint64_t seed = 0; seed < 200; ++seed) {
+            BoardModel board = StartBoard(300, 150, {1, 2, false});
+            RandomGenerator random(seed);
+            board.Scramble(turns ? 1 : 0, {1, 2, false}, random);
+            ASSERT_FALSE(board.ShowsPicture()) << "Randomize, seed " << seed;
+            ASSERT_TRUE(board.Progress().scrambled);
+            if (!turns) {
+                ASSERT_EQ(board.Progress().fewest, 1);
+            }
+
+            std::int64_t now = 0;
+            GameSession game(board, random, [&] { return now; });
+            const GameUpdate update = game.NewGame(GameLevel::Custom(1, 2, turns, 0, false));
+            ASSERT_EQ(game.Phase(), GamePhase::Playing) << "game, seed " << seed;
+            ASSERT_TRUE(update.message.empty());
+            ASSERT_FALSE(board.ShowsPicture()) << "game, seed " << seed;
+        }
+}
+
+TEST(Scramble, ABoardThatCannotBeScrambledSaysSo)
+{
+    BoardModel board = StartBoard(300, 300, {3, 3, false});
+    RandomGenerator random(1);
+    std::int64_t now = 0;
+    GameSession game(board, random, [&] { return now; });
+    EXPECT_EQ(game.NewGame(GameLevel::Custom(1, 1, true, 5, false)).message, NothingToScrambleMessage);
+    EXPECT_EQ(game.Phase(), GamePhase::None);
+    EXPECT_EQ(board.Rows() * board.Columns(), 1);
+
+    board.PuzzlePicture = Picture(300, 300);  // white all over
+    board.ResetBlockMap({1, 1, false});
+    EXPECT_EQ(game.NewGame(GameLevel::Medium()).message, AllBlocksAlikeMessage);
+    EXPECT_EQ(game.Phase(), GamePhase::None);
+    // "Randomize" keeps working as before on such a board, and starts no game.
+    board.Scramble(0, {4, 4, false}, random);
+    EXPECT_FALSE(board.Progress().scrambled);
+    EXPECT_EQ(game.Phase(), GamePhase::None);
+}
+
+// ---- The session ----
+
+struct Play {
+    const char* what;
+    std::int64_t at;  // the clock, in milliseconds
+    std::function<void(GameSession&, BoardModel&)> act;
+    GamePhase phase;
+    int moves;
+    int fewest;
+    std::int64_t elapsed;
+    bool flash = false;  // the win has just happened
+};
+
+// The row of three, scrambled, is a ring: one shift solves it, the way back round.
+void ShiftHome(GameSession&, BoardModel& board)
+{
+    board.PlayShift(board.At(0, 0).SourceCol == 1 ? LineShift::RowRight : LineShift::RowLeft, 0);
+}
+
+TEST(Session, MovesFewestAndTheClockThroughTheWinAndItsUndo)
+{
+    BoardModel board = StartBoard(300, 100, {1, 3, false});
+    RandomGenerator random(3);
+    std::int64_t now = 0;
+    GameSession game(board, random, [&] { return now; });
+    const Play plays[] = {
+        {"new game", 0, [](GameSession& g, BoardModel&) { g.NewGame(GameLevel::Custom(1, 3, false, 2, false)); },
+         GamePhase::Looking, 0, 0, 0},
+        {"the look goes on", 1500, [](GameSession& g, BoardModel&) { g.Update(); }, GamePhase::Looking, 0, 0, 0},
+        {"the look ends", 2000, [](GameSession& g, BoardModel&) { g.Update(); }, GamePhase::Playing, 0, 2, 0},
+        {"a quarter turn", 3000, [](GameSession&, BoardModel& b) { b.PlayTurn(0, 0, 90); }, GamePhase::Playing, 1, 2, 1000},
+        {"turned back", 4000, [](GameSession&, BoardModel& b) { b.PlayTurn(0, 0, 270); }, GamePhase::Playing, 2, 2, 2000},
+        {"the winning shift", 5000, ShiftHome, GamePhase::Won, 4, 2, 3000, true},
+        {"the clock stands", 7000, [](GameSession& g, BoardModel&) { g.Update(); }, GamePhase::Won, 4, 2, 3000},
+        {"undo of the win", 8000, [](GameSession&, BoardModel& b) { b.Undo(); }, GamePhase::Playing, 2, 2, 3000},
+        {"the clock goes on from the win", 9500, [](GameSession& g, BoardModel&) { g.Update(); }, GamePhase::Playing, 2, 2, 4500},
+        {"redo of the win", 10000, [](GameSession&, BoardModel& b) { b.Redo(); }, GamePhase::Won, 4, 2, 3000, true},
+        {"undo again", 11000, [](GameSession&, BoardModel& b) { b.Undo(); }, GamePhase::Playing, 2, 2, 3000},
+        {"and the turn back", 12000, [](GameSession&, BoardModel& b) { b.Undo(); }, GamePhase::Playing, 1, 2, 4000},
+        {"played anew", 13000, [](GameSession&, BoardModel& b) { b.PlayTurn(0, 0, 270); }, GamePhase::Playing, 2, 2, 5000},
+        {"won anew", 14000, ShiftHome, GamePhase::Won, 4, 2, 6000, true},
+    };
+    for (const Play& p : plays) {
+        now = p.at;
+        p.act(game, board);
+        EXPECT_EQ(game.Phase(), p.phase) << p.what;
+        const GameStrip strip = game.Strip();
+        EXPECT_EQ(strip.moves, p.moves) << p.what;
+        EXPECT_EQ(strip.fewest, p.fewest) << p.what;
+        EXPECT_EQ(strip.milliseconds, p.elapsed) << p.what;
+        EXPECT_EQ(game.TakeJustWon(), p.flash) << p.what;
+    }
+    ASSERT_EQ(game.Results().size(), 1u);
+    EXPECT_EQ(game.Results()[0], (GameResult{GameLevel::Custom(1, 3, false, 2, false), 4, 2, 6000, 0}));
+}
+
+TEST(Session, TheLookCountsDownAndEndsEarlyOnRequest)
+{
+    BoardModel board = StartBoard();
+    RandomGenerator random(8);
+    std::int64_t now = 1000;
+    GameSession game(board, random, [&] { return now; });
+    game.NewGame(GameLevel::Medium());
+    EXPECT_EQ(board.Rows(), 4);
+    EXPECT_EQ(board.Columns(), 4);
+    EXPECT_TRUE(board.IsSolved());
+    EXPECT_TRUE(game.ShowsWholePicture());
+    const struct {
+        std::int64_t at;
+        int left;
+    } countdown[] = {{1000, 8}, {1001, 8}, {1999, 8}, {2000, 7}, {8500, 1}, {8999, 1}};
+    for (const auto& c : countdown) {
+        now = c.at;
+        EXPECT_FALSE(game.Update().Changed());
+        EXPECT_EQ(game.Strip().lookSecondsLeft, c.left) << c.at;
+    }
+    now = 9000;
+    EXPECT_TRUE(game.EndLook().Changed());
+    EXPECT_EQ(game.Phase(), GamePhase::Playing);
+    EXPECT_FALSE(board.ShowsPicture());
+    EXPECT_EQ(game.Strip().milliseconds, 0);
+    EXPECT_FALSE(game.EndLook().Changed());
+
+    // "Look again" shows the picture for the level's look, and play goes on at its end or on request.
+    now = 10000;
+    game.LookAgain();
+    EXPECT_EQ(game.Phase(), GamePhase::Looking);
+    EXPECT_EQ(game.Strip().lookSecondsLeft, 8);
+    now = 18000;
+    EXPECT_TRUE(game.Update().Changed());
+    EXPECT_EQ(game.Phase(), GamePhase::Playing);
+    EXPECT_EQ(game.Strip().milliseconds, 9000);
+    game.LookAgain();
+    game.EndLook();
+    EXPECT_EQ(game.Phase(), GamePhase::Playing);
+    EXPECT_EQ(game.Peeks(), 2);
+}
+
+TEST(Session, PeeksCountOncePerUseDuringPlayAndANewGameTurnsTheGridHintOff)
+{
+    BoardModel board = StartBoard();
+    RandomGenerator random(2);
+    std::int64_t now = 0;
+    GameSession game(board, random, [&] { return now; });
+    game.Peek(GamePeek::Solution);
+    EXPECT_EQ(game.Peeks(), 0) << "no game";
+    EXPECT_FALSE(game.TakeGridHintOff());
+
+    game.NewGame(GameLevel::Easy());
+    EXPECT_TRUE(game.TakeGridHintOff());
+    EXPECT_FALSE(game.TakeGridHintOff());
+    game.Peek(GamePeek::OriginalPicture);
+    EXPECT_EQ(game.Peeks(), 0) << "the look shows the picture anyway";
+    game.EndLook();
+    for (GamePeek peek : {GamePeek::OriginalPicture, GamePeek::Solution, GamePeek::BlockNumbers, GamePeek::GridHint,
+                          GamePeek::Solution})
+        game.Peek(peek);
+    EXPECT_EQ(game.Peeks(), 5);
+    game.Peek(GamePeek::LookAgain);
+    EXPECT_EQ(game.Peeks(), 6);
+    game.Peek(GamePeek::Solution);  // during "Look again"
+    EXPECT_EQ(game.Strip().peeks, 7);
+
+    game.NewGame(GameLevel::Easy());
+    EXPECT_EQ(game.Peeks(), 0);
+    EXPECT_TRUE(game.TakeGridHintOff());
+}
+
+TEST(Session, FaceDownCellsWhilePlayingRecallOnlyWhereTheBlockIsNotHome)
+{
+    BoardModel board = StartBoard(400, 400);
+    RandomGenerator random(6);
+    std::int64_t now = 0;
+    GameSession game(board, random, [&] { return now; });
+    game.NewGame(GameLevel::Recall());
+    EXPECT_FALSE(game.FaceDown(0, 0)) << "the look shows every face";
+    game.EndLook();
+    int down = 0;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(game.FaceDown(c, r), !board.CellShowsHome(c, r));
+            down += game.FaceDown(c, r) ? 1 : 0;
+        }
+    EXPECT_GT(down, 0);
+    game.NewGame(GameLevel::Easy());
+    game.EndLook();
+    EXPECT_FALSE(game.FaceDown(0, 0) || game.FaceDown(1, 0) || game.FaceDown(2, 0));
+}
+
+TEST(Session, RandomizeStartsAGameAndAResetEndsIt)
+{
+    BoardModel board = StartBoard();
+    RandomGenerator random(2);
+    std::int64_t now = 500;
+    GameSession game(board, random, [&] { return now; });
+    board.Scramble(0, {4, 3, false}, random);
+    EXPECT_EQ(game.Phase(), GamePhase::Playing);
+    EXPECT_EQ(game.Level().Name(), "Custom 4 x 3, 0 s look");
+    now = 1500;
+    EXPECT_EQ(game.ElapsedMilliseconds(), 1000);
+    board.ResetImage({4, 3, false});
+    EXPECT_EQ(game.Phase(), GamePhase::None);
+    EXPECT_EQ(game.Strip().level, "");
+
+    // A re-division during the look ends the game before it starts.
+    game.NewGame(GameLevel::Easy());
+    board.Redivide(5, 5, false);
+    EXPECT_EQ(game.Phase(), GamePhase::None);
+    EXPECT_FALSE(game.Update().Changed());
+}
+
+// ---- Levels and results ----
+
+TEST(Level, NamesAndTheNextLevel)
+{
+    const struct {
+        GameLevel level;
+        const char* name;
+        GameLevel next;
+    } cases[] = {
+        {GameLevel::Easy(), "Easy", {GameLevelKind::Easy, 4, 4, false, 10, false, true}},
+        {GameLevel::Hard(), "Hard", {GameLevelKind::Hard, 7, 7, true, 5, false, false}},
+        {GameLevel::Recall().Next(), "Recall 5 x 5", {GameLevelKind::Recall, 6, 6, false, 10, true, true}},
+        {{GameLevelKind::Medium, 9, 10, true, 8, false, true}, "Medium 9 x 10", {GameLevelKind::Medium, 10, 10, true, 8, false, true}},
+        {{GameLevelKind::Hard, 10, 10, true, 5, false, false}, "Hard 10 x 10", {GameLevelKind::Hard, 10, 10, true, 4, false, false}},
+        {{GameLevelKind::Hard, 10, 10, true, 2, false, false}, "Hard 10 x 10, 2 s look", {GameLevelKind::Hard, 10, 10, true, 2, false, false}},
+        {GameLevel::Custom(5, 7, true, 6, true), "Custom 5 x 7, turns, face-down, 6 s look", GameLevel::Custom(6, 8, true, 6, true)},
+        {GameLevel::Custom(10, 10, false, 1, false), "Custom 10 x 10, 1 s look", GameLevel::Custom(10, 10, false, 1, false)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.level.Name(), c.name);
+        EXPECT_EQ(c.level.Next(), c.next) << c.name;
+    }
+    EXPECT_EQ(GameLevel::Custom(0, 40, false, 99, false), GameLevel::Custom(1, 10, false, 60, false));
+}
+
+TEST(Results, EveryWinOfTheRunAndTheBestPerLevel)
+{
+    BoardModel board = StartBoard(300, 150, {1, 2, false});
+    RandomGenerator random(5);
+    std::int64_t now = 0;
+    GameSession game(board, random, [&] { return now; });
+    const GameLevel pair = GameLevel::Custom(1, 2, false, 0, false);
+    const GameLevel row = GameLevel::Custom(1, 3, false, 0, false);
+    // Each game: the level, moves played before the solving ones, the time taken and the peeks.
+    const struct {
+        GameLevel level;
+        int detours;
+        std::int64_t time;
+        int peeks;
+    } games[] = {{pair, 0, 9000, 0}, {pair, 2, 4000, 0}, {row, 0, 7000, 1}, {pair, 0, 5000, 2}, {pair, 0, 5000, 1}};
+    for (const auto& g : games) {
+        game.NewGame(g.level);
+        const std::int64_t start = now;
+        for (int i = 0; i < g.peeks; ++i)
+            game.Peek(GamePeek::Solution);
+        for (int i = 0; i < g.detours; ++i)
+            board.PlayTurn(0, 0, 180);
+        now = start + g.time;
+        if (g.level == pair)
+            board.PlaySwap(0, 0, 1, 0);
+        else
+            ShiftHome(game, board);
+        ASSERT_EQ(game.Phase(), GamePhase::Won);
+        now += 60000;
+    }
+    ASSERT_EQ(game.Results().size(), 5u);
+    EXPECT_EQ(game.Results()[1], (GameResult{pair, 3, 1, 4000, 0}));
+    const std::vector<GameResult> best = game.BestPerLevel();
+    ASSERT_EQ(best.size(), 2u);
+    EXPECT_EQ(best[0], (GameResult{pair, 1, 1, 5000, 1})) << "fewest moves beyond the fewest, then time, then peeks";
+    EXPECT_EQ(best[1], (GameResult{row, 2, 2, 7000, 1}));
+    const std::optional<GameBanner> banner = game.Banner();
+    ASSERT_TRUE(banner.has_value());
+    EXPECT_TRUE(banner->newBest);
+    EXPECT_EQ(banner->best, best[0]);
+    EXPECT_EQ(FormatGameTime(banner->result.milliseconds), "0:05");
+    EXPECT_EQ(FormatGameTime(3723999), "1:02:03");
+}
+
+}  // namespace
