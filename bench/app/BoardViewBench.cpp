@@ -8,8 +8,10 @@
 #include <QToolButton>
 
 #include "../BenchPictures.h"
+#include "app/BoardRendering.h"
 #include "app/FormMain.h"
 #include "app/GridPicture.h"
+#include "exchange/JpegCodec.h"
 #include "picture/QtPicture.h"
 #include "support/ScriptedDesktop.h"
 
@@ -30,22 +32,12 @@ void BM_DrawImageBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_DrawImageBaseline)->Unit(benchmark::kMillisecond);
 
-// A 6000 x 4000 picture. Arg 0: 100 x 100 cells of 60 x 40 in solved order; arg 1: the same
-// scrambled; arg 2: square cells of 40 x 40 (150 columns) scrambled with turns; arg 3: arg 1 in the
-// middle of a drag, the picked cell and the target marked; arg 4: arg 2 without turns, to tell the
-// turns' share from the cell size's.
-void BM_FullBoardRepaint(benchmark::State& state)
+// A 6000 x 4000 photograph on the board in 100 x 100 cells of 60 x 40, or in square cells of 40 x 40
+// (150 columns).
+void PhotoOnBoard(TfrmMain& frm, bool squareCells)
 {
-    ScriptedDesktop desktop;
-    TfrmMain frm(desktop);
-    frm.show();
-    // After the first showing, which gives the window its own size.
-    QApplication::processEvents();
-    frm.resize(ViewWidth + 100, ViewHeight + 200);
-    QApplication::processEvents();
     frm.Board.PuzzlePicture = PhotoLikePicture(6000, 4000);
     frm.SetNewPicture();
-    const bool squareCells = state.range(0) == 2 || state.range(0) == 4;
     if (squareCells) {
         // The column control stops at 100: square cells come from a division by their size.
         frm.cbsquares->setChecked(true);
@@ -56,6 +48,26 @@ void BM_FullBoardRepaint(benchmark::State& state)
         frm.seRow->setValue(100);
         frm.seColumn->setValue(100);
     }
+}
+
+// A 6000 x 4000 picture. Arg 0: 100 x 100 cells of 60 x 40 in solved order; arg 1: the same
+// scrambled; arg 2: square cells of 40 x 40 (150 columns) scrambled with turns; arg 3: arg 1 in the
+// middle of a drag, the picked cell and the target marked; arg 4: arg 2 without turns, to tell the
+// turns' share from the cell size's.
+void BM_FullBoardRepaint(benchmark::State& state)
+{
+    ScriptedDesktop desktop;
+    TfrmMain frm(desktop);
+    frm.show();
+    QApplication::processEvents();
+    const bool squareCells = state.range(0) == 2 || state.range(0) == 4;
+    PhotoOnBoard(frm, squareCells);
+    // Larger than the screen, the picture opened fitted: this is the board pixel for pixel. The window
+    // is sized after the first showing, which gives it its own size, and after the picture, which fits
+    // it to the screen.
+    frm.mnuActualSizeClick();
+    frm.resize(ViewWidth + 100, ViewHeight + 200);
+    QApplication::processEvents();
     frm.Random() = RandomGenerator(1);
     if (state.range(0) == 2)
         frm.menuWRotationClick();
@@ -78,6 +90,63 @@ void BM_FullBoardRepaint(benchmark::State& state)
         viewport->render(&view, QPoint(), area, QWidget::RenderFlags());
 }
 BENCHMARK(BM_FullBoardRepaint)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The board of a 6000 x 4000 picture fitted to the view of a 1920 x 1080 window, against BM_DrawImageBaseline.
+// Arg 0: 100 x 100 cells scrambled; arg 1: square cells of 40 x 40 (150 columns) scrambled with turns;
+// arg 2: the scramble and the first repaint after it (the end of the look), against BM_DrawImageBaseline
+// and at most 50 ms.
+void BM_FittedBoardRepaint(benchmark::State& state)
+{
+    ScriptedDesktop desktop;
+    TfrmMain frm(desktop);
+    frm.show();
+    QApplication::processEvents();
+    PhotoOnBoard(frm, state.range(0) == 1);
+    frm.resize(ViewWidth, ViewHeight);
+    QApplication::processEvents();
+    QWidget* viewport = frm.gridPicture->viewport();
+    frm.mnuFitClick();
+    frm.Random() = RandomGenerator(1);
+    if (state.range(0) == 1)
+        frm.menuWRotationClick();
+    else
+        frm.menuNorotationClick();
+    QImage view(viewport->size(), QImage::Format_RGB32);
+    const QRegion area(viewport->rect());
+    viewport->render(&view, QPoint(), area, QWidget::RenderFlags());  // the scaled copy, made once
+    if (frm.ViewScale() >= 0.5 || frm.ViewScale() < 0.2 || viewport->width() < ViewWidth - 50) {
+        state.SkipWithError("the board is not fitted to the view");
+        return;
+    }
+    for (auto _ : state) {
+        if (state.range(0) == 2)
+            frm.menuNorotationClick();
+        viewport->render(&view, QPoint(), area, QWidget::RenderFlags());
+    }
+    state.counters["scale"] = frm.ViewScale();
+}
+BENCHMARK(BM_FittedBoardRepaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The scaled copy of a 6000 x 4000 picture for the fitted view of 100 x 100 cells (cells of 60 x 40
+// shown as 18 x 12), against one decode of the same picture as a JPEG file.
+void BM_ScaledBoardPicture(benchmark::State& state)
+{
+    BoardModel board;
+    board.PuzzlePicture = PhotoLikePicture(6000, 4000);
+    board.SetCounts(100, 100);
+    board.ResetBlockMap({100, 100, false});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScaledBoardPicture(board, 18, 12));
+}
+BENCHMARK(BM_ScaledBoardPicture)->Unit(benchmark::kMillisecond);
+
+void BM_JpegDecode24MegapixelBaseline(benchmark::State& state)
+{
+    const std::vector<unsigned char> file = EncodeJpeg(PhotoLikePicture(6000, 4000), JpegScan::Sequential, "photo.jpg");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecodeJpeg(file.data(), file.size(), "photo.jpg"));
+}
+BENCHMARK(BM_JpegDecode24MegapixelBaseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

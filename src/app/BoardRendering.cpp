@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "editor/Resampling.h"
 #include "picture/Primitives.h"
 
 int NumberShown(const BoardModel& board, int numberMode, int row, int column)
@@ -18,11 +19,28 @@ int NumberShown(const BoardModel& board, int numberMode, int row, int column)
 
 namespace {
 
-// Draws the block of cell (r, c) into its place in the target, turned and numbered as the cell shows it.
-void DrawCell(BoardModel& board, int r, int c, const PixelRows& target, const PictureRect& cell, int number,
+// Copies the block into CellScratch and turns it as a cell shows it.
+void PrepareBlock(BoardModel& board, const BlockRef& block)
+{
+    if (board.CellScratch.Width() != board.CellWidth() || board.CellScratch.Height() != board.CellHeight()) {
+        board.CellScratch.SetSizeUninitialized(board.CellWidth(), board.CellHeight());
+        board.CellBounds = {0, 0, board.CellWidth(), board.CellHeight()};
+    }
+    if (!board.HomeInPicture(block))
+        FillRect(board.CellScratch, board.CellBounds, WhitePixel);
+    if (board.TurnFitsCell(block)) {
+        CopyRectTurned(board.PuzzlePicture, board.HomeRect(block), board.CellScratch, 0, 0, block.Rotation);
+    } else {
+        // The scratch takes the turned block's shape.
+        CopyRect(board.PuzzlePicture, board.HomeRect(block), board.CellScratch, 0, 0);
+        RotateBitmapByQuarters(block.Rotation, board.CellScratch);
+    }
+}
+
+// Draws a block into its place in the target, turned and numbered as the cell shows it.
+void DrawCell(BoardModel& board, const BlockRef& block, const PixelRows& target, const PictureRect& cell, int number,
               NumberWriter* numbers)
 {
-    const BlockRef& block = board.At(r, c);
     if (number == 0 && board.TurnFitsCell(block)) {
         // Straight from the picture into its place, turned on the way.
         if (!board.HomeInPicture(block))
@@ -30,7 +48,7 @@ void DrawCell(BoardModel& board, int r, int c, const PixelRows& target, const Pi
         CopyRectTurned(board.PuzzlePicture, board.HomeRect(block), target, cell.left, cell.top, block.Rotation);
         return;
     }
-    board.PrepareCell(c, r);
+    PrepareBlock(board, block);
     if (number != 0)
         numbers->WriteNumber(board.CellScratch, number);
     // A quarter turn in an oblong cell leaves the scratch in the turned shape, covering the cell only
@@ -70,8 +88,8 @@ void DrawBand(const Composition& k, int r, Picture& target, int top)
             PrefetchRect(target, {(c + 1) * (cw + k.line), cellTop, cw + k.line, ch});
         }
         const PictureRect cell{c * (cw + k.line) + k.line, cellTop, cw, ch};
-        DrawCell(board, r, c, RowsOf(target), cell, k.numbers ? NumberShown(board, k.numberMode, r, c) : 0,
-                 k.numbers);
+        DrawCell(board, board.At(r, c), RowsOf(target), cell,
+                 k.numbers ? NumberShown(board, k.numberMode, r, c) : 0, k.numbers);
         if (k.withLines)
             DrawVerticalLine(target, cell.left - 1, cellTop, cellTop + ch, k.gridLinePixel);
     }
@@ -135,12 +153,29 @@ void ComposeBoardView(BoardModel& board, Picture& target, PictureRect area, cons
 
 namespace {
 
+// A cell shown face down: a plain tile with the cell's number.
+void DrawFace(BoardModel& board, int number, const PixelRows& target, const PictureRect& cell,
+              const BoardViewLook& look)
+{
+    if (!look.numbers) {
+        FillRect(target, cell, look.facePixel);
+        return;
+    }
+    board.CellScratch.SetSizeUninitialized(cell.width, cell.height);
+    board.CellBounds = {0, 0, cell.width, cell.height};
+    FillRect(board.CellScratch, board.CellBounds, look.facePixel);
+    look.numbers->WriteNumber(board.CellScratch, number);
+    CopyRect(board.CellScratch, board.CellBounds, target, cell.left, cell.top);
+}
+
 // Whether some cell of these rows and columns is drawn through the board's scratch cell.
 bool NeedsScratch(const BoardModel& board, const BoardViewLook& look, int firstRow, int lastRow, int firstColumn,
                   int lastColumn)
 {
-    if (look.numbers != nullptr && look.numberMode != NoNumbers)
+    if ((look.numbers != nullptr && look.numberMode != NoNumbers) || look.faceDown)
         return true;
+    if (look.wholePicture)
+        return false;
     for (int r = firstRow; r <= lastRow; ++r)
         for (int c = firstColumn; c <= lastColumn; ++c)
             if (!board.TurnFitsCell(board.At(r, c)))
@@ -194,8 +229,15 @@ void ComposeBoardView(BoardModel& board, const PixelRows& target, PictureRect ar
                 if (c + PrefetchCells <= lastColumn)
                     PrefetchRect(board.PuzzlePicture, board.HomeRect(board.At(r, c + PrefetchCells)));
                 const PictureRect cell{int(left - area.left), int(top - area.top), cw, ch};
-                DrawCell(board, r, c, target, cell, look.numbers ? NumberShown(board, look.numberMode, r, c) : 0,
-                         look.numbers);
+                if (look.faceDown && look.faceDown(c, r)) {
+                    DrawFace(board, board.CellNumber(r, c), target, cell, look);
+                    continue;
+                }
+                const BlockRef block = look.wholePicture ? BlockRef{c, r, 0} : board.At(r, c);
+                int number = look.numbers ? NumberShown(board, look.numberMode, r, c) : 0;
+                if (look.wholePicture && number != 0)
+                    number = board.CellNumber(r, c);
+                DrawCell(board, block, target, cell, number, look.numbers);
             }
         }
     };
@@ -220,4 +262,31 @@ void ComposeBoardView(BoardModel& board, const PixelRows& target, PictureRect ar
         }
     }
     drawRows(firstRow, lastRow);
+}
+
+Picture ScaledBoardPicture(const BoardModel& board, int cellWidth, int cellHeight)
+{
+    const int width = board.Columns() * board.CellWidth(), height = board.Rows() * board.CellHeight();
+    const int scaledWidth = board.Columns() * cellWidth, scaledHeight = board.Rows() * cellHeight;
+    Picture::CheckSize(std::int64_t(board.Columns()) * cellWidth, std::int64_t(board.Rows()) * cellHeight);
+    if (width == 0 || height == 0 || scaledWidth == 0 || scaledHeight == 0)
+        return Picture(scaledWidth, scaledHeight);
+    // The blocks' part of the picture, exactly: the remainder beyond the last cell left out, white
+    // beyond the picture's edge. Box edges then fall on block edges, since target pixel t takes the
+    // source pixels x with x * scaledWidth div width = t.
+    const Picture* source = &board.PuzzlePicture;
+    Picture exact;
+    if (source->Width() != width || source->Height() != height) {
+        exact = Picture(width, height);
+        CopyRect(board.PuzzlePicture, {0, 0, width, height}, exact, 0, 0);
+        source = &exact;
+    }
+    if (cellWidth <= board.CellWidth() && cellHeight <= board.CellHeight()) {
+        Picture reduced = Picture::Uninitialized(scaledWidth, scaledHeight);
+        ShrinkBitmapToSize(*source, reduced);
+        return reduced;
+    }
+    Picture enlarged = Picture::Uninitialized(scaledWidth, scaledHeight);
+    StretchRect(*source, {0, 0, width, height}, enlarged, {0, 0, scaledWidth, scaledHeight});
+    return enlarged;
 }

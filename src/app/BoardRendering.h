@@ -2,6 +2,7 @@
 // Drawing the board as one picture, as it is arranged, with or without grid lines.
 
 #include <cstdint>
+#include <functional>
 
 #include "BoardModel.h"
 #include "picture/Primitives.h"
@@ -35,6 +36,11 @@ struct BoardViewLook {
     std::uint32_t backgroundPixel = 0;
     int numberMode = NoNumbers;
     NumberWriter* numbers = nullptr;  // may be null when numberMode is NoNumbers
+    // Every cell shows its own home block upright: the whole picture, whatever the arrangement.
+    bool wholePicture = false;
+    // Cells shown face down: a plain tile of `facePixel` with the cell number (through `numbers`).
+    std::function<bool(int column, int row)> faceDown;
+    std::uint32_t facePixel = 0xFFB4B4B4u;
 };
 
 // Sizes `target` to `area` (in the grid's coordinates above, anywhere, even beyond the board) and
@@ -46,3 +52,9 @@ void ComposeBoardView(BoardModel& board, Picture& target, PictureRect area, cons
 // The same into rows held elsewhere (a window system's buffer), which must be at least as large as
 // `area` and must not overlap the board's pictures.
 void ComposeBoardView(BoardModel& board, const PixelRows& target, PictureRect area, const BoardViewLook& look);
+
+// The board's picture with every block reduced (or enlarged) to cells of cellWidth x cellHeight, each
+// block at its home in the smaller grid: C * cellWidth by R * cellHeight. Reductions average boxes of
+// pixels (the editor's box filter) that never reach across a block's edge; enlargements repeat pixels.
+// What lies beyond the picture (homes past its edge) is white.
+Picture ScaledBoardPicture(const BoardModel& board, int cellWidth, int cellHeight);

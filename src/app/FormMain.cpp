@@ -16,20 +16,24 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPaintEngine>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 #include <optional>
 
 #include "BlankGrid.h"
 #include "BlockOperations.h"
+#include "BoardKeyboard.h"
 #include "BoardRendering.h"
+#include "BoardOverlays.h"
+#include "BoardView.h"
+#include "BoardZoom.h"
+#include "GameStripView.h"
+#include "NewGameDialog.h"
 #include "BuiltInPicture.h"
 #include "GridPicture.h"
 #include "desktop/Command.h"
@@ -39,6 +43,7 @@
 #include "picture/QtPicture.h"
 #include "widgets/BusyPointer.h"
 #include "widgets/DroppedFile.h"
+#include "widgets/MenuBarKeys.h"
 #include "widgets/ColouredLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatusPanels.h"
@@ -112,8 +117,11 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
       openPictureDialog_(desktop),
       savePictureDialog_(desktop),
       services_(std::make_unique<BoardServicesOfMain>(*this)),
-      numberWriter_(fontDialog_, colorDialog_, NumberBackgroundClear)
+      numberWriter_(fontDialog_, colorDialog_, NumberBackgroundClear),
+      boardView_(std::make_unique<BoardView>())
 {
+    sessionClock_.start();
+    game_ = std::make_unique<GameSession>(Board, *random_, [this] { return std::int64_t(sessionClock_.elapsed()); });
     setWindowTitle("Jigsaw puzzle game for memory exercise");
     setObjectName("frmMain");
     BuildToolBar();
@@ -124,9 +132,17 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     gridPicture->OnDrawArea = [this](QPainter& p, const QRect& view, const QRect& content) {
         GridPictureDrawArea(p, view, content);
     };
+    keyboard_ = std::make_unique<BoardKeyboard>(
+        Board, *gridPicture,
+        BoardKeyboard::Moves{[this](int fc, int fr, int tc, int tr) { ShowChange(Board.PlaySwap(fc, fr, tc, tr)); },
+                             [this](int column, int row, int angle) { RotateCell(column, row, angle); },
+                             [this](int column, int row) { OpenCellPopup(column, row); },
+                             [this] { ShowCurrentCell(); },
+                             [this] { return game_->Phase() == GamePhase::Looking; },
+                             [this] { ShowGame(game_->EndLook()); }});
     gridPicture->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         bool handled = false;
-        RunCommand(desktop_, this, [&] { handled = GridPictureKeyDown(key, modifiers); });
+        RunCommand(desktop_, this, [&] { handled = keyboard_->KeyDown(key, modifiers); });
         return handled;
     };
     gridPicture->OnCurrentCellChanged = [this] { ShowCurrentCell(); };
@@ -137,8 +153,18 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    Strip = new GameStripView(central);
     layout->addWidget(Panel1);
+    layout->addWidget(Strip);
     layout->addWidget(gridPicture, 1);
+    overlays_ = new BoardOverlays(gridPicture->viewport());
+    zoom_ = new BoardZoom(*this, *gridPicture, Board, *boardView_, [this] {
+        return menuBar()->height() + Panel1->height() + Strip->height() + statusBar()->height();
+    });
+    connect(overlays_->Banner->NextLevel, &QPushButton::clicked, this, [this] { RunCommand(desktop_, this, [this] { mnuNextLevelClick(); }); });
+    connect(overlays_->Banner->Again, &QPushButton::clicked, this, [this] { RunCommand(desktop_, this, [this] { StartGame(game_->Level()); }); });
+    newGameDialog_ = new NewGameDialog(this);
+    connect(newGameDialog_, &QDialog::accepted, this, [this] { RunCommand(desktop_, this, [this] { StartGame(newGameDialog_->Level()); }); });
     setCentralWidget(central);
     BuildStatusBar();
     BuildMenus();
@@ -150,15 +176,10 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     Timermemory->setInterval(5000);
     connect(Timermemory, &QTimer::timeout, this, &TfrmMain::TimermemoryTimer);
     Timermemory->start();
-    // The running time of a game, once a second while it is played.
+    // The look's countdown and the game's clock, a few times a second while they run.
     gameTicker_ = new QTimer(this);
-    gameTicker_->setInterval(1000);
-    connect(gameTicker_, &QTimer::timeout, this, &TfrmMain::ShowGameState);
-    // The sign of a won game lasts a moment.
-    wonSignTimer_ = new QTimer(this);
-    wonSignTimer_->setSingleShot(true);
-    wonSignTimer_->setInterval(3000);
-    connect(wonSignTimer_, &QTimer::timeout, this, [this] { PutOutWonSign(); });
+    gameTicker_->setInterval(250);
+    connect(gameTicker_, &QTimer::timeout, this, [this] { ShowGame(game_->Update()); });
 
     SetOuterSizeOnceFramed(*this, {527, 438});
     CentreOnScreen(*this);
@@ -182,17 +203,9 @@ void TfrmMain::BindCommand(const char* entryName, std::function<void()> handler)
     ::BindCommand(action, desktop_, this, std::move(handler));
 }
 
-// The client area takes the picture plus its grid lines, the tool bar and the status bar.
 void TfrmMain::FitWindowToPicture(BoardFit fit)
 {
-    const int line = gridPicture->GridLineWidth();
-    int clientWidth = Board.PuzzlePicture.Width() + Board.Columns() * line + 3;
-    int clientHeight = Board.PuzzlePicture.Height() + Board.Rows() * line + statusBar()->height() + Panel1->height() + 3;
-    if (fit == BoardFit::AtLeastMinimum) {
-        clientWidth = std::max(clientWidth, 200);
-        clientHeight = std::max(clientHeight, 450);
-    }
-    resize(clientWidth, clientHeight + menuBar()->height());
+    zoom_->FitWindow(fit);
 }
 
 void TfrmMain::BuildToolBar()
@@ -259,9 +272,8 @@ void TfrmMain::BuildStatusBar()
 {
     statusBar()->setObjectName("StatusBar");
     statusBar()->setSizeGripEnabled(true);
-    const QList<QLabel*> panels = AddStatusPanels(statusBar(), {75, 60, 60, 120, 120, 220}, PanelWidths::AtLeast);
+    const QList<QLabel*> panels = AddStatusPanels(statusBar(), {75, 60, 60, 120, 120}, PanelWidths::AtLeast);
     std::copy(panels.begin(), panels.end(), StatusPanels);
-    StatusPanels[5]->setAccessibleDescription("Game");
 }
 
 void TfrmMain::BuildMenus()
@@ -290,7 +302,8 @@ void TfrmMain::BuildMenus()
     item(Savelayout1, "No Grid", "NoGridSave", &TfrmMain::NoGridSaveClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     item(Savelayout1, "W Grid", "WithGridsave", &TfrmMain::WithGridsaveClick)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    item(menuFile, "Show Original Picture", "Picpreviewmenu");
+    connect(item(menuFile, "Show Original Picture", "Picpreviewmenu"), &QAction::triggered, this,
+            [this] { Peek(GamePeek::OriginalPicture); });
     QMenu* Printimage1 = submenu(menuFile, "Print Jigsaw Image", "Printimage1");
     item(Printimage1, "W  Lines", "WLinesmenu");
     item(Printimage1, "No Lines", "WOLinesmenu");
@@ -351,20 +364,29 @@ void TfrmMain::BuildMenus()
     item(Options1, "Num BkGrnd color", "mnuNumBkGrnd", &TfrmMain::mnuNumBkGrndClick);
     item(Options1, "Copy to Buffer", "mnucopytoBuf");
     item(Options1, "Show Buffer", "mnushowbuffer");
-    item(Options1, "Show Solution", "mnushowsln");
+    connect(item(Options1, "Show Solution", "mnushowsln"), &QAction::triggered, this, [this] { Peek(GamePeek::Solution); });
     item(Options1, "Verify puzzle", "mnuUseCurrentPic", &TfrmMain::mnuUseCurrentPicClick);
 
-    // F10 opens the menu bar from the keyboard, wherever the focus is in the window.
-    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [bar] {
-        bar->setFocus(Qt::MenuBarFocusReason);
-        bar->setActiveAction(bar->actions().first());
-    });
+    QMenu* GameMenu = bar->addMenu("Game");
+    GameMenu->setObjectName("GameMenu");
+    item(GameMenu, "New game…", "mnuNewGame", &TfrmMain::mnuNewGameClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    item(GameMenu, "Look again", "mnuLookAgain", &TfrmMain::mnuLookAgainClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    item(GameMenu, "Results", "mnuResults", &TfrmMain::mnuResultsClick);
+    item(GameMenu, "Next level", "mnuNextLevel", &TfrmMain::mnuNextLevelClick);
+    GameMenu->addSeparator();
+    item(GameMenu, "Fit", "mnuFit", &TfrmMain::mnuFitClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    item(GameMenu, "Actual size", "mnuActualSize", &TfrmMain::mnuActualSizeClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    item(GameMenu, "Zoom in", "mnuZoomIn", &TfrmMain::mnuZoomInClick)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    item(GameMenu, "Zoom out", "mnuZoomOut", &TfrmMain::mnuZoomOutClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+
     QMenu* Help1 = bar->addMenu("Help");
     Help1->setObjectName("Help1");
     item(Help1, "How to play", "mnuHowToPlay")->setShortcut(QKeySequence(Qt::Key_F1));
     item(Help1, "About", "mnuAbout");
     AddCommand(bar, "Exit", "Exit2", desktop_, this, [this] { Exit2Click(); });
+    ConnectMenuBarKeys(*this, gridPicture);
 
     PopupMenuRot = new QMenu(this);
     PopupMenuRot->setObjectName("PopupMenuRot");
@@ -401,11 +423,36 @@ DivisionSettings TfrmMain::BoardDivision() const
 // The grid mirrors the board's counts and cell size.
 void TfrmMain::ApplyBoardToGrid()
 {
-    DropKeyboardPick();
+    keyboard_->Drop();
     gridPicture->SetColCount(Board.Columns());
     gridPicture->SetRowCount(Board.Rows());
-    gridPicture->SetDefaultColWidth(Board.CellWidth());
-    gridPicture->SetDefaultRowHeight(Board.CellHeight());
+    boardView_->PictureChanged();
+    zoom_->ApplyCellSize();
+}
+
+double TfrmMain::ViewScale() const
+{
+    return zoom_->Scale();
+}
+
+void TfrmMain::mnuFitClick()
+{
+    zoom_->Fit();
+}
+
+void TfrmMain::mnuActualSizeClick()
+{
+    zoom_->ActualSize();
+}
+
+void TfrmMain::mnuZoomInClick()
+{
+    zoom_->Zoom(true);
+}
+
+void TfrmMain::mnuZoomOutClick()
+{
+    zoom_->Zoom(false);
 }
 
 // Status panel 0 and the rectangle spin edits follow the picture and the cell size.
@@ -419,7 +466,7 @@ void TfrmMain::ShowDivision()
 
 void TfrmMain::FormCreate()
 {
-    random_ = std::make_unique<RandomGenerator>(RandomGenerator::SeededFromClock());
+    *random_ = RandomGenerator(RandomGenerator::SeededFromClock());
     GridLineColor = QColor(128, 128, 128);
     gridPicture->SetLineColor(GridLineColor);
 
@@ -436,6 +483,7 @@ void TfrmMain::ResetBlockMap()
 {
     Board.ResetBlockMap(BoardDivision());
     ApplyBoardToGrid();
+    zoom_->NewPicture();
     ShowDivision();
     ShowGameState();
 }
@@ -444,6 +492,7 @@ void TfrmMain::SetNewPicture()
 {
     Board.SetNewPicture(BoardDivision());
     ApplyBoardToGrid();
+    zoom_->NewPicture();
     ShowDivision();
     ShowGameState();
     gridPicture->Invalidate();
@@ -560,6 +609,7 @@ void TfrmMain::mnusequentialClick()
 
 void TfrmMain::mnushwsctualClick()
 {
+    Peek(GamePeek::BlockNumbers);
     NumberMode = BlockNumbers;
     gridPicture->Invalidate();
 }
@@ -578,39 +628,11 @@ void TfrmMain::mnuNumBkGrndClick()
 
 void TfrmMain::GridHintingClick()
 {
-    // The check mark toggles by itself; panel 2 follows at the next mouse movement over a cell.
+    // The check mark toggles by itself; panel 2 follows at the next mouse movement over a cell. Ticked
+    // during a game, it gives every block's home away: a peek.
+    if (GridHinting->isChecked())
+        Peek(GamePeek::GridHint);
 }
-
-namespace {
-
-// The pixel rows the painter writes to for `view`, when it paints straight into an image of 32-bit
-// pixels (the window's back buffer, say) at one device pixel per pixel: the board can then be
-// assembled in place. Nothing otherwise.
-std::optional<PixelRows> RowsUnderPainter(QPainter& painter, const QRect& view)
-{
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
-        engine->paintDevice()->devType() != QInternal::Image)
-        return std::nullopt;
-    auto* image = static_cast<QImage*>(engine->paintDevice());
-    const QImage::Format format = image->format();
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
-         format != QImage::Format_ARGB32) ||
-        image->devicePixelRatio() != 1.0 || painter.opacity() != 1.0 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return std::nullopt;
-    const QTransform transform = painter.deviceTransform();
-    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx()) ||
-        transform.dy() != std::floor(transform.dy()))
-        return std::nullopt;
-    const QRect onImage = view.translated(int(transform.dx()), int(transform.dy()));
-    if (!image->rect().contains(onImage) || image->bytesPerLine() % 4 != 0)
-        return std::nullopt;
-    auto* first = reinterpret_cast<std::uint32_t*>(image->scanLine(onImage.top())) + onImage.left();
-    return PixelRows{first, std::size_t(image->bytesPerLine() / 4), onImage.width(), onImage.height()};
-}
-
-}  // namespace
 
 void TfrmMain::GridPictureDrawArea(QPainter& painter, const QRect& view, const QRect& content)
 {
@@ -620,14 +642,10 @@ void TfrmMain::GridPictureDrawArea(QPainter& painter, const QRect& view, const Q
     look.backgroundPixel = PixelOfColor(gridPicture->Color());
     look.numberMode = NumberMode;
     look.numbers = &numberWriter_;
-    const PictureRect area{content.left(), content.top(), content.width(), content.height()};
-    if (const std::optional<PixelRows> rows = RowsUnderPainter(painter, view)) {
-        // Straight into the back buffer: one pass over the exposed pixels.
-        ComposeBoardView(Board, *rows, area, look);
-        return;
-    }
-    ComposeBoardView(Board, viewPicture_, area, look);
-    painter.drawImage(view.topLeft(), ImageOf(viewPicture_));
+    look.wholePicture = game_->ShowsWholePicture();
+    if (game_->Phase() == GamePhase::Playing && game_->Level().faceDown)
+        look.faceDown = [this](int column, int row) { return ShowsFace(column, row); };
+    boardView_->Draw(Board, painter, view, content, look);
 }
 
 void TfrmMain::GridPictureMouseMove(int x, int y)
@@ -649,7 +667,14 @@ void TfrmMain::GridPictureMouseMove(int x, int y)
 void TfrmMain::GridPictureMouseDown(Qt::MouseButton button, int x, int y)
 {
     // A press puts down a block picked up from the keyboard; the grid marks the press's own cell.
-    keyPickedCol_ = keyPickedRow_ = -1;
+    keyboard_->Drop();
+    if (game_->Phase() == GamePhase::Looking) {
+        // A click ends the look early and moves nothing.
+        PickedCol = PickedRow = -1;
+        gridPicture->SetMarks({-1, -1}, {-1, -1});
+        ShowGame(game_->EndLook());
+        return;
+    }
     if (!gridPicture->MouseToCell(x, y, PickedCol, PickedRow) || !Board.IsCell(PickedCol, PickedRow))
         PickedCol = PickedRow = -1;
     if (button == Qt::LeftButton) {
@@ -658,9 +683,7 @@ void TfrmMain::GridPictureMouseDown(Qt::MouseButton button, int x, int y)
         dragging_ = true;
         return;
     }
-    const bool square = Board.SquareCells();
-    menurot90->setEnabled(square);
-    menurot270->setEnabled(square);
+    EnableTurnsInPopup();
     PopupAt(PopupMenuRot, QCursor::pos());
 }
 
@@ -674,7 +697,7 @@ void TfrmMain::GridPictureMouseUp(Qt::MouseButton, int x, int y)
         dragging_ = false;
     }
     if (dr < 0 || dc < 0 || dr >= Board.Rows() || dc >= Board.Columns() || (dc == PickedCol && dr == PickedRow) ||
-        PickedCol == -1 || PickedRow == -1)
+        PickedCol == -1 || PickedRow == -1 || !game_->TakesMoves())
         return;
     const BoardChange change = Board.PlaySwap(PickedCol, PickedRow, dc, dr);
     PickedCol = PickedRow = -1;
@@ -683,7 +706,8 @@ void TfrmMain::GridPictureMouseUp(Qt::MouseButton, int x, int y)
 
 void TfrmMain::RotateCell(int column, int row, int angle)
 {
-    ShowChange(Board.PlayTurn(column, row, angle));
+    if (game_->TakesMoves())
+        ShowChange(Board.PlayTurn(column, row, angle));
 }
 
 void TfrmMain::menurot90Click()
@@ -703,13 +727,10 @@ void TfrmMain::menurot270Click()
 
 // ---- Scrambling and whole-board operations ----
 
-// Solved order, then RandomizePictureGrid: a new game, whose clock starts now.
+// Solved order, then RandomizePictureGrid: a new game of the board's own counts, without a look.
 void TfrmMain::Scramble(int mode)
 {
-    const BoardChange change = Board.Scramble(mode, BoardDivision(), *random_);
-    if (Board.Progress().scrambled)
-        gameClock_.start();
-    ShowChange(change);
+    ShowChange(Board.Scramble(mode, BoardDivision(), *random_));
 }
 
 void TfrmMain::menuNorotationClick()
@@ -729,22 +750,26 @@ void TfrmMain::RestgridmenuClick()
 
 void TfrmMain::RotateColUpMenuClick()
 {
-    ShowChange(Board.PlayShift(LineShift::ColumnUp, gridPicture->Col()));
+    if (game_->TakesMoves())
+        ShowChange(Board.PlayShift(LineShift::ColumnUp, gridPicture->Col()));
 }
 
 void TfrmMain::RotateColDnmenuClick()
 {
-    ShowChange(Board.PlayShift(LineShift::ColumnDown, gridPicture->Col()));
+    if (game_->TakesMoves())
+        ShowChange(Board.PlayShift(LineShift::ColumnDown, gridPicture->Col()));
 }
 
 void TfrmMain::RotateRowRtmenuClick()
 {
-    ShowChange(Board.PlayShift(LineShift::RowRight, gridPicture->Row()));
+    if (game_->TakesMoves())
+        ShowChange(Board.PlayShift(LineShift::RowRight, gridPicture->Row()));
 }
 
 void TfrmMain::RotateRowLtmenuClick()
 {
-    ShowChange(Board.PlayShift(LineShift::RowLeft, gridPicture->Row()));
+    if (game_->TakesMoves())
+        ShowChange(Board.PlayShift(LineShift::RowLeft, gridPicture->Row()));
 }
 
 void TfrmMain::TurnWholePicture(int angle)
@@ -998,6 +1023,7 @@ void TfrmMain::SavePicBlocktoClip1Click()
 
 void TfrmMain::InsertPickedBlock(const Picture& picture)
 {
+    boardView_->PictureChanged();
     InsertBlockPicture(Board, PickedCol, PickedRow, picture);
     gridPicture->Invalidate();
 }
@@ -1038,12 +1064,14 @@ void TfrmMain::FillBlock1Click()
 
 void TfrmMain::mnuUndoClick()
 {
-    ShowChange(Board.Undo());
+    if (game_->TakesMoves())
+        ShowChange(Board.Undo());
 }
 
 void TfrmMain::mnuRedoClick()
 {
-    ShowChange(Board.Redo());
+    if (game_->TakesMoves())
+        ShowChange(Board.Redo());
 }
 
 void TfrmMain::ShowChange(const BoardChange& change)
@@ -1072,155 +1100,104 @@ void TfrmMain::ShowChange(const BoardChange& change)
     ShowGameState();
 }
 
-namespace {
-
-QString Duration(qint64 milliseconds)
-{
-    const qint64 seconds = milliseconds / 1000;
-    const QString minutesAndSeconds = QString("%1:%2").arg((seconds / 60) % 60).arg(seconds % 60, 2, 10, QChar('0'));
-    if (seconds < 3600)
-        return minutesAndSeconds;
-    return QString("%1:%2").arg(seconds / 3600).arg(minutesAndSeconds.rightJustified(5, QChar('0')));
-}
-
-QString Moves(int moves)
-{
-    return moves == 1 ? QString("1 move") : QString("%1 moves").arg(moves);
-}
-
-}  // namespace
-
-// The game panel, the enabled state of "Undo" and "Redo", and the board's description.
+// The game strip, the look, the win and the banner, the enabled state of "Undo" and "Redo", and the
+// board's description, as the game now stands.
 void TfrmMain::ShowGameState()
 {
     mnuUndo->setEnabled(Board.CanUndo());
     mnuRedo->setEnabled(Board.CanRedo());
     ShowCurrentCell();
-    QLabel* panel = StatusPanels[5];
-    const GameProgress& progress = Board.Progress();
-    const bool won = Board.GameWon();
-    if (!won && wonShown_) {
-        wonShown_ = false;
-        PutOutWonSign();
+    const GameStrip strip = game_->Strip();
+    Strip->Show(strip);
+    if (game_->TakeGridHintOff())
+        GridHinting->setChecked(false);
+    const int lineWidth = cbshowgridlines->isChecked() && game_->GridLines() ? 1 : 0;
+    if (gridPicture->GridLineWidth() != lineWidth)
+        gridPicture->SetGridLineWidth(lineWidth);
+    // The look shows the whole picture, and the faces of a face-down game come and go with play.
+    const int look = int(game_->Phase()) * 2 + (game_->Level().faceDown ? 1 : 0);
+    if (look != lookShown_) {
+        lookShown_ = look;
+        gridPicture->Invalidate();
     }
-    if (!progress.scrambled) {
-        gameTicker_->stop();
-        panel->setText(QString());
-        panel->setToolTip(QString());
-        return;
-    }
-    if (!gameClock_.isValid())
-        gameClock_.start();
-    if (won) {
-        // At the moment of winning the clock stops.
-        if (!wonShown_) {
-            solvedAfterMs_ = gameClock_.elapsed();
-            gameTicker_->stop();
-        }
-        panel->setText(QString("Solved: %1 (fewest %2) in %3")
-                           .arg(Moves(progress.moves))
-                           .arg(progress.fewest)
-                           .arg(Duration(solvedAfterMs_)));
-        panel->setToolTip(panel->text());
-        if (!wonShown_) {
-            // The whole status bar lights up with the news for a moment, wide enough for all of it.
-            wonShown_ = true;
-            statusBar()->setStyleSheet("QStatusBar { background-color: rgb(0, 128, 0); color: white; font-weight: bold; }");
-            statusBar()->showMessage(panel->text());
-            wonSignTimer_->start();
-        }
-        return;
-    }
-    if (!gameTicker_->isActive())
-        gameTicker_->start();
-    panel->setText(
-        QString("%1 (fewest %2)  %3").arg(Moves(progress.moves)).arg(progress.fewest).arg(Duration(gameClock_.elapsed())));
-    panel->setToolTip(panel->text());
+    overlays_->ShowGame(*game_);
+    const bool running = strip.phase == GamePhase::Looking || strip.phase == GamePhase::Playing;
+    if (running != gameTicker_->isActive())
+        running ? gameTicker_->start() : gameTicker_->stop();
 }
 
-void TfrmMain::PutOutWonSign()
+void TfrmMain::ShowGame(const GameUpdate& update)
 {
-    wonSignTimer_->stop();
-    statusBar()->clearMessage();
-    statusBar()->setStyleSheet(QString());
+    ShowChange(update.change);
+    if (!update.message.empty())
+        desktop_.ShowMessage(this, QString::fromStdString(update.message));
 }
 
-// The current cell's position and whether its block is home, as the board's accessible description.
+void TfrmMain::StartGame(const GameLevel& level)
+{
+    keyboard_->Drop();
+    ShowGame(game_->NewGame(level));
+}
+
+void TfrmMain::Peek(GamePeek peek)
+{
+    game_->Peek(peek);
+    ShowGameState();
+}
+
+// A face-down cell shows its face unless its block is being moved: dragged or picked up.
+bool TfrmMain::ShowsFace(int column, int row) const
+{
+    return game_->FaceDown(column, row) && gridPicture->PickedMark() != QPoint(column, row);
+}
+
+void TfrmMain::mnuNewGameClick()
+{
+    newGameDialog_->open();
+}
+
+void TfrmMain::mnuLookAgainClick()
+{
+    game_->LookAgain();
+    ShowGameState();
+}
+
+void TfrmMain::mnuNextLevelClick()
+{
+    keyboard_->Drop();
+    ShowGame(game_->NextLevel());
+}
+
+void TfrmMain::mnuResultsClick()
+{
+    desktop_.ShowMessage(this, ResultsText(*game_));
+}
+
+// The current cell's position and its block, as the board's accessible description.
 void TfrmMain::ShowCurrentCell()
 {
     const int column = gridPicture->Col(), row = gridPicture->Row();
     if (!Board.IsCell(column, row))
         return;
-    const BlockRef& block = Board.At(row, column);
-    const bool home = block.SourceCol == column && block.SourceRow == row;
-    QString text = QString("C%1  R%2, ").arg(column + 1).arg(row + 1);
-    text += !home ? "block not home" : block.Rotation == 0 ? "block home" : "block home, turned";
-    if (Board.IsCell(keyPickedCol_, keyPickedRow_))
-        text += QString(", picked up C%1  R%2").arg(keyPickedCol_ + 1).arg(keyPickedRow_ + 1);
-    gridPicture->setAccessibleDescription(text);
+    // Told only when it changes, not at every tick of the game's clock.
+    const QString description = CellDescription(Board, column, row, keyboard_->Picked(),
+                                                 game_->Phase() == GamePhase::Playing && game_->Level().faceDown && ShowsFace(column, row));
+    if (description != gridPicture->accessibleDescription())
+        gridPicture->setAccessibleDescription(description);
 }
 
-void TfrmMain::DropKeyboardPick()
+// The cell popup on a cell, as a press of the right button on it would open it, but beside the cell.
+void TfrmMain::OpenCellPopup(int column, int row)
 {
-    if (keyPickedCol_ < 0 && keyPickedRow_ < 0)
-        return;
-    keyPickedCol_ = keyPickedRow_ = -1;
-    gridPicture->SetMarks({-1, -1}, {-1, -1});
-    ShowCurrentCell();
+    PickedCol = column;
+    PickedRow = row;
+    EnableTurnsInPopup();
+    PopupAt(PopupMenuRot, PopupPointBesideCell(*gridPicture, column, row, PopupMenuRot->sizeHint()));
 }
 
-// Space or Enter picks the current cell's block up and, on another cell, swaps the two; Escape puts
-// it down. R turns the current block a quarter clockwise as seen (where the cell popup offers quarter
-// turns: square cells), Shift+R half round. The Menu key or Shift+F10 opens the cell popup on the current cell.
-bool TfrmMain::GridPictureKeyDown(int key, Qt::KeyboardModifiers modifiers)
+void TfrmMain::EnableTurnsInPopup()
 {
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const int column = gridPicture->Col(), row = gridPicture->Row();
-    if (!Board.IsCell(column, row))
-        return false;
-    switch (key) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        if (!Board.IsCell(keyPickedCol_, keyPickedRow_)) {
-            keyPickedCol_ = column;
-            keyPickedRow_ = row;
-            gridPicture->SetMarks({column, row}, {-1, -1});
-            ShowCurrentCell();
-            return true;
-        }
-        const int fromColumn = keyPickedCol_, fromRow = keyPickedRow_;
-        DropKeyboardPick();
-        ShowChange(Board.PlaySwap(fromColumn, fromRow, column, row));
-        return true;
-    }
-    case Qt::Key_Escape:
-        if (!Board.IsCell(keyPickedCol_, keyPickedRow_))
-            return false;
-        DropKeyboardPick();
-        return true;
-    case Qt::Key_R:
-        if (modifiers & Qt::ShiftModifier)
-            RotateCell(column, row, 180);
-        else if (Board.SquareCells())
-            RotateCell(column, row, 270);
-        return true;
-    case Qt::Key_F10:
-        if (!(modifiers & Qt::ShiftModifier))
-            return false;
-        [[fallthrough]];
-    case Qt::Key_Menu: {
-        PickedCol = column;
-        PickedRow = row;
-        const bool square = Board.SquareCells();
-        menurot90->setEnabled(square);
-        menurot270->setEnabled(square);
-        const QRect cell = gridPicture->CellRect(column, row).intersected(gridPicture->viewport()->rect());
-        PopupAt(PopupMenuRot, gridPicture->viewport()->mapToGlobal(cell.center()));
-        return true;
-    }
-    default:
-        return false;
-    }
+    const bool square = Board.SquareCells();
+    menurot90->setEnabled(square);
+    menurot270->setEnabled(square);
 }

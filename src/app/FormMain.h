@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "BoardModel.h"
+#include "GameSession.h"
 #include "BoardServices.h"
 #include "QtNumberWriter.h"
 #include "desktop/Desktop.h"
@@ -16,6 +17,12 @@
 #include "picture/Random.h"
 #include "widgets/SpinEdit.h"
 
+class BoardKeyboard;
+class BoardOverlays;
+class GameStripView;
+class NewGameDialog;
+class BoardView;
+class BoardZoom;
 class GridPicture;
 class QAction;
 class QCheckBox;
@@ -73,8 +80,10 @@ public:
     QToolButton* spbuttonGO;
     QCheckBox* cbsquares;
     GridPicture* gridPicture;
-    // Panels 0 to 4, then the game: the moves and time of the game under way, "Solved" once won.
-    QLabel* StatusPanels[6];
+    // Panels 0 to 4.
+    QLabel* StatusPanels[5];
+    // The game's read-outs above the board.
+    GameStripView* Strip;
     QTimer* Timermemory;
     QMenu* PopupMenuRot;
     QMenu* PopupMenuTray;
@@ -115,8 +124,6 @@ public:
     void GridHintingClick();
     // Draws the part of the board in `content` (the grid's coordinates) onto `view` at once.
     void GridPictureDrawArea(QPainter& painter, const QRect& view, const QRect& content);
-    // Keyboard play on the focused board; returns whether the key was one of the board's.
-    bool GridPictureKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void GridPictureMouseDown(Qt::MouseButton button, int x, int y);
     void GridPictureMouseUp(Qt::MouseButton button, int x, int y);
     void GridPictureMouseMove(int x, int y);
@@ -157,6 +164,20 @@ public:
     void FillBlock1Click();
     void mnuUndoClick();
     void mnuRedoClick();
+    // The view's scale: the board fitted to the view, pixel for pixel, a step larger or smaller.
+    void mnuFitClick();
+    void mnuActualSizeClick();
+    void mnuZoomInClick();
+    void mnuZoomOutClick();
+    double ViewScale() const;
+    // The "Game" menu.
+    void mnuNewGameClick();
+    void mnuLookAgainClick();
+    void mnuResultsClick();
+    void mnuNextLevelClick();
+    GameSession& Game() { return *game_; }
+    NewGameDialog* NewGame() { return newGameDialog_; }
+    BoardOverlays& Overlays() { return *overlays_; }
 
     // Where the cell popup opens; the window tests replace it so that no menu runs modally.
     std::function<void(QMenu*, const QPoint&)> PopupAt;
@@ -179,14 +200,22 @@ private:
     void ShowChange(const BoardChange& change);
     void ShowGameState();
     void ShowCurrentCell();
-    void PutOutWonSign();
+    void ShowGame(const GameUpdate& update);
+    void StartGame(const GameLevel& level);
+    // One use of an entry that shows what the player should remember.
+    void Peek(GamePeek peek);
+    bool ShowsFace(int column, int row) const;
     void Scramble(int mode);
-    void DropKeyboardPick();
+    // The cell popup on a cell, opened from the keyboard.
+    void OpenCellPopup(int column, int row);
+    // Quarter turns are offered only while the cells are square.
+    void EnableTurnsInPopup();
     void ApplyBoardToGrid();
     void ShowDivision();
     void TurnWholePicture(int angle);
     void TakeAcceptedPicture(Picture picture);
     void FitWindowToPicture(BoardFit fit);
+
     void SaveComposed(bool withLines);
     void CopyComposed(bool withLines);
     Picture Composed(bool withLines);
@@ -207,15 +236,15 @@ private:
     bool shownBefore_ = false;
     QtNumberWriter numberWriter_;
     bool dragging_ = false;
-    // The exposed part of the board, assembled before it is drawn in one piece.
-    Picture viewPicture_;
-    // The cell picked up with Space or Enter, waiting for a second press on another cell.
-    int keyPickedCol_ = -1;
-    int keyPickedRow_ = -1;
+    std::unique_ptr<BoardView> boardView_;
+    BoardZoom* zoom_;
+    std::unique_ptr<BoardKeyboard> keyboard_;
     // The game's clock: started by a scramble, read when the game is won.
-    QElapsedTimer gameClock_;
+    // The game: its session, timed by the window's clock, and what shows it over the board.
+    QElapsedTimer sessionClock_;
+    std::unique_ptr<GameSession> game_;
     QTimer* gameTicker_;
-    QTimer* wonSignTimer_;
-    bool wonShown_ = false;
-    qint64 solvedAfterMs_ = 0;
+    BoardOverlays* overlays_;
+    NewGameDialog* newGameDialog_;
+    int lookShown_ = 0;
 };

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "widgets/CellMarks.h"
+
 GridPicture::GridPicture(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
@@ -185,39 +187,26 @@ void GridPicture::paintEvent(QPaintEvent* event)
     DrawMark(painter, targetMark_, 3, visible);
     if (hasFocus()) {
         const QRect current = CellRect(col_, row_);
-        if (current.intersects(visible)) {
-            QPen pen(Qt::white, 1, Qt::DotLine);
-            painter.setPen(pen);
-            painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-            painter.drawRect(current.adjusted(0, 0, -1, -1));
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        }
+        if (current.intersects(visible))
+            DrawCurrentCellFrame(painter, current);
     }
 }
 
-// An outline `width` pixels wide just inside the cell: black, with white dashes over it, so that it
-// shows on light and dark pictures alike.
 void GridPicture::DrawMark(QPainter& painter, QPoint cell, int width, const QRect& visible)
 {
     if (cell.x() < 0 || cell.y() < 0 || cell.x() >= colCount_ || cell.y() >= rowCount_)
         return;
     const QRect rect = CellRect(cell.x(), cell.y());
-    if (!rect.intersects(visible) || rect.width() < 2 * width || rect.height() < 2 * width)
-        return;
-    const QRectF outline = QRectF(rect).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(outline);
-    QPen dashes(Qt::white, width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-    dashes.setDashPattern({3.0, 3.0});
-    painter.setPen(dashes);
-    painter.drawRect(outline);
+    if (rect.intersects(visible))
+        DrawCellMark(painter, rect, width);
 }
 
 void GridPicture::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
+    if (OnResize)
+        OnResize();
 }
 
 void GridPicture::scrollContentsBy(int, int)

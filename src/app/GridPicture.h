@@ -50,6 +50,8 @@ public:
     QRect CellRect(int col, int row) const;
     void InvalidateCell(int col, int row);
     void Invalidate();
+    // Scrolls so that the current cell is in view.
+    void ScrollToCurrent();
 
     // Events of the grid, in viewport coordinates. OnDrawArea draws everything of the grid (cells,
     // lines and the background beyond them) that lies in `content`, a rectangle of the grid's own
@@ -65,6 +67,8 @@ public:
     std::function<bool(int key, Qt::KeyboardModifiers)> OnKeyDown;
     // The current cell moved (by a click, a key or SetCurrentCell).
     std::function<void()> OnCurrentCellChanged;
+    // The grid's size changed.
+    std::function<void()> OnResize;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -83,7 +87,6 @@ private:
     qint64 ContentWidth() const { return qint64(colCount_) * PitchX(); }
     qint64 ContentHeight() const { return qint64(rowCount_) * PitchY(); }
     void UpdateScrollBars();
-    void ScrollToCurrent();
     void InvalidateMark(QPoint cell);
     void DrawMark(QPainter& painter, QPoint cell, int width, const QRect& visible);
     // While dragging: the target follows the pointer, and the board scrolls near the view's edge.

@@ -11,12 +11,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
+#include "app/BoardOverlays.h"
 #include "app/BoardRendering.h"
+#include "app/GameStripView.h"
 #include "app/FormMain.h"
 #include "app/GridPicture.h"
 #include "picture/QtPicture.h"
@@ -38,7 +41,7 @@ protected:
     QWidget* View() const { return frm.gridPicture->viewport(); }
     QPoint CellCentre(int column, int row) const { return frm.gridPicture->CellRect(column, row).center(); }
     QAction* Action(const char* name) const { return frm.findChild<QAction*>(name); }
-    QString GamePanel() const { return frm.StatusPanels[5]->text(); }
+    QString GamePanel() const { return frm.Strip->Text(); }
 
     void Drag(int fromColumn, int fromRow, int toColumn, int toRow)
     {
@@ -82,28 +85,34 @@ protected:
 
 }  // namespace
 
-TEST_F(BoardPlay, TheGamePanelCountsMovesAndSaysSolvedAfterTheLastOne)
+TEST_F(BoardPlay, TheGameStripCountsMovesAndTheBoardShowsTheWin)
 {
     EXPECT_EQ(GamePanel(), "") << "no game before a scramble";
     Action("menuNorotation")->trigger();
     ASSERT_FALSE(frm.Board.IsSolved());
     const int fewest = frm.Board.Progress().fewest;
-    EXPECT_EQ(GamePanel(), QString("0 moves (fewest %1)  0:00").arg(fewest));
+    const QString level = QString::fromStdString(frm.Game().Level().Name());
+    EXPECT_EQ(GamePanel(), QString("%1: 0 moves (fewest %2)  0:00  0 peeks").arg(level).arg(fewest));
 
     const auto moves = [](int n) { return n == 1 ? QString("1 move") : QString("%1 moves").arg(n); };
     const QString beforeLast = SolveWithDrags();
-    EXPECT_TRUE(beforeLast.startsWith(QString("%1 (fewest %2)  0:0").arg(moves(fewest - 1)).arg(fewest)))
+    EXPECT_TRUE(beforeLast.startsWith(QString("%1: %2 (fewest %3)  0:0").arg(level, moves(fewest - 1)).arg(fewest)))
         << beforeLast.toStdString();
     EXPECT_TRUE(GamePanel().startsWith(QString("Solved: %1 (fewest %2) in 0:0").arg(moves(fewest)).arg(fewest)))
         << GamePanel().toStdString();
-    EXPECT_FALSE(frm.statusBar()->styleSheet().isEmpty()) << "a visible sign of the win";
-    EXPECT_EQ(frm.statusBar()->currentMessage(), GamePanel());
+    // The board itself shows the win: a highlight over all of it, and the banner, "Solved" first.
+    EXPECT_TRUE(frm.Overlays().Highlight->isVisible());
+    EXPECT_EQ(frm.Overlays().Highlight->geometry(), View()->rect());
+    ASSERT_TRUE(frm.Overlays().Banner->isVisible());
+    const QString banner = frm.Overlays().Banner->Text->text();
+    EXPECT_TRUE(banner.startsWith("Solved")) << banner.toStdString();
+    EXPECT_TRUE(banner.contains(QString("%1 (fewest %2)").arg(moves(fewest)).arg(fewest))) << banner.toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(!frm.Overlays().Highlight->isVisible(), 3000);
 
-    // A new scramble starts the count again and puts the sign out.
+    // A new scramble starts the count again and takes the banner away.
     Action("menuNorotation")->trigger();
-    EXPECT_EQ(GamePanel(), QString("0 moves (fewest %1)  0:00").arg(frm.Board.Progress().fewest));
-    EXPECT_TRUE(frm.statusBar()->styleSheet().isEmpty());
-    EXPECT_EQ(frm.statusBar()->currentMessage(), "");
+    EXPECT_EQ(GamePanel(), QString("%1: 0 moves (fewest %2)  0:00  0 peeks").arg(level).arg(frm.Board.Progress().fewest));
+    EXPECT_FALSE(frm.Overlays().Banner->isVisible());
     // "Reset image" ends the game without a win.
     Action("Restgridmenu")->trigger();
     EXPECT_EQ(GamePanel(), "");
@@ -215,7 +224,6 @@ TEST_F(BoardPlay, ARedivisionUndoneBringsBackTheArrangementTheGridAndTheControls
     EXPECT_EQ(frm.seRow->value(), 4);
     EXPECT_EQ(frm.speRectH->value(), 75);
     EXPECT_EQ(frm.Board.Rows(), 4) << "showing the count in R divides nothing again";
-    EXPECT_TRUE(GamePanel().startsWith("1 move ")) << GamePanel().toStdString();
 }
 
 // After a division into 225 columns the column control shows 100; a change of R keeps the board's
@@ -282,6 +290,20 @@ TEST_F(BoardPlay, KeyboardPicksSwapsDropsAndTurns)
     EXPECT_EQ(frm.Board.At(1, 2).Rotation, 90);
 }
 
+// Space on a cell, a right-click on another, Escape: the pick is dropped, and its mark with it.
+TEST_F(BoardPlay, AMousePressThatDropsAKeyboardPickDropsItsMark)
+{
+    Key(Qt::Key_Space);
+    ASSERT_EQ(frm.gridPicture->PickedMark(), QPoint(0, 0));
+    QTest::mousePress(View(), Qt::RightButton, Qt::NoModifier, CellCentre(2, 3));
+    QTest::mouseRelease(View(), Qt::RightButton, Qt::NoModifier, CellCentre(2, 3));
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(frm.gridPicture->PickedMark(), QPoint(-1, -1)) << "the first cell keeps its outline";
+    Key(Qt::Key_Space);
+    EXPECT_EQ(frm.gridPicture->PickedMark(), QPoint(0, 0)) << "the next Space picks anew";
+    EXPECT_TRUE(frm.Board.IsSolved());
+}
+
 TEST_F(BoardPlay, ADragMarksItsCellsVisiblyAndScrollsNearTheEdge)
 {
     QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, CellCentre(0, 0));
@@ -308,6 +330,7 @@ TEST_F(BoardPlay, ADragMarksItsCellsVisiblyAndScrollsNearTheEdge)
     // A board larger than its view scrolls while the pointer is held near the bottom edge.
     frm.Board.PuzzlePicture = Picture(3000, 2400);
     frm.SetNewPicture();
+    Action("mnuActualSize")->trigger();  // larger than the screen, it opened fitted
     QScrollBar* vertical = frm.gridPicture->verticalScrollBar();
     ASSERT_GT(vertical->maximum(), 0);
     QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
@@ -318,6 +341,46 @@ TEST_F(BoardPlay, ADragMarksItsCellsVisiblyAndScrollsNearTheEdge)
     QTest::qWait(150);
     EXPECT_EQ(vertical->value(), stopped) << "away from the edge the board stays";
     QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, QPoint(50, View()->height() / 2));
+}
+
+// A photograph larger than the screen opens fitted to it; a drag on the fitted view swaps the cells it
+// shows, and what leaves the board is the full-size picture.
+TEST_F(BoardPlay, AFittedViewMapsADragToTheRightCells)
+{
+    // Blocks of one colour each, which show as that colour at any scale.
+    const auto colour = [](int c, int r) { return 0xFF000000u | std::uint32_t(c * 80 + 40) << 16 | std::uint32_t(r * 60 + 30) << 8 | 99u; };
+    Picture photo(3000, 2000);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            FillRect(photo, {c * 1000, r * 500, 1000, 500}, colour(c, r));
+    frm.Board.PuzzlePicture = photo;
+    frm.SetNewPicture();
+    QApplication::processEvents();
+    ASSERT_LT(frm.ViewScale(), 1.0);
+    const QRect screen = frm.screen()->availableGeometry();
+    EXPECT_LE(frm.frameGeometry().width(), screen.width());
+    EXPECT_LE(frm.frameGeometry().height(), screen.height());
+    EXPECT_TRUE(View()->rect().contains(frm.gridPicture->CellRect(2, 3))) << "the whole board in view";
+
+    Drag(0, 0, 2, 3);
+    EXPECT_EQ(frm.Board.At(3, 2), (BlockRef{0, 0, 0}));
+    EXPECT_EQ(frm.Board.At(0, 0), (BlockRef{2, 3, 0}));
+    const QImage shown = View()->grab().toImage();
+    EXPECT_EQ(shown.pixel(CellCentre(2, 3)) | 0xFF000000u, colour(0, 0));
+    EXPECT_EQ(shown.pixel(CellCentre(0, 0)) | 0xFF000000u, colour(2, 3));
+    EXPECT_EQ(shown.pixel(CellCentre(1, 1)) | 0xFF000000u, colour(1, 1));
+    EXPECT_EQ(frm.Services().ComposedBoard(false).Width(), 3000);
+
+    // "Actual size" shows the picture pixel for pixel, "Fit" fits it again, the zooms step between.
+    Action("mnuActualSize")->trigger();
+    EXPECT_EQ(frm.gridPicture->DefaultColWidth(), 1000);
+    Action("mnuZoomOut")->trigger();
+    EXPECT_EQ(frm.gridPicture->DefaultColWidth(), 666);
+    Action("mnuFit")->trigger();
+    EXPECT_TRUE(View()->rect().contains(frm.gridPicture->CellRect(2, 3)));
+    const int fitted = frm.gridPicture->DefaultColWidth();
+    Action("mnuZoomIn")->trigger();
+    EXPECT_GT(frm.gridPicture->DefaultColWidth(), fitted);
 }
 
 // The grid draws the exposed part of the board in one piece: what it shows must be the board as
@@ -347,15 +410,60 @@ TEST_F(BoardPlay, TheGridShowsTheBoardAsComposed)
     }
 }
 
-TEST_F(BoardPlay, TheBoardTellsTheCurrentCellAndWhetherItsBlockIsHome)
+TEST_F(BoardPlay, TheBoardTellsTheCurrentCellItsBlockAndHowItIsTurned)
 {
     frm.gridPicture->SetCurrentCell(1, 2);
-    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2  R3, block home");
+    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2 R3: block of C2 R3, home");
     Drag(1, 2, 0, 0);
     frm.gridPicture->SetCurrentCell(1, 2);
-    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2  R3, block not home");
+    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2 R3: block of C1 R1");
     Key(Qt::Key_Space);
-    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2  R3, block not home, picked up C2  R3");
+    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2 R3: block of C1 R1, picked up C2 R3");
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_R, Qt::ShiftModifier);
+    EXPECT_EQ(frm.gridPicture->accessibleDescription(), "C2 R3: block of C1 R1, turned half way");
+}
+
+// Shift+F10 opens the cell popup as the Menu key does, on the current cell, and beside it.
+TEST_F(BoardPlay, ShiftF10AndTheMenuKeyOpenTheCellPopupBesideTheCurrentCell)
+{
+    QPoint openedAt;
+    frm.PopupAt = [&](QMenu* menu, const QPoint& at) {
+        popupsOpened << menu;
+        openedAt = at;
+    };
+    frm.gridPicture->SetCurrentCell(1, 2);
+    const QRect cell(View()->mapToGlobal(frm.gridPicture->CellRect(1, 2).topLeft()),
+                     frm.gridPicture->CellRect(1, 2).size());
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}}) {
+        popupsOpened.clear();
+        frm.PickedCol = frm.PickedRow = -1;
+        Key(key, modifiers);
+        ASSERT_EQ(popupsOpened, QList<QMenu*>{frm.PopupMenuRot}) << key;
+        EXPECT_EQ(QPoint(frm.PickedCol, frm.PickedRow), QPoint(1, 2)) << key;
+        EXPECT_FALSE(QRect(openedAt, frm.PopupMenuRot->sizeHint()).intersects(cell)) << key;
+    }
+}
+
+// The current cell's frame is 2 pixels wide, black outside and white inside, all the way round.
+TEST_F(BoardPlay, TheCurrentCellIsFramedTwoPixelsWideInTwoColours)
+{
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    frm.gridPicture->setFocus();
+    frm.gridPicture->SetCurrentCell(1, 1);
+    const QImage shown = View()->grab().toImage();
+    const QRect r = frm.gridPicture->CellRect(1, 1);
+    int wrong = 0;
+    for (int x = r.left(); x <= r.right(); ++x)
+        wrong += (shown.pixelColor(x, r.top()) != Qt::black) + (shown.pixelColor(x, r.bottom()) != Qt::black);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        wrong += (shown.pixelColor(r.left(), y) != Qt::black) + (shown.pixelColor(r.right(), y) != Qt::black);
+    for (int x = r.left() + 1; x < r.right(); ++x)
+        wrong += (shown.pixelColor(x, r.top() + 1) != Qt::white) + (shown.pixelColor(x, r.bottom() - 1) != Qt::white);
+    for (int y = r.top() + 1; y < r.bottom(); ++y)
+        wrong += (shown.pixelColor(r.left() + 1, y) != Qt::white) + (shown.pixelColor(r.right() - 1, y) != Qt::white);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(BoardPlay, ControlsAndEntriesAreNamedOnTheAccessibilityBus)

@@ -288,3 +288,25 @@ TEST(ComposeBoardView, ShowsTheComposedBoardAndTheBackgroundAroundIt)
         }
     }
 }
+
+// Blocks of one colour each, in cells that do not divide evenly (and a remainder beyond the last cell):
+// every scaled cell is its block's colour to the edge, nothing of a neighbour blended in, at sizes
+// down and up.
+TEST(ScaledBoardPicture, EveryBlockKeepsToItsCellAtAnyScale)
+{
+    BoardModel board = StartBoard(457, 305);  // cells of 152 x 76, a remainder of 1 by 1
+    const auto colour = [](int c, int r) { return 0xFF000000u | std::uint32_t(c * 90 + 10) << 16 | std::uint32_t(r * 60 + 20) << 8; };
+    for (int r = 0; r < board.Rows(); ++r)
+        for (int c = 0; c < board.Columns(); ++c)
+            FillRect(board.PuzzlePicture, board.HomeRect({c, r, 0}), colour(c, r));
+    for (const auto [width, height] : {std::pair{37, 19}, {1, 1}, {151, 75}, {305, 153}}) {
+        const Picture scaled = ScaledBoardPicture(board, width, height);
+        ASSERT_EQ(scaled.Width(), 3 * width);
+        ASSERT_EQ(scaled.Height(), 4 * height);
+        int wrong = 0;
+        for (int y = 0; y < scaled.Height(); ++y)
+            for (int x = 0; x < scaled.Width(); ++x)
+                wrong += scaled.Pixel(x, y) != colour(x / width, y / height);
+        EXPECT_EQ(wrong, 0) << width << " x " << height;
+    }
+}

@@ -128,7 +128,7 @@ TEST_F(BoardWindow, MenusCarryTheirCaptionsAndUnbuiltEntriesAreDisabled)
     QStringList titles;
     for (QAction* a : frm.menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"File", "Grid", "Edit", "Image", "Help", "Exit"}));
+    EXPECT_EQ(titles, (QStringList{"File", "Grid", "Edit", "Image", "Game", "Help", "Exit"}));
 }
 
 TEST_F(BoardWindow, MemoryReadoutEveryFiveSeconds)

@@ -5,7 +5,11 @@ import os
 import sys
 import time
 
-from desktop_session import Program, Screenshot, compare_cell, drag, picture_file
+import re
+import subprocess
+
+from desktop_session import (WINDOW_TITLE, Program, Screenshot, compare_cell, drag, find_named, keys, picture_file,
+                             wait_for)
 
 CELL_W, CELL_H, LINE = 150, 75, 1
 GREY = (128, 128, 128)
@@ -51,12 +55,23 @@ def main():
         assert block_matches(shot, origin, (2, 3), picture, (0, 0)), "the first block is not in the last cell"
         assert block_matches(shot, origin, (1, 1), picture, (1, 1)), "a cell not involved changed"
 
+        # F10 and Escape, and F10 and a command whose box is closed with Escape: each time the arrow
+        # keys still move the board's current cell, read from the board's accessible description.
+        board = wait_for("the board", lambda: find_named(program.frame, "Board"))
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE, "windowactivate", "--sync"],
+                       check=True, capture_output=True, timeout=10)
+        time.sleep(0.3)
+        for column, steps in ((2, ("F10", "Escape")), (3, ("F10", "Down", "Return", "Escape"))):
+            keys(*steps, "Right")
+            wait_for(f"the current cell to move to column {column} after {' '.join(steps)}",
+                     lambda: re.match(rf"C{column} +R1\b", board.description or ""))
+
         program.menu("File", "Exit")
         code = program.wait_for_exit()
         assert code == 0, f"the program ended with {code}"
     finally:
         program.kill()
-    print("end-to-end: board shown, swap seen on screen, exit through the menu")
+    print("end-to-end: board shown, swap seen on screen, the keys back on the board after F10, exit through the menu")
 
 
 if __name__ == "__main__":

@@ -75,6 +75,57 @@ def find_where(node, role, accept, depth=0):
     return None
 
 
+def find_named(node, name, depth=0):
+    """The first accessible below node with this accessible name, whatever its role."""
+    if node is None or depth > 14:
+        return None
+    try:
+        if node.name == name:
+            return node
+        for child in node:
+            found = find_named(child, name, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def game_strip(program):
+    """The text of the game strip above the board, as a screen reader reads it: its description is
+    "Game", its name its whole text."""
+    def search(node, depth=0):
+        if node is None or depth > 12:
+            return None
+        try:
+            if node.description == "Game":
+                return node
+            for child in node:
+                found = search(child, depth + 1)
+                if found is not None:
+                    return found
+        except Exception:
+            return None
+        return None
+    return wait_for("the game strip", lambda: search(program.frame)).name
+
+
+def cells_clear_of(accessible, origin, cells, cell_w, cell_h, line=1):
+    """The board cells that an accessible laid over the board (the countdown, the banner) leaves free."""
+    ax, ay, aw, ah = extents(accessible)
+    x, y = origin
+    return [cell for cell in cells
+            if ax + aw <= x + cell[0] * (cell_w + line) or ax >= x + (cell[0] + 1) * (cell_w + line)
+            or ay + ah <= y + cell[1] * (cell_h + line) or ay >= y + (cell[1] + 1) * (cell_h + line)]
+
+
+def keys(*names):
+    """Real key presses, one after another, to the window that has the keyboard."""
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        time.sleep(0.4)
+
+
 def find(node, role, name):
     """The first accessible below node with this role name and accessible name."""
     return find_where(node, role, lambda candidate: candidate == name)

@@ -1,15 +1,15 @@
 """A player's game from end to end: scramble the built-in picture through the menu, work out from the
 screen which block every cell shows, check that against the solution window, put every block back in
 its home cell with real mouse drags, see on screen that the picture is whole again and read "Solved" in
-the status bar, then take the last move back with Ctrl+Z and see the board unsolved again."""
+the game strip, then take the last move back with Ctrl+Z and see the board unsolved again."""
 
 import os
 import subprocess
 import sys
 import time
 
-from desktop_session import (Program, Screenshot, close_window, compare_cell, drag, find, picture_file, program_window,
-                             text_of, wait_for)
+from desktop_session import (Program, Screenshot, cells_clear_of, close_window, compare_cell, drag, find, find_named,
+                             game_strip, picture_file, program_window, text_of, wait_for)
 
 ROWS, COLUMNS = 4, 3
 CELL_W, CELL_H, LINE = 150, 75, 1
@@ -38,25 +38,6 @@ def listing(shown):
     """The solution window's text for an arrangement: per picture row, the cell number of each block."""
     cell_of = {block: cell[1] * COLUMNS + cell[0] + 1 for cell, block in shown.items()}
     return "\n".join("".join(f"{cell_of[(x, y)]}," for x in range(COLUMNS)) for y in range(ROWS))
-
-
-def game_panel(program):
-    """The text of the status bar's game panel, as a screen reader reads it (its name is its text)."""
-    def search(node, depth=0):
-        if node is None or depth > 12:
-            return None
-        try:
-            if node.getRoleName() == "label" and node.description == "Game":
-                return node
-            for child in node:
-                found = search(child, depth + 1)
-                if found is not None:
-                    return found
-        except Exception:
-            return None
-        return None
-    panel = wait_for("the game panel", lambda: search(program.frame))
-    return panel.name
 
 
 def main():
@@ -105,21 +86,27 @@ def main():
             shown[holder], shown[home] = shown[home], shown[holder]
             drags += 1
 
-        time.sleep(0.5)
+        # The win lights the board up for a moment; then every cell the result banner leaves free shows
+        # its home.
+        banner = wait_for("the result banner", lambda: find_named(program.frame, "Result"))
+        time.sleep(1.5)
         shot = Screenshot(os.path.join(shots, "player-solved.png"))
-        assert read_board(shot, origin, picture) == solved, "the picture is not whole again on screen"
-        said = wait_for("the game panel to say Solved", lambda: game_panel(program).startswith("Solved") and game_panel(program))
+        free = cells_clear_of(banner, origin, list(solved), CELL_W, CELL_H, LINE)
+        assert len(free) >= ROWS * COLUMNS // 2, f"the banner covers too much of the board: {free}"
+        for cell in free:
+            assert difference(shot, origin, cell, picture, cell) < 4, f"cell {cell} does not show its home"
+        said = wait_for("the game strip to say Solved", lambda: game_strip(program).startswith("Solved") and game_strip(program))
         expected = f"Solved: {drags} move{'' if drags == 1 else 's'} (fewest {drags}) in "
-        assert said.startswith(expected), f"the game panel says {said!r}"
+        assert said.startswith(expected), f"the game strip says {said!r}"
 
         # Ctrl+Z takes the last swap back: two cells hold each other's blocks again.
         subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Jigsaw puzzle game for memory exercise",
                         "windowactivate", "--sync"], check=True, capture_output=True, timeout=10)
         time.sleep(0.3)
         subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+z"], check=True)
-        wait_for("the game panel to leave Solved", lambda: not game_panel(program).startswith("Solved"))
-        after = game_panel(program)
-        assert after.startswith(f"{drags - 1} move"), f"after Ctrl+Z the game panel says {after!r}"
+        wait_for("the game strip to leave Solved", lambda: not game_strip(program).startswith("Solved"))
+        after = game_strip(program)
+        assert f": {drags - 1} move" in after, f"after Ctrl+Z the game strip says {after!r}"
         time.sleep(0.5)
         shot = Screenshot(os.path.join(shots, "player-undone.png"))
         undone = read_board(shot, origin, picture)
@@ -133,7 +120,7 @@ def main():
     finally:
         program.kill()
     print(f"end-to-end: {misplaced} blocks scrambled, read from the screen, put back with {drags} drags, "
-          f"\"{said}\" read from the status bar, the last drag taken back with Ctrl+Z")
+          f"\"{said}\" read from the game strip, the last drag taken back with Ctrl+Z")
 
 
 if __name__ == "__main__":

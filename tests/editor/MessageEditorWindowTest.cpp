@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "app/GameStripView.h"
 #include "editor/FormMsgEditor.h"
 #include "picture/QtPicture.h"
 #include "support/WindowsFixture.h"
@@ -156,7 +157,7 @@ TEST_F(MessageEditorWindow, ShowMsgPutsTheMessageOnWhiteOntoTheBoardAndSavesUseT
     frmMain.Services().FitWindowToPicture(BoardFit::PictureSize);
     EXPECT_EQ(frmMain.size(), fitted);
     EXPECT_EQ(frmMain.height(), board.Height() + frmMain.Board.Rows() * line + frmMain.statusBar()->height() +
-                                    frmMain.Panel1->height() + 3 + frmMain.menuBar()->height());
+                                    frmMain.Panel1->height() + frmMain.Strip->height() + 3 + frmMain.menuBar()->height());
 }
 
 TEST_F(MessageEditorWindow, SetFontOpensOnTheSameFaceEveryTimeAndStylesTheSelection)

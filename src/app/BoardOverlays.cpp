@@ -1,0 +1,177 @@
+#include "BoardOverlays.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "GameStripView.h"
+
+namespace {
+
+QString ResultLine(const GameResult& result)
+{
+    return QString("%1 (fewest %2), %3, %4")
+        .arg(CountOf(result.moves, "move", "moves"))
+        .arg(result.fewest)
+        .arg(QString::fromStdString(FormatGameTime(result.milliseconds)))
+        .arg(CountOf(result.peeks, "peek", "peeks"));
+}
+
+}  // namespace
+
+QString BannerText(const GameBanner& banner)
+{
+    QString text = QString("Solved: %1\n%2\n").arg(QString::fromStdString(banner.result.level.Name()),
+                                                    ResultLine(banner.result));
+    text += banner.newBest ? QString("The best of this run for this level")
+                           : QString("Best of this run: %1").arg(ResultLine(banner.best));
+    return text;
+}
+
+QString ResultsText(const GameSession& game)
+{
+    if (game.Results().empty())
+        return "No game won yet in this run.";
+    QString text = "Games won in this run:\n";
+    int number = 0;
+    for (const GameResult& result : game.Results())
+        text += QString("%1. %2: %3\n").arg(++number).arg(QString::fromStdString(result.level.Name()), ResultLine(result));
+    text += "\nBest per level:\n";
+    for (const GameResult& best : game.BestPerLevel())
+        text += QString("%1: %2\n").arg(QString::fromStdString(best.level.Name()), ResultLine(best));
+    return text.trimmed();
+}
+
+ResultBanner::ResultBanner(QWidget* parent) : QFrame(parent)
+{
+    setObjectName("ResultBanner");
+    setAccessibleName("Result");
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAutoFillBackground(true);
+    setStyleSheet("ResultBanner { background-color: rgba(255, 255, 240, 235); border: 2px solid rgb(0, 128, 0); }");
+    auto* layout = new QVBoxLayout(this);
+    Text = new QLabel(this);
+    Text->setObjectName("ResultText");
+    QFont font = Text->font();
+    font.setPointSizeF(font.pointSizeF() * 1.15);
+    Text->setFont(font);
+    layout->addWidget(Text);
+    auto* buttons = new QHBoxLayout;
+    NextLevel = new QPushButton("Next level", this);
+    NextLevel->setObjectName("BannerNextLevel");
+    Again = new QPushButton("Again", this);
+    Again->setObjectName("BannerAgain");
+    // The board keeps the keys: the buttons are for the mouse.
+    NextLevel->setFocusPolicy(Qt::NoFocus);
+    Again->setFocusPolicy(Qt::NoFocus);
+    buttons->addStretch(1);
+    buttons->addWidget(NextLevel);
+    buttons->addWidget(Again);
+    layout->addLayout(buttons);
+    hide();
+}
+
+void ResultBanner::Show(const GameBanner& banner)
+{
+    Text->setText(BannerText(banner));
+    // A screen reader reads the banner as one line.
+    Text->setAccessibleName(Text->text().replace('\n', ". "));
+    adjustSize();
+    show();
+    raise();
+}
+
+BoardOverlays::BoardOverlays(QWidget* view) : QObject(view), view_(view)
+{
+    Countdown = new QLabel(view);
+    Countdown->setObjectName("LookCountdown");
+    Countdown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Countdown->setAlignment(Qt::AlignCenter);
+    QFont font = Countdown->font();
+    font.setPointSizeF(font.pointSizeF() * 2.2);
+    font.setBold(true);
+    Countdown->setFont(font);
+    Countdown->setStyleSheet("QLabel { color: white; background-color: rgba(0, 0, 0, 150); padding: 8px 16px; }");
+    Countdown->hide();
+
+    Highlight = new QWidget(view);
+    Highlight->setObjectName("WinHighlight");
+    Highlight->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Highlight->setAttribute(Qt::WA_StyledBackground);
+    Highlight->setStyleSheet("background-color: rgba(255, 255, 160, 150); border: 6px solid rgb(0, 160, 0);");
+    Highlight->hide();
+    highlightTimer_ = new QTimer(this);
+    highlightTimer_->setSingleShot(true);
+    highlightTimer_->setInterval(900);
+    connect(highlightTimer_, &QTimer::timeout, Highlight, &QWidget::hide);
+
+    Banner = new ResultBanner(view);
+    view->installEventFilter(this);
+}
+
+void BoardOverlays::ShowGame(GameSession& game)
+{
+    const GameStrip strip = game.Strip();
+    ShowCountdown(strip.phase == GamePhase::Looking ? strip.lookSecondsLeft : 0);
+    if (game.TakeJustWon())
+        Flash();
+    if (const std::optional<GameBanner> banner = game.Banner()) {
+        if (Banner->isHidden())
+            ShowBanner(*banner);
+    } else {
+        HideBanner();
+    }
+}
+
+void BoardOverlays::ShowCountdown(int seconds)
+{
+    if (seconds <= 0) {
+        Countdown->hide();
+        return;
+    }
+    Countdown->setText(QString("Memorise: %1").arg(seconds));
+    Countdown->adjustSize();
+    Place();
+    Countdown->show();
+    Countdown->raise();
+}
+
+void BoardOverlays::Flash()
+{
+    Place();
+    Highlight->show();
+    Highlight->raise();
+    highlightTimer_->start();
+}
+
+void BoardOverlays::ShowBanner(const GameBanner& banner)
+{
+    Banner->Show(banner);
+    Place();
+}
+
+void BoardOverlays::HideBanner()
+{
+    Banner->hide();
+}
+
+bool BoardOverlays::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_ && event->type() == QEvent::Resize)
+        Place();
+    return false;
+}
+
+// The countdown in the middle, the highlight over everything, the banner at the bottom.
+void BoardOverlays::Place()
+{
+    const QRect view = view_->rect();
+    Countdown->move(view.center() - Countdown->rect().center());
+    Highlight->setGeometry(view);
+    const QSize banner = Banner->sizeHint().boundedTo(view.size());
+    Banner->setGeometry((view.width() - banner.width()) / 2, std::max(0, view.height() - banner.height() - 8),
+                        banner.width(), banner.height());
+}

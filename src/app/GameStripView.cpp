@@ -1,0 +1,84 @@
+#include "GameStripView.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+
+QString CountOf(int count, const char* one, const char* many)
+{
+    return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+GameStripView::GameStripView(QWidget* parent) : QFrame(parent)
+{
+    setObjectName("GameStrip");
+    setAccessibleDescription("Game");
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 1, 4, 1);
+    row->setSpacing(12);
+    solved_ = AddLabel("GameSolved");
+    QFont bold = solved_->font();
+    bold.setBold(true);
+    solved_->setFont(bold);
+    solved_->setStyleSheet("color: rgb(0, 128, 0);");
+    level_ = AddLabel("GameLevel");
+    level_->setFont(bold);
+    moves_ = AddLabel("GameMoves");
+    fewest_ = AddLabel("GameFewest");
+    time_ = AddLabel("GameTime");
+    peeks_ = AddLabel("GamePeeks");
+    row->addStretch(1);
+    // One line of the bold read-outs, whether the strip shows a game or not.
+    setFixedHeight(QFontMetrics(bold).height() + 2 + 2 * frameWidth());
+    Show(GameStrip{});
+}
+
+QLabel* GameStripView::AddLabel(const char* name)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    // Never narrower than its text: the strip is laid out so that every read-out is whole.
+    label->setMinimumWidth(0);
+    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    layout()->addWidget(label);
+    return label;
+}
+
+void GameStripView::Show(const GameStrip& strip)
+{
+    const QString level = QString::fromStdString(strip.level);
+    const QString moves = CountOf(strip.moves, "move", "moves");
+    const QString fewest = QString("fewest %1").arg(strip.fewest);
+    const QString time = QString::fromStdString(FormatGameTime(strip.milliseconds));
+    const QString peeks = CountOf(strip.peeks, "peek", "peeks");
+    const bool playing = strip.phase == GamePhase::Playing || strip.phase == GamePhase::Won;
+    solved_->setText(strip.phase == GamePhase::Won ? "Solved" : QString());
+    level_->setText(level);
+    moves_->setText(playing ? moves : QString());
+    fewest_->setText(playing ? fewest : QString());
+    time_->setText(strip.phase == GamePhase::Looking ? QString("Memorise: %1").arg(strip.lookSecondsLeft)
+                   : playing                         ? time
+                                                     : QString());
+    peeks_->setText(strip.phase == GamePhase::None ? QString() : peeks);
+    for (QLabel* label : {solved_, level_, moves_, fewest_, time_, peeks_})
+        label->setVisible(!label->text().isEmpty());
+
+    switch (strip.phase) {
+    case GamePhase::None: text_.clear(); break;
+    case GamePhase::Looking: text_ = QString("%1: Memorise: %2").arg(level).arg(strip.lookSecondsLeft); break;
+    case GamePhase::Playing: text_ = QString("%1: %2 (%3)  %4  %5").arg(level, moves, fewest, time, peeks); break;
+    case GamePhase::Won: text_ = QString("Solved: %1 (%2) in %3, %4 (%5)").arg(moves, fewest, time, peeks, level); break;
+    }
+    setAccessibleName(text_);
+    setToolTip(text_);
+}
+
+QList<QLabel*> GameStripView::Readouts() const
+{
+    QList<QLabel*> shown;
+    for (QLabel* label : {solved_, level_, moves_, fewest_, time_, peeks_})
+        if (!label->text().isEmpty())
+            shown << label;
+    return shown;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The game's read-outs in a strip above the board: the level, the moves, the fewest, the time and the
+// peeks, each in a label of its own that is as wide as its text; "Solved" leads once the game is won,
+// and the look shows its countdown. The whole strip as one sentence is its accessible name (its
+// description is "Game"), which a screen reader reads as the window's status.
+
+#include <QFrame>
+#include <QList>
+
+#include "GameSession.h"
+
+class QLabel;
+
+class GameStripView : public QFrame {
+    Q_OBJECT
+public:
+    explicit GameStripView(QWidget* parent = nullptr);
+
+    // Shows the session's read-outs; the strip is empty when there is no game.
+    void Show(const GameStrip& strip);
+    // The strip as one sentence, e.g. "Easy: 3 moves (fewest 5)  0:42  1 peek".
+    QString Text() const { return text_; }
+    // The labels that show something, from left to right.
+    QList<QLabel*> Readouts() const;
+
+private:
+    QLabel* AddLabel(const char* name);
+
+    QLabel* solved_;
+    QLabel* level_;
+    QLabel* moves_;
+    QLabel* fewest_;
+    QLabel* time_;
+    QLabel* peeks_;
+    QString text_;
+};
+
+// "1 move", "3 moves"; "1 peek", "0 peeks".
+QString CountOf(int count, const char* one, const char* many);

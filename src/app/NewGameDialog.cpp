@@ -1,0 +1,120 @@
+#include "NewGameDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QString KindCaption(GameLevelKind kind)
+{
+    const GameLevel level = GameLevel::Preset(kind);
+    const QString name = GameLevelKindName(kind);
+    if (kind == GameLevelKind::Custom)
+        return name;
+    QString details = QString("%1 x %2").arg(level.rows).arg(level.columns);
+    if (level.turns)
+        details += ", turns";
+    if (level.faceDown)
+        details += ", face-down cells";
+    if (!level.gridLines)
+        details += ", no grid lines";
+    details += QString(", %1 s look").arg(level.lookSeconds);
+    return QString("%1 (%2)").arg(name, details);
+}
+
+QSpinBox* SpinBox(QWidget* parent, int minimum, int maximum, int value, const QString& name)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(minimum, maximum);
+    spin->setValue(value);
+    spin->setAccessibleName(name);
+    return spin;
+}
+
+}  // namespace
+
+NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("NewGameDialog");
+    setWindowTitle("New game");
+    auto* layout = new QVBoxLayout(this);
+    kinds_ = new QButtonGroup(this);
+    for (const GameLevelKind kind :
+         {GameLevelKind::Easy, GameLevelKind::Medium, GameLevelKind::Hard, GameLevelKind::Recall, GameLevelKind::Custom}) {
+        auto* choice = new QRadioButton(KindCaption(kind), this);
+        choice->setObjectName(GameLevelKindName(kind));
+        kinds_->addButton(choice, int(kind));
+        layout->addWidget(choice);
+    }
+    custom_ = new QWidget(this);
+    auto* form = new QFormLayout(custom_);
+    form->setContentsMargins(24, 0, 0, 0);
+    const GameLevel easy = GameLevel::Easy();
+    Rows = SpinBox(custom_, 1, GameLevel::LargestSize, easy.rows, "Rows");
+    Columns = SpinBox(custom_, 1, GameLevel::LargestSize, easy.columns, "Columns");
+    LookSeconds = SpinBox(custom_, 0, GameLevel::LongestLookSeconds, easy.lookSeconds, "Look time");
+    LookSeconds->setSuffix(" s");
+    Turns = new QCheckBox("Turns", custom_);
+    FaceDown = new QCheckBox("Face-down cells", custom_);
+    form->addRow("Rows", Rows);
+    form->addRow("Columns", Columns);
+    form->addRow("Look time", LookSeconds);
+    form->addRow(Turns);
+    form->addRow(FaceDown);
+    layout->addWidget(custom_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    connect(kinds_, &QButtonGroup::idToggled, this, [this] { ShowCustomControls(); });
+    ChooseKind(GameLevelKind::Easy);
+}
+
+void NewGameDialog::ChooseKind(GameLevelKind kind)
+{
+    kinds_->button(int(kind))->setChecked(true);
+    ShowCustomControls();
+}
+
+void NewGameDialog::ShowCustomControls()
+{
+    custom_->setEnabled(kinds_->checkedId() == int(GameLevelKind::Custom));
+}
+
+void NewGameDialog::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        acceptedKind_ = GameLevelKind(kinds_->checkedId());
+        acceptedCustom_ = GameLevel::Custom(Rows->value(), Columns->value(), Turns->isChecked(), LookSeconds->value(),
+                                            FaceDown->isChecked());
+    } else {
+        ShowLevel(acceptedKind_, acceptedCustom_);
+    }
+    QDialog::done(result);
+}
+
+void NewGameDialog::ShowLevel(GameLevelKind kind, const GameLevel& custom)
+{
+    Rows->setValue(custom.rows);
+    Columns->setValue(custom.columns);
+    Turns->setChecked(custom.turns);
+    LookSeconds->setValue(custom.lookSeconds);
+    FaceDown->setChecked(custom.faceDown);
+    ChooseKind(kind);
+}
+
+GameLevel NewGameDialog::Level() const
+{
+    const auto kind = GameLevelKind(kinds_->checkedId());
+    if (kind != GameLevelKind::Custom)
+        return GameLevel::Preset(kind);
+    return GameLevel::Custom(Rows->value(), Columns->value(), Turns->isChecked(), LookSeconds->value(),
+                             FaceDown->isChecked());
+}

@@ -1,0 +1,106 @@
+"""A game from "New game…" to the result banner: Ctrl+N and Enter start Easy (3 x 3), the whole
+picture is on screen during the look, the board is scrambled after it, one peek is taken ("Show Actual
+num"), the block in every cell is read from the board's accessible description with the arrow keys,
+every block is put home with real drags, and the banner is read over the accessibility bus."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+from desktop_session import (WINDOW_TITLE, Program, Screenshot, cells_clear_of, compare_cell, drag, find_named,
+                             find_where, game_strip, keys, picture_file, wait_for, window_visible)
+
+SIZE = 3
+CELL_W, CELL_H, LINE = 150, 100, 1
+
+
+def shows_home(shot, origin, picture, cell):
+    return compare_cell(shot, origin, cell, picture, cell, CELL_W, CELL_H, LINE)[1] < 4
+
+
+def main():
+    binary, picture_path, shots = sys.argv[1], sys.argv[2], sys.argv[3]
+    os.makedirs(shots, exist_ok=True)
+    picture = picture_file(picture_path)
+    cells = [(c, r) for r in range(SIZE) for c in range(SIZE)]
+
+    program = Program(binary)
+    try:
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE, "windowactivate", "--sync"],
+                       check=True, capture_output=True, timeout=10)
+        time.sleep(0.3)
+        keys("ctrl+n")
+        wait_for("the new-game dialog", lambda: window_visible("New game"))
+        keys("Return")
+        wait_for("the look", lambda: game_strip(program).startswith("Easy: Memorise: "))
+        x, y, _, _ = program.extents("filler", "Board cells")
+        origin = (x, y)
+        shot = Screenshot(os.path.join(shots, "new-game-look.png"))
+        # The countdown stands over the board; every cell it leaves free shows its home.
+        board_view = program.control("filler", "Board cells")
+        countdown = wait_for("the countdown on the board",
+                             lambda: find_where(board_view, "label", lambda name: name.startswith("Memorise: ")))
+        free = cells_clear_of(countdown, origin, cells, CELL_W, CELL_H, LINE)
+        assert len(free) >= 6, f"the countdown covers too much of the board: {free}"
+        for cell in free:
+            assert shows_home(shot, origin, picture, cell), f"cell {cell} does not show its home during the look"
+
+        wait_for("the look to end", lambda: " moves (fewest " in game_strip(program), timeout=20)
+        time.sleep(0.5)
+        shot = Screenshot(os.path.join(shots, "new-game-scrambled.png"))
+        assert sum(not shows_home(shot, origin, picture, cell) for cell in cells) >= 2, "the board is not scrambled"
+
+        # One peek: the block numbers.
+        program.menu("Image", "Show Actual num")
+        wait_for("one peek in the strip", lambda: game_strip(program).endswith(" 1 peek"))
+        program.menu("Image", "Don't show nums")
+
+        # The block in every cell, from the board's description, moving the current cell with the keys.
+        board = wait_for("the board", lambda: find_named(program.frame, "Board"))
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE, "windowactivate", "--sync"],
+                       check=True, capture_output=True, timeout=10)
+        keys("Up", "Up", "Up", "Home")
+        shown = {}
+        for row in range(SIZE):
+            for column in range(SIZE):
+                said = wait_for(f"the description of C{column + 1} R{row + 1}",
+                                lambda: re.match(rf"C{column + 1} R{row + 1}: block of C(\d+) R(\d+)", board.description or ""))
+                shown[(column, row)] = (int(said.group(1)) - 1, int(said.group(2)) - 1)
+                if column < SIZE - 1:
+                    keys("Right")
+            keys("Down", "Home")
+        assert sorted(shown.values()) == sorted(cells), f"the descriptions name every block once: {shown}"
+
+        def centre(cell):
+            return (x + cell[0] * (CELL_W + LINE) + CELL_W // 2, y + cell[1] * (CELL_H + LINE) + CELL_H // 2)
+
+        drags = 0
+        for home in cells:
+            if shown[home] == home:
+                continue
+            holder = next(cell for cell, block in shown.items() if block == home)
+            drag(*centre(holder), *centre(home))
+            shown[holder], shown[home] = shown[home], shown[holder]
+            drags += 1
+
+        text = wait_for("the result banner",
+                        lambda: find_where(program.frame, "label", lambda name: name.startswith("Solved: Easy")))
+        said = text.name
+        Screenshot(os.path.join(shots, "new-game-won.png"))
+        expected = f"{drags} move{'' if drags == 1 else 's'} (fewest {drags})"
+        assert expected in said, f"the banner says {said!r}, not {expected!r}"
+        assert "1 peek" in said, f"the banner says {said!r}"
+
+        program.menu("File", "Exit")
+        code = program.wait_for_exit()
+        assert code == 0, f"the program ended with {code}"
+    finally:
+        program.kill()
+    print(f"end-to-end: a new game with Enter, the whole picture during the look, scrambled after it, solved with "
+          f"{drags} drags read from the board's descriptions, \"{said}\" read from the banner")
+
+
+if __name__ == "__main__":
+    main()
