@@ -271,7 +271,12 @@ TEST(ComposeBoardView, ShowsTheComposedBoardAndTheBackgroundAroundIt)
             {contentWidth - 3, contentHeight - 2, 1, 1},  // one pixel
             {11, 29, 700, 560},                           // a large area from inside a cell
         };
-        BoardViewLook look{b.line, Grey, Background, b.numberMode, &numbers};
+        BoardViewLook look;
+        look.lineWidth = b.line;
+        look.linePixel = Grey;
+        look.backgroundPixel = Background;
+        look.numberMode = b.numberMode;
+        look.numbers = &numbers;
         for (const PictureRect& area : areas) {
             // A target that held other pixels: every pixel must be written.
             Picture target = Picture::Uninitialized(area.width, area.height);
@@ -299,7 +304,7 @@ TEST(ScaledBoardPicture, EveryBlockKeepsToItsCellAtAnyScale)
     for (int r = 0; r < board.Rows(); ++r)
         for (int c = 0; c < board.Columns(); ++c)
             FillRect(board.PuzzlePicture, board.HomeRect({c, r, 0}), colour(c, r));
-    for (const auto [width, height] : {std::pair{37, 19}, {1, 1}, {151, 75}, {305, 153}}) {
+    for (const auto& [width, height] : {std::pair{37, 19}, {1, 1}, {151, 75}, {305, 153}}) {
         const Picture scaled = ScaledBoardPicture(board, width, height);
         ASSERT_EQ(scaled.Width(), 3 * width);
         ASSERT_EQ(scaled.Height(), 4 * height);
