@@ -102,7 +102,7 @@ if [ -f "$manual" ]; then
   grep -q "^JIGSAW(6) " <<<"$page" && grep -q "jigsaw $version" <<<"$page" ||
     fault "the manual page is not section 6 of version $version"
   for text in '-h, --help' '-v, --version' 'PICTURE' 'Arrow keys' 'Space or Enter' 'Escape' 'Shift+R' 'Menu' \
-              'Ctrl+Z' 'Ctrl+O' 'Ctrl+Q'; do
+              'Ctrl+Z' 'Ctrl+O' 'Ctrl+Q' 'New game' 'Ctrl+N' 'F1'; do
     grep -qF -- "$text" <<<"$page" || fault "the manual page does not mention $text"
   done
 fi
