@@ -244,6 +244,10 @@ std::uint64_t AddressSpaceInUse()
 
 TEST(WebpReaderDeathTest, AVastCanvasCostsThePictureAndNoMoreAndRunningShortIsToldSo)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator ends the process instead of failing an allocation "
+                    "beyond the address-space limit that this test sets";
+#endif
     const std::vector<unsigned char> padded = PaddedAnimation();
     ASSERT_GT(padded.size(), 80000u);
     ASSERT_LT(padded.size(), 81000u);
