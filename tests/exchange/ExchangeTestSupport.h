@@ -106,6 +106,20 @@ inline double Psnr(const Picture& a, const Picture& b)
     return 10 * std::log10(255.0 * 255.0 / mean);
 }
 
+// The largest difference of any colour channel between two pictures, in levels; 256, more than any
+// channel can differ, when their sizes differ.
+inline int LargestDifference(const Picture& a, const Picture& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return 256;
+    int largest = 0;
+    for (std::size_t i = 0; i < a.PixelCount(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            largest = std::max(largest, std::abs(int((a.Pixels()[i] >> shift) & 0xFF) -
+                                                 int((b.Pixels()[i] >> shift) & 0xFF)));
+    return largest;
+}
+
 inline std::uint32_t Le32(const std::vector<unsigned char>& b, std::size_t at)
 {
     return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |

@@ -261,16 +261,6 @@ Picture ConvertedByLcms(const Picture& picture, const Profile& profile)
     return result;
 }
 
-int LargestDifference(const Picture& a, const Picture& b)
-{
-    int largest = 0;
-    for (std::size_t i = 0; i < a.PixelCount(); ++i)
-        for (int shift = 0; shift < 24; shift += 8)
-            largest = std::max(largest, std::abs(int((a.Pixels()[i] >> shift) & 0xFF) -
-                                                 int((b.Pixels()[i] >> shift) & 0xFF)));
-    return largest;
-}
-
 TEST(PhotoFiles, ColourProfilesAreConvertedToSrgbAsLcmsConvertsThem)
 {
     const Picture picture = PhotoLikePicture(64, 48);

@@ -15,22 +15,6 @@ namespace {
 const std::string Pictures = JIGSAW_TEST_DATA "/pictures/";
 const std::string Suite = JIGSAW_TEST_DATA "/pngsuite/";
 
-// The largest difference of any colour channel between two pictures of the same size, or -1 when
-// their sizes differ.
-int LargestDifference(const Picture& a, const Picture& b)
-{
-    if (a.Width() != b.Width() || a.Height() != b.Height())
-        return -1;
-    int largest = 0;
-    for (std::size_t i = 0; i < a.PixelCount(); ++i)
-        for (int shift = 0; shift < 24; shift += 8) {
-            const int p = int((a.Pixels()[i] >> shift) & 0xFF);
-            const int q = int((b.Pixels()[i] >> shift) & 0xFF);
-            largest = std::max(largest, std::abs(p - q));
-        }
-    return largest;
-}
-
 bool Opaque(const Picture& picture)
 {
     for (std::size_t i = 0; i < picture.PixelCount(); ++i)
@@ -70,7 +54,7 @@ TEST(PngReader, EveryColourTypeAndDepthMatchesItsReference)
         const Picture reference = Load(Pictures + c.reference);
         ASSERT_EQ(reference.Width(), 19) << c.reference;
         const int difference = LargestDifference(picture, reference);
-        EXPECT_GE(difference, 0) << c.file << " is " << picture.Width() << " x " << picture.Height();
+        EXPECT_LT(difference, 256) << c.file << " is " << picture.Width() << " x " << picture.Height();
         EXPECT_LE(difference, c.tolerance) << c.file;
         EXPECT_TRUE(Opaque(picture)) << c.file;
     }
