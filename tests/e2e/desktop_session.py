@@ -159,8 +159,11 @@ class Program:
         if self.platform != "xcb":  # no X server to ask: the window as the accessibility bus sees it
             wait_for("the board window on screen", lambda: self.frame.getState().contains(pyatspi.STATE_SHOWING))
             return
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE],
-                       check=True, capture_output=True, timeout=20)
+        # Not `search --sync`: it gives up at once when another window (a message box just closed)
+        # vanishes while it reads the windows' names.
+        wait_for("the board window visible on the X server", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE],
+            capture_output=True, text=True, timeout=20).stdout.strip())
         time.sleep(1.0)  # let the window manager place it and the first paint land
 
     def _app(self):
