@@ -1,7 +1,7 @@
 // Photographs as cameras and phones store them: every EXIF orientation of JPEG, PNG and WebP files
 // read upright, damaged EXIF data ignored, and embedded colour profiles converted to sRGB as lcms2
 // itself converts them. The files are made here: a known pattern, with the EXIF block and the profile
-// spliced in as the formats' specifications place them.
+// spliced in where each file format keeps them.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ Picture Pattern(int width, int height)
     return picture;
 }
 
-// The picture as the EXIF specification says it is to be seen: for each upright pixel (u, v), the
+// The picture as its EXIF orientation says it is to be seen: for each upright pixel (u, v), the
 // stored pixel it shows.
 Picture SeenUpright(const Picture& stored, int orientation)
 {
