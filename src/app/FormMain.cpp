@@ -1180,8 +1180,7 @@ void TfrmMain::ShowCurrentCell()
     if (!Board.IsCell(column, row))
         return;
     // Told only when it changes, not at every tick of the game's clock.
-    const QString description = CellDescription(Board, column, row, keyboard_->Picked(),
-                                                 game_->Phase() == GamePhase::Playing && game_->Level().faceDown && ShowsFace(column, row));
+    const QString description = CellDescription(Board, column, row, keyboard_->Picked(), ShowsFace(column, row));
     if (description != gridPicture->accessibleDescription())
         gridPicture->setAccessibleDescription(description);
 }
