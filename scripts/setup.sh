@@ -26,7 +26,7 @@ tests=(
   libspng-dev
   libgtest-dev googletest libbenchmark-dev
   # a system tray, the clipboard and the accessibility bus in the end-to-end tests
-  trayer xclip dbus dbus-x11 at-spi2-core python3 python3-pyatspi
+  trayer xclip dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi
   # a private print service with a PDF printer for the printing tests (scripts/print-service.sh),
   # and pdftoppm to look at the pages
   cups-daemon cups-client cups-server-common poppler-utils
