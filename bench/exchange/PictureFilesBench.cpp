@@ -489,7 +489,7 @@ void BM_PhoneJpegDecode(benchmark::State& state)
         [&] { BareDecode(file); });
     state.counters["file_MB"] = double(file.size()) / 1e6;
 }
-BENCHMARK(BM_PhoneJpegDecode)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_PhoneJpegDecode)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 heif_error AppendHeif(heif_context*, const void* data, std::size_t size, void* userdata)
 {

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include <lcms2.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -89,9 +92,6 @@ struct SrgbConversion::MatrixShaper {
         auto* srgbCurve = static_cast<cmsToneCurve*>(cmsReadTag(srgb, cmsSigRedTRCTag));
         if (!srgbCurve)
             return nullptr;
-        std::unique_ptr<cmsToneCurve, CurveFreer> reverse(cmsReverseToneCurve(srgbCurve));
-        if (!reverse)
-            return nullptr;
         auto shaper = std::make_unique<MatrixShaper>();
         for (int channel = 0; channel < 3; ++channel) {
             auto* curve = static_cast<cmsToneCurve*>(cmsReadTag(profile, curves[channel]));
@@ -107,10 +107,20 @@ struct SrgbConversion::MatrixShaper {
                     sum += toSrgb[std::size_t(row * 3 + k)] * source[std::size_t(k * 3 + column)];
                 shaper->matrix[row * 3 + column] = float(sum);
             }
+        // A light encodes as level v from the light of level v - 0.5 on: the table is filled between
+        // those 255 thresholds.
         shaper->encode.resize(EncodeSteps);
-        for (int i = 0; i < EncodeSteps; ++i) {
-            const float level = cmsEvalToneCurveFloat(reverse.get(), float(i) / float(EncodeSteps - 1));
-            shaper->encode[std::size_t(i)] = std::uint8_t(std::lround(std::clamp(level, 0.0f, 1.0f) * 255.0f));
+        std::size_t from = 0;
+        for (int level = 0; level < 256; ++level) {
+            std::size_t to = EncodeSteps;
+            if (level < 255) {
+                const float threshold = cmsEvalToneCurveFloat(srgbCurve, (float(level) + 0.5f) / 255.0f);
+                to = std::clamp<std::size_t>(std::size_t(std::ceil(threshold * float(EncodeSteps - 1))), from,
+                                             EncodeSteps);
+            }
+            std::fill(shaper->encode.begin() + std::ptrdiff_t(from), shaper->encode.begin() + std::ptrdiff_t(to),
+                      std::uint8_t(level));
+            from = to;
         }
         return shaper;
     }
@@ -123,8 +133,43 @@ struct SrgbConversion::MatrixShaper {
 
     void Convert(std::uint32_t* pixels, std::size_t count) const
     {
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time: the tables are read one value at a time, the arithmetic is done on
+        // all four at once.
+        const __m128 m0 = _mm_set1_ps(matrix[0]), m1 = _mm_set1_ps(matrix[1]), m2 = _mm_set1_ps(matrix[2]);
+        const __m128 m3 = _mm_set1_ps(matrix[3]), m4 = _mm_set1_ps(matrix[4]), m5 = _mm_set1_ps(matrix[5]);
+        const __m128 m6 = _mm_set1_ps(matrix[6]), m7 = _mm_set1_ps(matrix[7]), m8 = _mm_set1_ps(matrix[8]);
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 top = _mm_set1_ps(float(EncodeSteps - 1));
+        const __m128 half = _mm_set1_ps(0.5f);
+        const std::uint8_t* out = encode.data();
+        auto steps = [&](__m128 light) {
+            return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(_mm_mul_ps(light, top), zero), top), half));
+        };
+        for (; i + 4 <= count; i += 4) {
+            const std::uint32_t p0 = pixels[i], p1 = pixels[i + 1], p2 = pixels[i + 2], p3 = pixels[i + 3];
+            const __m128 b = _mm_setr_ps(linear[0][p0 & 0xFF], linear[0][p1 & 0xFF], linear[0][p2 & 0xFF],
+                                         linear[0][p3 & 0xFF]);
+            const __m128 g = _mm_setr_ps(linear[1][(p0 >> 8) & 0xFF], linear[1][(p1 >> 8) & 0xFF],
+                                         linear[1][(p2 >> 8) & 0xFF], linear[1][(p3 >> 8) & 0xFF]);
+            const __m128 r = _mm_setr_ps(linear[2][(p0 >> 16) & 0xFF], linear[2][(p1 >> 16) & 0xFF],
+                                         linear[2][(p2 >> 16) & 0xFF], linear[2][(p3 >> 16) & 0xFF]);
+            alignas(16) std::int32_t red[4], green[4], blue[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(red),
+                            steps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(m0, r), _mm_mul_ps(m1, g)), _mm_mul_ps(m2, b))));
+            _mm_store_si128(reinterpret_cast<__m128i*>(green),
+                            steps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(m3, r), _mm_mul_ps(m4, g)), _mm_mul_ps(m5, b))));
+            _mm_store_si128(reinterpret_cast<__m128i*>(blue),
+                            steps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(m6, r), _mm_mul_ps(m7, g)), _mm_mul_ps(m8, b))));
+            const std::uint32_t alpha[4] = {p0, p1, p2, p3};
+            for (int k = 0; k < 4; ++k)
+                pixels[i + std::size_t(k)] = (alpha[k] & 0xFF000000u) | std::uint32_t(out[red[k]]) << 16 |
+                                             std::uint32_t(out[green[k]]) << 8 | out[blue[k]];
+        }
+#endif
         const float* m = matrix;
-        for (std::size_t i = 0; i < count; ++i) {
+        for (; i < count; ++i) {
             const std::uint32_t p = pixels[i];
             const float b = linear[0][p & 0xFF], g = linear[1][(p >> 8) & 0xFF], r = linear[2][(p >> 16) & 0xFF];
             const std::uint32_t red = Encode(m[0] * r + m[1] * g + m[2] * b);

@@ -15,8 +15,10 @@ struct ExifFreer {
 };
 
 // Stored rows placed across in groups of this many: each upright row then gets runs of this many
-// pixels, a cache line, while the group's rows stay in the cache.
-constexpr int RowGroup = 16;
+// pixels, two cache lines.
+constexpr int RowGroup = 32;
+// Stored columns taken at once from a group: the tile they make stays in the nearest cache.
+constexpr int TileColumns = 4;
 
 }  // namespace
 
@@ -82,34 +84,48 @@ OrientedPlacement::OrientedPlacement(int storedWidth, int storedHeight, int orie
 }
 
 void PlaceRows(const OrientedPlacement& placement, const std::uint32_t* rows, std::size_t stride, int first, int end,
-               int width, std::uint32_t* upright)
+               int width, std::uint32_t* upright, const SrgbConversion* colour)
 {
     const std::ptrdiff_t step = placement.Step();
-    if (step == 1) {
-        for (int y = first; y < end; ++y)
-            std::memcpy(upright + placement.Start(y), rows + std::size_t(y - first) * stride, std::size_t(width) * 4);
-        return;
-    }
-    if (step == -1) {
+    if (step == 1 || step == -1) {
         for (int y = first; y < end; ++y) {
             const std::uint32_t* source = rows + std::size_t(y - first) * stride;
             std::uint32_t* target = upright + placement.Start(y);
-            for (int x = 0; x < width; ++x)
-                target[-x] = source[x];
+            if (step == 1) {
+                std::memcpy(target, source, std::size_t(width) * 4);
+            } else {
+                target -= width - 1;
+                std::reverse_copy(source, source + width, target);
+            }
+            if (colour)
+                colour->Convert(target, std::size_t(width));
         }
         return;
     }
+    // Stored rows become upright columns. A tile of up to RowGroup stored rows by TileColumns stored
+    // columns is gathered, converted while it is small, and written as TileColumns upright runs.
+    std::uint32_t tile[RowGroup * TileColumns];
     for (int group = first; group < end; group += RowGroup) {
-        const int groupEnd = std::min(end, group + RowGroup);
+        const int count = std::min(end, group + RowGroup) - group;
         const std::uint32_t* groupRows = rows + std::size_t(group - first) * stride;
-        const int count = groupEnd - group;
-        // The group's pixels of one stored column are neighbours in one upright row.
-        const std::ptrdiff_t along = placement.Start(group + 1) - placement.Start(group);
-        std::uint32_t* target = upright + placement.Start(group);
-        for (int x = 0; x < width; ++x, target += step) {
-            const std::uint32_t* source = groupRows + x;
-            for (int r = 0; r < count; ++r)
-                target[along * r] = source[std::size_t(r) * stride];
+        // The group's pixels of one stored column are neighbours in one upright row, in the order
+        // of the stored rows or the other way round.
+        const bool forwards = placement.Start(group + 1) > placement.Start(group);
+        const std::ptrdiff_t runStart = std::min(placement.Start(group), placement.Start(group + count - 1));
+        for (int x0 = 0; x0 < width; x0 += TileColumns) {
+            const int columns = std::min(TileColumns, width - x0);
+            for (int r = 0; r < count; ++r) {
+                const std::uint32_t* source = groupRows + std::size_t(r) * stride + x0;
+                std::uint32_t* into = tile + (forwards ? r : count - 1 - r);
+                for (int c = 0; c < columns; ++c)
+                    into[c * RowGroup] = source[c];
+            }
+            for (int c = 0; c < columns; ++c) {
+                std::uint32_t* run = tile + c * RowGroup;
+                if (colour)
+                    colour->Convert(run, std::size_t(count));
+                std::memcpy(upright + runStart + (x0 + c) * step, run, std::size_t(count) * 4);
+            }
         }
     }
 }
@@ -121,6 +137,6 @@ Picture OrientPicture(const Picture& stored, int orientation)
     const OrientedPlacement placement(stored.Width(), stored.Height(), orientation);
     Picture upright = Picture::Uninitialized(placement.UprightWidth(), placement.UprightHeight());
     PlaceRows(placement, stored.Pixels(), std::size_t(stored.Width()), 0, stored.Height(), stored.Width(),
-              upright.Pixels());
+              upright.Pixels(), nullptr);
     return upright;
 }

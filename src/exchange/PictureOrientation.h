@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ColourProfile.h"
 #include "picture/Picture.h"
 
 // The EXIF orientation: 1 upright, 2 mirrored left to right, 3 turned half way, 4 mirrored top to
@@ -43,9 +44,10 @@ private:
 };
 
 // Places stored rows first to end - 1, held `stride` pixels apart from `rows` on, into the upright
-// picture. Rows are taken a few at a time across, so that each upright row is written in runs.
+// picture, converting their colours on the way when `colour` is given. Rows are taken a few at a
+// time across, so that each upright row is written in runs.
 void PlaceRows(const OrientedPlacement& placement, const std::uint32_t* rows, std::size_t stride, int first, int end,
-               int width, std::uint32_t* upright);
+               int width, std::uint32_t* upright, const SrgbConversion* colour);
 
 // The stored picture turned and mirrored upright.
 Picture OrientPicture(const Picture& stored, int orientation);

@@ -42,12 +42,12 @@ std::uint32_t* RowAssembler::Row(int y)
     if (direct_)
         return target_.Row(y);
     const int band = y / BandRows;
-    if (worker_.joinable() && band >= 2) {
-        // The band's buffer was last used by the band two before it.
+    if (worker_.joinable() && band >= Buffers) {
+        // The band's buffer was last used by the band Buffers before it.
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return processed_ >= band - 1; });
+        changed_.wait(lock, [&] { return processed_ > band - Buffers; });
     }
-    return buffers_[band & 1].data() + std::size_t(y - band * BandRows) * std::size_t(width_);
+    return buffers_[band % Buffers].data() + std::size_t(y - band * BandRows) * std::size_t(width_);
 }
 
 void RowAssembler::RowsDone(int end)
@@ -100,15 +100,12 @@ void RowAssembler::ProcessBand(int band)
 {
     const int first = band * BandRows;
     const int end = std::min(first + BandRows, height_);
-    const std::size_t pixels = std::size_t(end - first) * std::size_t(width_);
     if (direct_) {
-        colour_->Convert(target_.Row(first), pixels);
+        colour_->Convert(target_.Row(first), std::size_t(end - first) * std::size_t(width_));
         return;
     }
-    std::uint32_t* rows = buffers_[band & 1].data();
-    if (colour_)
-        colour_->Convert(rows, pixels);
-    PlaceRows(placement_, rows, std::size_t(width_), first, end, width_, target_.Pixels());
+    PlaceRows(placement_, buffers_[band % Buffers].data(), std::size_t(width_), first, end, width_, target_.Pixels(),
+              colour_);
 }
 
 void RowAssembler::Work()
@@ -126,10 +123,19 @@ void RowAssembler::Work()
 
 void MakeUpright(Picture& picture, int orientation, const SrgbConversion* colour)
 {
-    if (colour)
-        ForRowHalves(picture.Height(), picture.PixelCount(), [&](int first, int end) {
-            colour->Convert(picture.Row(first), std::size_t(end - first) * std::size_t(picture.Width()));
-        });
-    if (orientation != UprightOrientation)
-        picture = OrientPicture(picture, orientation);
+    if (orientation == UprightOrientation || orientation < 1 || orientation > 8) {
+        if (colour)
+            ForRowHalves(picture.Height(), picture.PixelCount(), [&](int first, int end) {
+                colour->Convert(picture.Row(first), std::size_t(end - first) * std::size_t(picture.Width()));
+            });
+        return;
+    }
+    // Turned and converted in one pass, from the stored picture into the upright one.
+    const OrientedPlacement placement(picture.Width(), picture.Height(), orientation);
+    Picture upright = Picture::Uninitialized(placement.UprightWidth(), placement.UprightHeight());
+    ForRowHalves(picture.Height(), picture.PixelCount(), [&](int first, int end) {
+        PlaceRows(placement, picture.Row(first), std::size_t(picture.Width()), first, end, picture.Width(),
+                  upright.Pixels(), colour);
+    });
+    picture = std::move(upright);
 }

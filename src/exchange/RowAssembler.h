@@ -46,7 +46,8 @@ private:
     const SrgbConversion* colour_;
     OrientedPlacement placement_;
     bool direct_;  // rows are decoded into the picture itself
-    std::vector<std::uint32_t> buffers_[2];
+    static constexpr int Buffers = 4;
+    std::vector<std::uint32_t> buffers_[Buffers];
     int submitted_ = 0;  // bands handed on for conversion and placing
     // Shared with the worker thread.
     std::mutex mutex_;

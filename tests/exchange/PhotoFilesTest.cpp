@@ -3,6 +3,9 @@
 // itself converts them. The files are made here: a known pattern, with the EXIF block and the profile
 // spliced in where each file format keeps them.
 
+#include <initializer_list>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <lcms2.h>
@@ -119,16 +122,19 @@ Bytes PngIcc(const Bytes& profile)
 }
 
 // A lossless WebP of the picture in the extended form, with an EXIF chunk.
-Bytes WebpWithExif(const Picture& picture, const Bytes& exif)
+// A lossless WebP of the picture with these metadata chunks ("EXIF", "ICCP").
+Bytes WebpWith(const Picture& picture, std::initializer_list<std::pair<const char*, const Bytes&>> chunks)
 {
     std::uint8_t* output = nullptr;
     const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(picture.Pixels()),
                                                     picture.Width(), picture.Height(), picture.Width() * 4, &output);
     WebPMux* mux = WebPMuxNew();
     const WebPData image{output, size};
-    const WebPData metadata{exif.data(), exif.size()};
     WebPMuxSetImage(mux, &image, 1);
-    WebPMuxSetChunk(mux, "EXIF", &metadata, 1);
+    for (const auto& [tag, bytes] : chunks) {
+        const WebPData metadata{bytes.data(), bytes.size()};
+        EXPECT_EQ(WebPMuxSetChunk(mux, tag, &metadata, 1), WEBP_MUX_OK) << tag;
+    }
     WebPData assembled{};
     EXPECT_EQ(WebPMuxAssemble(mux, &assembled), WEBP_MUX_OK);
     Bytes file(assembled.bytes, assembled.bytes + assembled.size);
@@ -152,7 +158,7 @@ TEST(PhotoFiles, EveryOrientationIsReadUpright)
         const Bytes pngFile = Insert(png, AfterPngHeader, PngChunk("eXIf", exif));
         EXPECT_EQ(DecodePng(pngFile.data(), pngFile.size(), "photo.png"), SeenUpright(stored, orientation))
             << "PNG, orientation " << orientation;
-        const Bytes webpFile = WebpWithExif(stored, exif);
+        const Bytes webpFile = WebpWith(stored, {{"EXIF", exif}});
         EXPECT_EQ(DecodeWebp(webpFile.data(), webpFile.size(), "photo.webp"), SeenUpright(stored, orientation))
             << "WebP, orientation " << orientation;
     }
@@ -263,7 +269,8 @@ Picture ConvertedByLcms(const Picture& picture, const Profile& profile)
 
 TEST(PhotoFiles, ColourProfilesAreConvertedToSrgbAsLcmsConvertsThem)
 {
-    const Picture picture = PhotoLikePicture(64, 48);
+    // Odd sides: pixels are converted four at a time and the rest one at a time.
+    const Picture picture = PhotoLikePicture(63, 45);
     const Bytes jpeg = EncodeJpeg(picture, JpegScan::Progressive, "photo.jpg");
     const Picture jpegPixels = DecodeJpeg(jpeg.data(), jpeg.size(), "photo.jpg");
     const Bytes png = EncodePng(picture, "photo.png");
@@ -288,6 +295,10 @@ TEST(PhotoFiles, ColourProfilesAreConvertedToSrgbAsLcmsConvertsThem)
         const Bytes both = Insert(pngFile, AfterPngHeader, PngChunk("eXIf", ExifWithOrientation(8)));
         EXPECT_LE(LargestDifference(DecodePng(both.data(), both.size(), "photo.png"), SeenUpright(fromPng, 8)), 1)
             << p.name;
+        // The same for a decoder that hands out the whole picture at once.
+        const Bytes webp = WebpWith(picture, {{"ICCP", icc}, {"EXIF", ExifWithOrientation(6)}});
+        EXPECT_LE(LargestDifference(DecodeWebp(webp.data(), webp.size(), "photo.webp"), SeenUpright(fromPng, 6)), 1)
+            << p.name << " WebP";
     }
 }
 
