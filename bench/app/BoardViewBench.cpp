@@ -1,6 +1,9 @@
-// A full repaint of a board that fills a 1920 x 1080 view, beside one QPainter::drawImage of a
-// 1920 x 1080 picture in the same run. Runs on Qt's offscreen platform.
+// Repaints of the board in a 1920 x 1080 view, beside QPainter::drawImage of a picture of the view's
+// size in the same run: pixel for pixel, and fitted to the view. Runs on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,10 +94,15 @@ void BM_FullBoardRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_FullBoardRepaint)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// The board of a 6000 x 4000 picture fitted to the view of a 1920 x 1080 window, against BM_DrawImageBaseline.
+double Milliseconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The board of a 6000 x 4000 picture fitted to the view of a 1920 x 1080 window, each repaint right
+// after one QPainter::drawImage of a picture of the view's size into the same image (the baseline).
 // Arg 0: 100 x 100 cells scrambled; arg 1: square cells of 40 x 40 (150 columns) scrambled with turns;
-// arg 2: the scramble and the first repaint after it (the end of the look), against BM_DrawImageBaseline
-// and at most 50 ms.
+// arg 2: the scramble and the first repaint after it (the end of the look), at most 50 ms.
 void BM_FittedBoardRepaint(benchmark::State& state)
 {
     ScriptedDesktop desktop;
@@ -112,41 +120,69 @@ void BM_FittedBoardRepaint(benchmark::State& state)
     else
         frm.menuNorotationClick();
     QImage view(viewport->size(), QImage::Format_RGB32);
+    Picture photo = PhotoLikePicture(view.width(), view.height());
+    const QImage baselinePicture = ImageOf(photo);
     const QRegion area(viewport->rect());
     viewport->render(&view, QPoint(), area, QWidget::RenderFlags());  // the scaled copy, made once
     if (frm.ViewScale() >= 0.5 || frm.ViewScale() < 0.2 || viewport->width() < ViewWidth - 50) {
         state.SkipWithError("the board is not fitted to the view");
         return;
     }
+    double ours = 0, baseline = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            QPainter painter(&view);
+            painter.drawImage(0, 0, baselinePicture);
+        }
+        const auto middle = std::chrono::steady_clock::now();
         if (state.range(0) == 2)
             frm.menuNorotationClick();
         viewport->render(&view, QPoint(), area, QWidget::RenderFlags());
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(Milliseconds(middle, end) / 1000);
+        baseline += Milliseconds(start, middle);
+        ours += Milliseconds(middle, end);
     }
+    const double n = double(state.iterations());
     state.counters["scale"] = frm.ViewScale();
+    state.counters["ours_ms"] = ours / n;
+    state.counters["baseline_ms"] = baseline / n;
+    state.counters["ratio"] = ours / baseline;
+    if (state.range(0) == 2)
+        state.counters["target_ms"] = 50;
+    else
+        state.counters["target"] = 3;
 }
-BENCHMARK(BM_FittedBoardRepaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FittedBoardRepaint)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The scaled copy of a 6000 x 4000 picture for the fitted view of 100 x 100 cells (cells of 60 x 40
-// shown as 18 x 12), against one decode of the same picture as a JPEG file.
+// shown as 18 x 12), each made right after one decode of the same picture as a JPEG file (the
+// baseline).
 void BM_ScaledBoardPicture(benchmark::State& state)
 {
     BoardModel board;
     board.PuzzlePicture = PhotoLikePicture(6000, 4000);
     board.SetCounts(100, 100);
     board.ResetBlockMap({100, 100, false});
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ScaledBoardPicture(board, 18, 12));
-}
-BENCHMARK(BM_ScaledBoardPicture)->Unit(benchmark::kMillisecond);
-
-void BM_JpegDecode24MegapixelBaseline(benchmark::State& state)
-{
-    const std::vector<unsigned char> file = EncodeJpeg(PhotoLikePicture(6000, 4000), JpegScan::Sequential, "photo.jpg");
-    for (auto _ : state)
+    const std::vector<unsigned char> file = EncodeJpeg(board.PuzzlePicture, JpegScan::Sequential, "photo.jpg");
+    double ours = 0, baseline = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(DecodeJpeg(file.data(), file.size(), "photo.jpg"));
+        const auto middle = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ScaledBoardPicture(board, 18, 12));
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(Milliseconds(middle, end) / 1000);
+        baseline += Milliseconds(start, middle);
+        ours += Milliseconds(middle, end);
+    }
+    state.counters["ours_ms"] = ours / double(state.iterations());
+    state.counters["baseline_ms"] = baseline / double(state.iterations());
+    state.counters["ratio"] = ours / baseline;
+    state.counters["target"] = 1;
 }
-BENCHMARK(BM_JpegDecode24MegapixelBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledBoardPicture)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -165,11 +165,19 @@ void BoardView::Draw(BoardModel& fullBoard, QPainter& painter, const QRect& view
         // The background wherever the exposed area reaches beyond the board, then the board's part.
         const QRect board(0, 0, composed->Width(), composed->Height());
         const QRect shown = content.intersected(board);
-        if (shown != content)
+        if (shown.isEmpty()) {
             FillRect(rows, {0, 0, rows.width, rows.height}, look.backgroundPixel);
-        if (!shown.isEmpty())
-            CopyRect(*composed, {shown.left(), shown.top(), shown.width(), shown.height()}, rows,
-                     shown.left() - content.left(), shown.top() - content.top());
+        } else {
+            // Each pixel written once: the board's part, then the background around it.
+            const QRect part = shown.translated(-content.topLeft());
+            CopyRect(*composed, {shown.left(), shown.top(), shown.width(), shown.height()}, rows, part.left(),
+                     part.top());
+            FillRect(rows, {0, 0, rows.width, part.top()}, look.backgroundPixel);
+            FillRect(rows, {0, part.bottom() + 1, rows.width, rows.height - part.bottom() - 1}, look.backgroundPixel);
+            FillRect(rows, {0, part.top(), part.left(), part.height()}, look.backgroundPixel);
+            FillRect(rows, {part.right() + 1, part.top(), rows.width - part.right() - 1, part.height()},
+                     look.backgroundPixel);
+        }
     } else {
         // Straight from the picture: one pass over the exposed pixels.
         ComposeBoardView(board, rows, area, look);

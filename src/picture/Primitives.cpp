@@ -317,8 +317,13 @@ void FillRect(Picture& dest, PictureRect rect, std::uint32_t pixel)
 void FillRect(const PixelRows& dest, PictureRect rect, std::uint32_t pixel)
 {
     const PictureRect r = Clip(rect, dest.width, dest.height);
-    for (int y = r.top; y < r.top + r.height; ++y)
-        std::fill_n(dest.Row(y) + r.left, r.width, pixel);
+    if (r.width <= 0 || r.height <= 0)
+        return;
+    // One row filled, the others copied from it: copies run at memory speed.
+    std::uint32_t* first = dest.Row(r.top) + r.left;
+    std::fill_n(first, r.width, pixel);
+    for (int y = r.top + 1; y < r.top + r.height; ++y)
+        std::memcpy(dest.Row(y) + r.left, first, std::size_t(r.width) * 4);
 }
 
 void DrawHorizontalLine(Picture& dest, int fromX, int toX, int y, std::uint32_t pixel)

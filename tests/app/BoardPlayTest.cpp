@@ -370,6 +370,18 @@ TEST_F(BoardPlay, AFittedViewMapsADragToTheRightCells)
     EXPECT_EQ(shown.pixel(CellCentre(0, 0)) | 0xFF000000u, colour(2, 3));
     EXPECT_EQ(shown.pixel(CellCentre(1, 1)) | 0xFF000000u, colour(1, 1));
     EXPECT_EQ(frm.Services().ComposedBoard(false).Width(), 3000);
+    // Drawn straight into an image, as into a window's back buffer: the background around the board.
+    frm.resize(frm.width() + 300, frm.height());
+    QApplication::processEvents();
+    QImage rendered(View()->size(), QImage::Format_RGB32);
+    rendered.fill(Qt::magenta);
+    View()->render(&rendered, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QRect last = frm.gridPicture->CellRect(2, 3);
+    ASSERT_LT(last.right() + 3, rendered.width()) << "room beside the board";
+    EXPECT_EQ(rendered.pixelColor(last.right() + 3, 5), frm.gridPicture->Color());
+    EXPECT_EQ(rendered.pixelColor(rendered.width() - 1, rendered.height() - 1), frm.gridPicture->Color());
+    EXPECT_EQ(rendered.pixel(CellCentre(2, 3)) | 0xFF000000u, colour(0, 0));
+    EXPECT_EQ(rendered.pixel(last.bottomRight()) | 0xFF000000u, colour(0, 0));
 
     // "Actual size" shows the picture pixel for pixel, "Fit" fits it again, the zooms step between.
     Action("mnuActualSize")->trigger();
