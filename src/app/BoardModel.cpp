@@ -230,9 +230,8 @@ bool BoardModel::TurnFitsCell(const BlockRef& block) const
     return !quarter || SquareCells();
 }
 
-void BoardModel::PrepareCell(int column, int row)
+void BoardModel::PrepareBlock(const BlockRef& block)
 {
-    const BlockRef& block = At(row, column);
     if (CellScratch.Width() != cellWidth_ || CellScratch.Height() != cellHeight_)
         ResizeScratch();
     if (!HomeInPicture(block))

@@ -108,7 +108,9 @@ public:
     int BlockNumber(const BlockRef& block) const { return block.SourceRow * columns_ + block.SourceCol + 1; }
 
     // Copies the block shown in cell (column, row) into CellScratch and turns it as the cell shows it.
-    void PrepareCell(int column, int row);
+    void PrepareCell(int column, int row) { PrepareBlock(At(row, column)); }
+    // The same for any block, turned as it says.
+    void PrepareBlock(const BlockRef& block);
     // The rectangle of PuzzlePicture that is the home of the block.
     PictureRect HomeRect(const BlockRef& block) const;
     // Whether the block's home lies wholly in the picture. Cells of a size the picture does not hold

@@ -19,24 +19,6 @@ int NumberShown(const BoardModel& board, int numberMode, int row, int column)
 
 namespace {
 
-// Copies the block into CellScratch and turns it as a cell shows it.
-void PrepareBlock(BoardModel& board, const BlockRef& block)
-{
-    if (board.CellScratch.Width() != board.CellWidth() || board.CellScratch.Height() != board.CellHeight()) {
-        board.CellScratch.SetSizeUninitialized(board.CellWidth(), board.CellHeight());
-        board.CellBounds = {0, 0, board.CellWidth(), board.CellHeight()};
-    }
-    if (!board.HomeInPicture(block))
-        FillRect(board.CellScratch, board.CellBounds, WhitePixel);
-    if (board.TurnFitsCell(block)) {
-        CopyRectTurned(board.PuzzlePicture, board.HomeRect(block), board.CellScratch, 0, 0, block.Rotation);
-    } else {
-        // The scratch takes the turned block's shape.
-        CopyRect(board.PuzzlePicture, board.HomeRect(block), board.CellScratch, 0, 0);
-        RotateBitmapByQuarters(block.Rotation, board.CellScratch);
-    }
-}
-
 // Draws a block into its place in the target, turned and numbered as the cell shows it.
 void DrawCell(BoardModel& board, const BlockRef& block, const PixelRows& target, const PictureRect& cell, int number,
               NumberWriter* numbers)
@@ -48,7 +30,7 @@ void DrawCell(BoardModel& board, const BlockRef& block, const PixelRows& target,
         CopyRectTurned(board.PuzzlePicture, board.HomeRect(block), target, cell.left, cell.top, block.Rotation);
         return;
     }
-    PrepareBlock(board, block);
+    board.PrepareBlock(block);
     if (number != 0)
         numbers->WriteNumber(board.CellScratch, number);
     // A quarter turn in an oblong cell leaves the scratch in the turned shape, covering the cell only
