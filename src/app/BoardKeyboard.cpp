@@ -102,13 +102,14 @@ QString TurnName(int rotation)
 QString CellDescription(const BoardModel& board, int column, int row, QPoint picked, bool faceDown)
 {
     const BlockRef& block = board.At(row, column);
-    QString text = CellName(column, row) + ": block of " + CellName(block.SourceCol, block.SourceRow);
+    QString text = CellName(column, row) + ": ";
     if (faceDown)
-        text = CellName(column, row) + ": face down";
+        text += "face down";
     else if (block.Rotation != 0)
-        text += ", " + TurnName(block.Rotation);
-    else if (block.SourceCol == column && block.SourceRow == row)
-        text += ", home";
+        text += "block of " + CellName(block.SourceCol, block.SourceRow) + ", " + TurnName(block.Rotation);
+    else
+        text += "block of " + CellName(block.SourceCol, block.SourceRow) +
+                (block.SourceCol == column && block.SourceRow == row ? ", home" : "");
     if (board.IsCell(picked.x(), picked.y()))
         text += ", picked up " + CellName(picked.x(), picked.y());
     return text;

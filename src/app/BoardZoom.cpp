@@ -72,13 +72,11 @@ void BoardZoom::NewPicture()
         return;
     pictureSize_ = picture;
     fitting_ = false;
-    const QScreen* shown = window_.screen();
     const int line = grid_.GridLineWidth();
-    const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
-    const QSize space =
-        shown ? shown->availableGeometry().size() - frame - QSize(3, chromeHeight_() + 3) : QSize();
+    const QSize screen = ScreenSpace();
+    const QSize space = screen - QSize(3, chromeHeight_() + 3);
     const QSize whole(board_.Columns() * (board_.CellWidth() + line), board_.Rows() * (board_.CellHeight() + line));
-    if (!shown || (whole.width() <= space.width() && whole.height() <= space.height())) {
+    if (screen.isEmpty() || (whole.width() <= space.width() && whole.height() <= space.height())) {
         SetScale(1.0);
         return;
     }
@@ -104,11 +102,18 @@ void BoardZoom::FitWindow(BoardFit fit)
         clientHeight = std::max(clientHeight, 450);
     }
     clientHeight += menu;
-    if (const QScreen* shown = window_.screen()) {
-        const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
-        const QSize free = shown->availableGeometry().size() - frame;
+    if (const QSize free = ScreenSpace(); !free.isEmpty()) {
         clientWidth = std::min(clientWidth, free.width());
         clientHeight = std::min(clientHeight, free.height());
     }
     window_.resize(clientWidth, clientHeight);
+}
+
+QSize BoardZoom::ScreenSpace() const
+{
+    const QScreen* shown = window_.screen();
+    if (!shown)
+        return {};
+    const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
+    return shown->availableGeometry().size() - frame;
 }

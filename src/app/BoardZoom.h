@@ -35,6 +35,8 @@ public:
 
 private:
     void SetScale(double scale);
+    // The client area the screen's free area leaves the window; empty without a screen.
+    QSize ScreenSpace() const;
 
     QMainWindow& window_;
     GridPicture& grid_;

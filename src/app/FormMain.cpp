@@ -643,7 +643,7 @@ void TfrmMain::GridPictureDrawArea(QPainter& painter, const QRect& view, const Q
     look.numberMode = NumberMode;
     look.numbers = &numberWriter_;
     look.wholePicture = game_->ShowsWholePicture();
-    if (game_->Phase() == GamePhase::Playing && game_->Level().faceDown)
+    if (game_->ShowsFaces())
         look.faceDown = [this](int column, int row) { return ShowsFace(column, row); };
     boardView_->Draw(Board, painter, view, content, look);
 }
@@ -748,28 +748,32 @@ void TfrmMain::RestgridmenuClick()
     ShowChange(Board.ResetImage(BoardDivision()));
 }
 
+// Shifts the current cell's row or column by one cell.
+void TfrmMain::ShiftLine(LineShift shift)
+{
+    const bool column = shift == LineShift::ColumnUp || shift == LineShift::ColumnDown;
+    if (game_->TakesMoves())
+        ShowChange(Board.PlayShift(shift, column ? gridPicture->Col() : gridPicture->Row()));
+}
+
 void TfrmMain::RotateColUpMenuClick()
 {
-    if (game_->TakesMoves())
-        ShowChange(Board.PlayShift(LineShift::ColumnUp, gridPicture->Col()));
+    ShiftLine(LineShift::ColumnUp);
 }
 
 void TfrmMain::RotateColDnmenuClick()
 {
-    if (game_->TakesMoves())
-        ShowChange(Board.PlayShift(LineShift::ColumnDown, gridPicture->Col()));
+    ShiftLine(LineShift::ColumnDown);
 }
 
 void TfrmMain::RotateRowRtmenuClick()
 {
-    if (game_->TakesMoves())
-        ShowChange(Board.PlayShift(LineShift::RowRight, gridPicture->Row()));
+    ShiftLine(LineShift::RowRight);
 }
 
 void TfrmMain::RotateRowLtmenuClick()
 {
-    if (game_->TakesMoves())
-        ShowChange(Board.PlayShift(LineShift::RowLeft, gridPicture->Row()));
+    ShiftLine(LineShift::RowLeft);
 }
 
 void TfrmMain::TurnWholePicture(int angle)

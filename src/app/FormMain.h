@@ -206,6 +206,7 @@ private:
     void Peek(GamePeek peek);
     bool ShowsFace(int column, int row) const;
     void Scramble(int mode);
+    void ShiftLine(LineShift shift);
     // The cell popup on a cell, opened from the keyboard.
     void OpenCellPopup(int column, int row);
     // Quarter turns are offered only while the cells are square.
@@ -215,7 +216,6 @@ private:
     void TurnWholePicture(int angle);
     void TakeAcceptedPicture(Picture picture);
     void FitWindowToPicture(BoardFit fit);
-
     void SaveComposed(bool withLines);
     void CopyComposed(bool withLines);
     Picture Composed(bool withLines);
@@ -239,7 +239,6 @@ private:
     std::unique_ptr<BoardView> boardView_;
     BoardZoom* zoom_;
     std::unique_ptr<BoardKeyboard> keyboard_;
-    // The game's clock: started by a scramble, read when the game is won.
     // The game: its session, timed by the window's clock, and what shows it over the board.
     QElapsedTimer sessionClock_;
     std::unique_ptr<GameSession> game_;

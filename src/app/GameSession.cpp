@@ -162,8 +162,7 @@ bool GameSession::TakeJustWon()
 
 bool GameSession::FaceDown(int column, int row) const
 {
-    return level_.faceDown && phase_ == GamePhase::Playing && board_.IsCell(column, row) &&
-           !board_.CellShowsHome(column, row);
+    return ShowsFaces() && board_.IsCell(column, row) && !board_.CellShowsHome(column, row);
 }
 
 std::int64_t GameSession::ElapsedMilliseconds() const
@@ -214,13 +213,9 @@ std::optional<GameResult> GameSession::Best(const GameLevel& level) const
 std::vector<GameResult> GameSession::BestPerLevel() const
 {
     std::vector<GameResult> best;
-    for (const GameResult& result : results_) {
-        auto same = std::find_if(best.begin(), best.end(), [&](const GameResult& b) { return b.level == result.level; });
-        if (same == best.end())
-            best.push_back(result);
-        else if (result.BetterThan(*same))
-            *same = result;
-    }
+    for (const GameResult& result : results_)
+        if (std::none_of(best.begin(), best.end(), [&](const GameResult& b) { return b.level == result.level; }))
+            best.push_back(*Best(result.level));
     return best;
 }
 

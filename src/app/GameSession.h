@@ -62,8 +62,7 @@ struct GameUpdate {
     bool Changed() const { return change.Changed(); }
 };
 
-// "Randomize" with or without rotation, as a game scrambles: the Part's scramble, repeated until the
-// board does not show its picture.
+// What a new game says when its board cannot be scrambled.
 constexpr const char* NothingToScrambleMessage = "A board of one block has nothing to scramble.";
 constexpr const char* AllBlocksAlikeMessage = "Every block of this picture looks the same: there is nothing to scramble.";
 
@@ -115,8 +114,10 @@ public:
     bool TakesMoves() const { return phase_ != GamePhase::Looking; }
     // Whether the level's grid lines are shown: the level's choice during a game, else true.
     bool GridLines() const { return phase_ == GamePhase::None || level_.gridLines; }
-    // Whether cell (column, row) shows a plain face: only while playing a face-down level, for a cell
-    // that does not show its home's pixels. The window also shows face up the cell being dragged or picked.
+    // Whether cells may show plain faces now: while playing a face-down level.
+    bool ShowsFaces() const { return level_.faceDown && phase_ == GamePhase::Playing; }
+    // Whether cell (column, row) shows a plain face: while ShowsFaces, for a cell that does not show its
+    // home's pixels. The window also shows face up the cell being dragged or picked.
     bool FaceDown(int column, int row) const;
 
     GameStrip Strip() const;
