@@ -977,14 +977,10 @@ void TfrmMain::CaptureScreen1Click()
 {
     if (!editor_)
         return;
-    const ScreenCapture screen = desktop_.GrabPrimaryScreen();
-    if (screen.image.isNull()) {
-        gbTrayIcon1->Remove();
-        show();
-        desktop_.ShowMessage(this, screen.failure);
+    const QImage screen = GrabScreenFromTray(desktop_, *this, *gbTrayIcon1);
+    if (screen.isNull())
         return;
-    }
-    const Picture capture = PictureFromImage(screen.image);
+    const Picture capture = PictureFromImage(screen);
     Board.OriginalPicture = capture;
     gbTrayIcon1->Remove();
     Board.PuzzlePicture = capture;

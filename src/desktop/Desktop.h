@@ -122,3 +122,7 @@ protected:
     // The desktop's own clipboard write, given a picture of at least one pixel.
     virtual void PutClipboardImage(const QImage& image) = 0;
 };
+
+// The primary screen, grabbed while `window` waits in the tray. When it cannot be grabbed, the window
+// comes back from the tray and says why, and the image is null.
+QImage GrabScreenFromTray(Desktop& desktop, QWidget& window, TrayIcon& tray);

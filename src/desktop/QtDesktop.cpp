@@ -307,3 +307,14 @@ Printer& QtDesktop::ThePrinter()
         printer_ = std::make_unique<QtPrinter>();
     return *printer_;
 }
+
+QImage GrabScreenFromTray(Desktop& desktop, QWidget& window, TrayIcon& tray)
+{
+    ScreenCapture screen = desktop.GrabPrimaryScreen();
+    if (screen.image.isNull()) {
+        tray.Remove();
+        window.show();
+        desktop.ShowMessage(&window, screen.failure);
+    }
+    return screen.image;
+}

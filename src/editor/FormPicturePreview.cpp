@@ -450,14 +450,10 @@ void TfrmpicturePreview::mnuRepeatClick()
 
 void TfrmpicturePreview::Capturescreen1Click()
 {
-    const ScreenCapture screen = services_.desktop.GrabPrimaryScreen();
-    if (screen.image.isNull()) {
-        gbTrayIcon1->Remove();
-        show();
-        services_.desktop.ShowMessage(this, screen.failure);
+    const QImage screen = GrabScreenFromTray(services_.desktop, *this, *gbTrayIcon1);
+    if (screen.isNull())
         return;
-    }
-    const Picture capture = PictureFromImage(screen.image);
+    const Picture capture = PictureFromImage(screen);
     // The caption and the read-out describe the captured picture from now on.
     History.Clear();
     PicWidth = capture.Width();
