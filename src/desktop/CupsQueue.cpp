@@ -134,12 +134,12 @@ PrintServiceAnswer AskAfterJob(const std::string& printer, int newestBefore, con
     }
     answer.jobListed = job > 0;
     if (answer.jobListed) {
+        const std::initializer_list<const char*> reasons = {"job-state-message", "job-state-reasons",
+                                                             "job-printer-state-message"};
         const IppMessage attributes =
-            Ask(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", "ipp://localhost/jobs/" + std::to_string(job),
-                {"job-state-message", "job-state-reasons", "job-printer-state-message"});
+            Ask(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", "ipp://localhost/jobs/" + std::to_string(job), reasons);
         if (attributes)
-            answer.jobReason = Reason(attributes.get(), {"job-state-message", "job-state-reasons",
-                                                         "job-printer-state-message"});
+            answer.jobReason = Reason(attributes.get(), reasons);
     }
 
     const IppMessage attributes =

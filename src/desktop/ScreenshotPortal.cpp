@@ -114,8 +114,10 @@ ScreenCapture TakePortalScreenshot(std::chrono::milliseconds timeout)
     QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath, ScreenshotInterface, "Screenshot");
     call << QString() << QVariantMap{{"handle_token", token}, {"interactive", false}, {"modal", true}};
     const int seconds = int(std::chrono::ceil<std::chrono::seconds>(timeout).count());
+    const QString noAnswer =
+        ScreenNotCaptured(QString("the desktop's screenshot service gave no answer within %1 seconds").arg(seconds));
     QDBusPendingCallWatcher watcher(bus.asyncCall(call, int(timeout.count())));
-    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &answer, [&answer, seconds](QDBusPendingCallWatcher* w) {
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &answer, [&answer, noAnswer](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
         if (!reply.isError()) {
             // An older portal may answer on a request object of another name.
@@ -127,13 +129,11 @@ ScreenCapture TakePortalScreenshot(std::chrono::milliseconds timeout)
             error.type() == QDBusError::UnknownObject || error.type() == QDBusError::UnknownMethod)
             answer.Fail(ScreenNotCaptured("the desktop has no screenshot service"));
         else if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout)
-            answer.Fail(ScreenNotCaptured(QString("the desktop's screenshot service gave no answer within %1 seconds").arg(seconds)));
+            answer.Fail(noAnswer);
         else
             answer.Fail(ScreenNotCaptured("the desktop's screenshot service refused it (" + error.message() + ")"));
     });
-    QTimer::singleShot(timeout, &answer, [&answer, seconds] {
-        answer.Fail(ScreenNotCaptured(QString("the desktop's screenshot service gave no answer within %1 seconds").arg(seconds)));
-    });
+    QTimer::singleShot(timeout, &answer, [&answer, noAnswer] { answer.Fail(noAnswer); });
     if (!answer.Done())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     return answer.capture;

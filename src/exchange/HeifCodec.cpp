@@ -173,8 +173,8 @@ Picture Decode(const unsigned char* data, std::size_t size, const std::string& n
         refuse("its pixels do not come out as 8 bits a sample");
     CheckDecodedSize(width, height, name);
 
-    // Red, green, blue (and alpha) become blue, green, red and 0xFF, and then sRGB, in one pass over
-    // each half of the rows.
+    // Red, green, blue (and alpha) become blue, green, red and 0xFF, and then sRGB, row by row, on two
+    // threads for a large picture.
     Picture picture = Picture::Uninitialized(width, height);
     const int channels = alpha ? 4 : 3;
     ForRowHalves(height, picture.PixelCount(), [&](int first, int end) {
@@ -186,9 +186,9 @@ Picture Decode(const unsigned char* data, std::size_t size, const std::string& n
                          std::uint32_t(source[1]) << 8 | source[2];
             if (alpha)
                 LayOnWhite(row, std::size_t(width));
+            if (colour)
+                colour->Convert(row, std::size_t(width));  // while the row is in the cache
         }
-        if (colour)
-            colour->Convert(picture.Row(first), std::size_t(end - first) * std::size_t(width));
     });
     return picture;
 }
