@@ -66,9 +66,7 @@ def main():
             wait_for(f"the current cell to move to column {column} after {' '.join(steps)}",
                      lambda: re.match(rf"C{column} +R1\b", board.description or ""))
 
-        program.menu("File", "Exit")
-        code = program.wait_for_exit()
-        assert code == 0, f"the program ended with {code}"
+        program.exit_from_menu()
     finally:
         program.kill()
     print("end-to-end: board shown, swap seen on screen, the keys back on the board after F10, exit through the menu")

@@ -237,8 +237,7 @@ def main():
         combine_pictures(program, shots, own_temp)
         move_a_block(program, shots, folder)
         scatter(program, shots, folder)
-        program.menu("File", "Exit")
-        assert program.wait_for_exit() == 0
+        program.exit_from_menu()
         assert not grid_files(own_temp), f"the grid's temporary files outlived the program: {grid_files(own_temp)}"
     finally:
         program.kill()

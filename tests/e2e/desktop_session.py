@@ -190,6 +190,12 @@ class Program:
     def wait_for_exit(self, timeout=15):
         return self.process.wait(timeout=timeout)
 
+    def exit_from_menu(self):
+        """Ends the program with File, Exit, as a person would; it must end with code 0."""
+        self.menu("File", "Exit")
+        code = self.wait_for_exit()
+        assert code == 0, f"the program ended with {code}"
+
     def kill(self):
         if self.process.poll() is None:
             self.process.kill()

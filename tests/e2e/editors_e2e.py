@@ -171,8 +171,7 @@ def main():
         minimised_editor_comes_back(program, picture)
         lone_picture_copied_as_png(program, picture)
         large_clipboard_picture_opens(program, folder)
-        program.menu("File", "Exit")
-        assert program.wait_for_exit() == 0
+        program.exit_from_menu()
     finally:
         program.kill()
     print("end-to-end: editors above the overlay, a minimised editor back, clipboard pictures large and copied")

@@ -93,9 +93,7 @@ def main():
         assert expected in said, f"the banner says {said!r}, not {expected!r}"
         assert "1 peek" in said, f"the banner says {said!r}"
 
-        program.menu("File", "Exit")
-        code = program.wait_for_exit()
-        assert code == 0, f"the program ended with {code}"
+        program.exit_from_menu()
     finally:
         program.kill()
     print(f"end-to-end: a new game with Enter, the whole picture during the look, scrambled after it, solved with "

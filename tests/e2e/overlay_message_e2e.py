@@ -169,8 +169,7 @@ def main():
     try:
         rotate_the_picture(program, shots, original)
         show_a_message(program, shots)
-        program.menu("File", "Exit")
-        assert program.wait_for_exit() == 0
+        program.exit_from_menu()
     finally:
         program.kill()
     print("end-to-end: the picture turned a quarter on a blue canvas, a typed message shown on the board")

@@ -136,8 +136,7 @@ def main():
                     assert close(seen, seen_colour(u, v)), \
                         f"cell ({col}, {row}) shows {seen} at {px},{py}, not {seen_colour(u, v)}"
         assert checked >= 9, f"only {checked} points of the board were in view"
-        program.menu("File", "Exit")
-        assert program.wait_for_exit() == 0
+        program.exit_from_menu()
     finally:
         program.kill()
 
@@ -160,8 +159,7 @@ def main():
         subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=True)
         program.wait_for_board()
         assert program.control("label", "size 450x300"), "the board keeps the built-in picture"
-        program.menu("File", "Exit")
-        assert program.wait_for_exit() == 0
+        program.exit_from_menu()
     finally:
         program.kill()
     print("end-to-end: a photograph stored on its side is upright on the board after OK in the editor, "

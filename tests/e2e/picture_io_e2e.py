@@ -69,8 +69,7 @@ def main():
         assert program.control("label", "size 1280x1024")
         Screenshot(os.path.join(shots, "board-from-screen-capture.png"))
 
-        program.menu("File", "Exit")
-        assert program.wait_for_exit() == 0
+        program.exit_from_menu()
     finally:
         program.kill()
     print("end-to-end: command-line picture accepted in the editor; screen captured from the tray")

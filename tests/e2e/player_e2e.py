@@ -114,9 +114,7 @@ def main():
         assert len(wrong) == 2 and undone[wrong[0]] == wrong[1] and undone[wrong[1]] == wrong[0], \
             f"after Ctrl+Z the board shows {undone!r}"
 
-        program.menu("File", "Exit")
-        code = program.wait_for_exit()
-        assert code == 0, f"the program ended with {code}"
+        program.exit_from_menu()
     finally:
         program.kill()
     print(f"end-to-end: {misplaced} blocks scrambled, read from the screen, put back with {drags} drags, "

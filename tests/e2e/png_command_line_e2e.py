@@ -62,8 +62,7 @@ def main():
                     sx, sy = col * 100 + px, row * 50 + py
                     seen = shot.pixel(x + col * 101 + px, y + row * 51 + py)
                     assert seen == seen_colour(sx, sy), f"cell ({col}, {row}) shows {seen} at {px},{py}"
-        program.menu("File", "Exit")
-        assert program.wait_for_exit() == 0
+        program.exit_from_menu()
     finally:
         program.kill()
     print("end-to-end: a PNG named on the command line is on the board after OK in the editor")

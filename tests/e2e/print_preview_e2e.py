@@ -223,8 +223,7 @@ def main():
         assert wx <= lx and lx + lw <= wx + ww and wy <= ly and ly + lh <= wy + wh, "the box 'Left' is outside the window"
         Screenshot(os.path.join(shots, "print-preview-400.png"))
 
-        program.menu("File", "Exit")
-        assert program.wait_for_exit() == 0
+        program.exit_from_menu()
     finally:
         program.kill()
     print(f"end-to-end: the board printed through the preview at {rect} on the page "
