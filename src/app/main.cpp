@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
 
 #include "BuiltInPicture.h"
 #include "Windows.h"
@@ -13,7 +16,8 @@
 
 namespace {
 
-const char* const HelpText =
+const char* const HelpText = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Usage: jigsaw [PICTURE]\n"
     "Jigsaw puzzle game for memory exercise: a picture is cut into blocks, the blocks are scrambled,\n"
     "and you restore the picture from memory by swapping and turning blocks.\n"
@@ -24,21 +28,92 @@ const char* const HelpText =
     "  -h, --help     show this help and end\n"
     "  -v, --version  show the version and end\n"
     "\n"
-    "Qt's own options, such as -platform offscreen, are taken before the picture.\n";
+    "Qt's own options, such as -platform offscreen, may come before or after the picture.\n");
 
-// --help and --version are answered on the terminal before any window system is asked for, so that
-// they work without a display. Returns true when the argument was one of them.
-bool AnsweredOnTheTerminal(const char* argument)
+// Qt's own options that take a value in the next argument (written -name or --name; -name=value
+// holds its value itself); the other Qt options stand alone.
+const char* const QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                          "display", "geometry", "style", "stylesheet", "title", "name",
+                                          "icon", "visual", "im", "inputstyle"};
+const char* const QtOptionsAlone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "dialogs",
+                                      "fontengine", "qmljsdebugger"};
+
+// What the command line asks for.
+struct CommandLine {
+    enum Answer { Play, Help, Version, WrongArgument, MissingPicture } answer = Play;
+    std::string picture;  // Play: the picture offered at start; empty for none
+    QString fault;        // what is wrong, in a sentence or two
+};
+
+QString Tr(const char* text)
 {
-    if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
-        std::fputs(HelpText, stdout);
-        return true;
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+QString Local(const std::string& text)
+{
+    return QString::fromLocal8Bit(text.c_str());
+}
+
+enum class QtOption { None, Alone, WithValue };
+
+// Whether `argument` is one of Qt's own options, and whether its value is the next argument.
+QtOption QtOptionOf(const std::string& argument)
+{
+    if (argument.size() < 2 || argument[0] != '-')
+        return QtOption::None;
+    const std::string name = argument.substr(argument[1] == '-' ? 2 : 1);
+    const std::size_t equals = name.find('=');
+    const std::string bare = name.substr(0, equals);
+    for (const char* known : QtOptionsWithValue)
+        if (bare == known)
+            return equals == std::string::npos ? QtOption::WithValue : QtOption::Alone;
+    for (const char* known : QtOptionsAlone)
+        if (bare == known)
+            return QtOption::Alone;
+    return QtOption::None;
+}
+
+// Reads the arguments before any window system is asked for, so that --help, --version and a wrong
+// argument are answered without a display. --help and --version win wherever they stand.
+CommandLine ReadCommandLine(int argc, char** argv)
+{
+    CommandLine line;
+    QString wrong;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (!optionsEnded && (argument == "--help" || argument == "-h"))
+            return {CommandLine::Help, {}, {}};
+        if (!optionsEnded && (argument == "--version" || argument == "-v"))
+            return {CommandLine::Version, {}, {}};
+        if (!wrong.isEmpty())
+            continue;
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+            const QtOption option = QtOptionOf(argument);
+            if (option == QtOption::None)
+                wrong = Tr("unknown option '%1'.").arg(Local(argument));
+            else if (option == QtOption::WithValue && ++i >= argc)
+                wrong = Tr("the option '%1' needs a value.").arg(Local(argument));
+        } else if (line.picture.empty()) {
+            line.picture = argument;
+        } else {
+            wrong = Tr("one picture at a time: '%1' is one too many.").arg(Local(argument));
+        }
     }
-    if (std::strcmp(argument, "--version") == 0 || std::strcmp(argument, "-v") == 0) {
-        std::printf("jigsaw %s\n", JIGSAW_VERSION);
-        return true;
-    }
-    return false;
+    if (!wrong.isEmpty())
+        return {CommandLine::WrongArgument, {}, wrong + "\n" + Tr("Try 'jigsaw --help' for the options.")};
+    struct stat status {};
+    if (!line.picture.empty() && ::stat(line.picture.c_str(), &status) != 0)
+        return {CommandLine::MissingPicture, {},
+                Tr("%1: there is no such picture file, so the game does not start.").arg(Local(line.picture))};
+    if (!line.picture.empty() && S_ISDIR(status.st_mode))
+        return {CommandLine::MissingPicture, {},
+                Tr("%1: this is a folder, not a picture file, so the game does not start.").arg(Local(line.picture))};
+    return line;
 }
 
 // The program's icon is the one its desktop entry names, from the icon theme; where no theme has it
@@ -55,8 +130,17 @@ QIcon ProgramIcon()
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && AnsweredOnTheTerminal(argv[1]))
-        return 0;
+    const CommandLine line = ReadCommandLine(argc, argv);
+    switch (line.answer) {
+    case CommandLine::Help: std::fputs(Tr(HelpText).toLocal8Bit().constData(), stdout); return 0;
+    case CommandLine::Version: std::printf("jigsaw %s\n", JIGSAW_VERSION); return 0;
+    // As command-line programs do: 2 for a wrong argument, 1 for a picture that is not there.
+    case CommandLine::WrongArgument:
+    case CommandLine::MissingPicture:
+        std::fprintf(stderr, "jigsaw: %s\n", line.fault.toLocal8Bit().constData());
+        return line.answer == CommandLine::WrongArgument ? 2 : 1;
+    case CommandLine::Play: break;
+    }
     QApplication application(argc, argv);
     QuitOnTerminationSignals();
     QApplication::setApplicationName("jigsaw");
@@ -67,8 +151,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(ProgramIcon());
     QtDesktop desktop;
     JigsawWindows windows(desktop);
-    if (argc > 1)
-        windows.frmMain.SetCommandLineArgument(QString::fromLocal8Bit(argv[1]));
+    if (!line.picture.empty())
+        windows.frmMain.SetCommandLineArgument(QString::fromLocal8Bit(line.picture.c_str()));
     windows.frmMain.show();
     return application.exec();
 }
