@@ -1,6 +1,8 @@
 #include "TextWindow.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,7 +21,7 @@ TextWindow::TextWindow(const char* name, const QString& title, const QString& te
     Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text->setPlainText(text);
-    CloseButton = new QPushButton("Close", this);
+    CloseButton = new QPushButton(QCoreApplication::translate("TextWindow", "Close"), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setDefault(true);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
@@ -39,4 +41,17 @@ void TextWindow::ShowWindow()
     raise();
     activateWindow();
     Text->setFocus();
+}
+
+// The read-only text leaves Escape and Enter to its window.
+void TextWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            close();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }

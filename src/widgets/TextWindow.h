@@ -1,11 +1,13 @@
 #pragma once
 // A window that shows one read-only text under an accessible name, so that a screen reader finds it
-// and reads it out, with a button that closes it. Closing only hides it.
+// and reads it out, with a button that closes it; Escape and Enter close it too, as they close a
+// dialog. Closing only hides it.
 
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -19,4 +21,7 @@ public:
 
     QPlainTextEdit* Text;
     QPushButton* CloseButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <string>
 
 #include "support/WindowsFixture.h"
 
@@ -58,9 +60,23 @@ TEST_F(HelpWindows, F1ShowsTheRulesKeysAndMouseActionsToAScreenReader)
     const QString text = ReadOut(windows.frmHowToPlay, &name);
     EXPECT_EQ(name, "How to play");
     for (const char* part : {"Drag a cell onto another cell to swap", "Right-click a cell to turn", "Arrow keys",
-                             "Space or Enter", "Escape", "R: turn the block a quarter", "Shift+R",
-                             "Menu key or Shift+F10", "Ctrl+Z", "Ctrl+Y", "New game"})
+                             "Space or Enter", "Escape", "R: turn the block a quarter clockwise (only while the cells "
+                             "are square)", "Shift+R", "Menu key or Shift+F10", "Ctrl+Z", "Ctrl+Y", "New game"})
         EXPECT_TRUE(text.contains(part)) << part;
+    // The game as the Game menu plays it: where its read-outs are, its levels, peeks, Recall, the score
+    // and Results.
+    for (const char* part : {"The strip above the board shows the level, your moves against the fewest",
+                             "Easy (3 x 3 blocks, no turns, 10 s look)", "Medium (4 x 4, turns, 8 s)",
+                             "Hard (6 x 6, turns, 5 s, no grid lines)",
+                             "Recall (4 x 4, no turns, face-down cells, 10 s)", "Custom (1 to 10 rows",
+                             "Look again (Ctrl+L)", "Show Original Picture", "Show Solution", "Show Actual num",
+                             "Grid Hint each count one peek", "Recall: every cell shows a plain face",
+                             "Each won game gets a score: 1000, less 10 for each move beyond the fewest, 50 for "
+                             "each peek and 2 for each second beyond the allowance (the look time and 3 seconds a "
+                             "block); never below 0.",
+                             "Results lists the games won in this run and ranks them by it", "Next level"})
+        EXPECT_TRUE(text.contains(part)) << part;
+    EXPECT_FALSE(text.contains("status bar")) << "the moves and the time are in the strip above the board";
 
     // Closing only hides it; the board goes on, and F1 brings the same text back.
     windows.frmHowToPlay.CloseButton->click();
@@ -81,6 +97,32 @@ TEST_F(HelpWindows, AboutNamesTheVersionTheLicenceAndThePicturesAuthor)
     for (const char* part : {"Jigsaw puzzle game for memory exercise", "Version 2.7.1",
                              "GNU General Public License, version 2 or later", "\"LadyBird\" by Charles Barbin"})
         EXPECT_TRUE(text.contains(part)) << part;
+}
+
+// Escape and Enter close "How to play" and "About" as they close a dialog, from the text that has the
+// focus when the window opens; the board goes on.
+TEST_F(HelpWindows, EscapeAndEnterCloseTheHelpWindows)
+{
+    for (const char* entry : {"mnuHowToPlay", "mnuAbout"}) {
+        TextWindow& window = entry == std::string("mnuAbout") ? static_cast<TextWindow&>(windows.frmAbout)
+                                                              : windows.frmHowToPlay;
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(std::string(entry) + " closed by key " + std::to_string(key));
+            Entry(entry)->trigger();
+            ASSERT_TRUE(window.isVisible());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            ASSERT_EQ(QApplication::focusWidget(), window.Text);
+            QTest::keyClick(window.Text, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            EXPECT_FALSE(window.isVisible());
+            EXPECT_TRUE(frmMain.isVisible());
+        }
+    }
+    // Other keys still reach the text: the window stays.
+    Entry("mnuHowToPlay")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frmHowToPlay));
+    QTest::keyClick(windows.frmHowToPlay.Text, Qt::Key_Down);
+    QTest::keyClick(windows.frmHowToPlay.Text, Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_TRUE(windows.frmHowToPlay.isVisible());
 }
 
 // The help names Shift+F10 beside the Menu key: both open the cell popup on the current cell.

@@ -41,6 +41,12 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libgif7 lib
   grep -q "\\b$library\\b" <<<"$depends" || fault "Depends lacks $library: $depends"
 done
 
+# Every kind of picture the program reads is named where a user looks before installing.
+description=$("$dpkg_deb" --field "$package" Description)
+for kind in JPEG GIF PNG WebP HEIC AVIF; do
+  grep -q "\b$kind\b" <<<"$description" || fault "the package description does not name $kind files"
+done
+
 # The icon: a PNG of each usual size, as wide and high as its folder says (the IHDR chunk).
 for size in 16 22 24 32 48 64 128 256; do
   png=$icons/${size}x${size}/apps/jigsaw.png
@@ -92,6 +98,10 @@ if [ -f "$metainfo" ]; then
                  "<release version=\"$version\"" '<screenshot type="default">' '<image>https://'; do
     grep -qF -- "$element" "$metainfo" || fault "the AppStream metadata lacks $element"
   done
+  for kind in JPEG PNG WebP HEIC AVIF; do
+    grep -q "\b$kind\b" <<<"$(sed -n '/<description>/,/<\/description>/p' "$metainfo")" ||
+      fault "the AppStream description does not name $kind pictures"
+  done
 fi
 
 # The manual page: section 6, this version, the options and the keys, no complaint from man.
@@ -102,9 +112,15 @@ if [ -f "$manual" ]; then
   grep -q "^JIGSAW(6) " <<<"$page" && grep -q "jigsaw $version" <<<"$page" ||
     fault "the manual page is not section 6 of version $version"
   for text in '-h, --help' '-v, --version' 'PICTURE' 'Arrow keys' 'Space or Enter' 'Escape' 'Shift+R' 'Menu' \
-              'Ctrl+Z' 'Ctrl+O' 'Ctrl+Q' 'New game' 'Ctrl+N' 'F1'; do
-    grep -qF -- "$text" <<<"$page" || fault "the manual page does not mention $text"
+              'Ctrl+Z' 'Ctrl+O' 'Ctrl+Q' 'New game' 'Ctrl+N' 'F1' 'HEIC' 'AVIF' 'Recall' 'Look again' 'Results' \
+              'Easy (3 x 3 blocks, no turns, 10 s look)' 'strip above the board' 'each count one peek' \
+              'Each won game gets a score: 1000' 'EXIT STATUS'; do
+    grep -qF -- "$text" <<<"$(tr -s ' \n' '  ' <<<"$page")" || fault "the manual page does not mention $text"
   done
+  # The moves and the time are counted in the strip above the board, not in the status bar.
+  if tr -s ' \n' '  ' <<<"$page" | grep -qE 'status bar [a-z ]*(moves|time)'; then
+    fault "the manual page says that the status bar counts the moves or the time"
+  fi
 fi
 
 said=$("$validate" "$root/usr/share/applications/jigsaw.desktop" 2>&1) && [ -z "$said" ] ||
