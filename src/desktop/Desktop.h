@@ -39,6 +39,8 @@ class TrayIcon {
 public:
     virtual ~TrayIcon() = default;
     // Puts the icon into the tray; false when the desktop has no tray. Adding it twice does nothing more.
+    // Where the desktop's screenshot portal takes the picture (Wayland), no tray is needed: adding
+    // succeeds and, once the caller has hidden its window, chooses the menu's one entry at once.
     virtual bool Add() = 0;
     virtual void Remove() = 0;
     virtual bool IsAdded() const = 0;

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "QtPrinter.h"
@@ -205,10 +206,46 @@ private:
     QSystemTrayIcon icon_;
 };
 
+// Where the desktop's portal takes the picture of the screen (Wayland), the window needs no tray to
+// wait in: the portal captures the screen as it is when asked. "Putting the icon into the tray" there
+// stands for the user's choice of the tray menu's one entry: the window stands aside as it would for
+// the tray (its caller hides it), and the entry is chosen once that is done. The capture brings the
+// window back, with the picture or with the sentence saying why there is none.
+class PortalCaptureIcon : public TrayIcon {
+public:
+    explicit PortalCaptureIcon(QMenu* menu) : menu_(menu) {}
+
+    bool Add() override
+    {
+        if (added_)
+            return true;
+        added_ = true;
+        QTimer::singleShot(0, menu_, [this] {
+            const QList<QAction*> entries = menu_->actions();
+            if (added_ && !entries.isEmpty())
+                entries.first()->trigger();
+        });
+        return true;
+    }
+    void Remove() override { added_ = false; }
+    bool IsAdded() const override { return added_; }
+
+private:
+    QMenu* menu_;
+    bool added_ = false;
+};
+
+bool PortalCapturesTheScreen()
+{
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
 }  // namespace
 
 std::unique_ptr<TrayIcon> QtDesktop::CreateTrayIcon(QMenu* menu)
 {
+    if (PortalCapturesTheScreen())
+        return std::make_unique<PortalCaptureIcon>(menu);
     return std::make_unique<QtTrayIcon>(menu);
 }
 
@@ -287,7 +324,7 @@ ScreenCapture QtDesktop::GrabPrimaryScreen()
 {
     // Wayland lets no program read the screen: the desktop's portal takes the picture, after asking
     // the user where the desktop wants to, hence the generous wait.
-    if (QGuiApplication::platformName().startsWith("wayland"))
+    if (PortalCapturesTheScreen())
         return TakePortalScreenshot(std::chrono::seconds(60));
     QScreen* screen = QGuiApplication::primaryScreen();
     QImage image = screen ? screen->grabWindow(0).toImage() : QImage();

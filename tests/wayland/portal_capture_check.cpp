@@ -6,15 +6,23 @@
 //   portal_capture_check cancelled         the board says the capture was cancelled, keeps its picture
 //   portal_capture_check absent            no portal on the bus: the board says so, keeps its picture
 //   portal_capture_check silent            a portal that never answers: the wait ends on its bound
+//   portal_capture_check withouttray PICTURE  on a desktop without a tray, the board's "Screet
+//                                          shot-goto tray" and then the editor's "ScrCapture" each
+//                                          hide their window, ask the portal and come back with its
+//                                          picture
 //
 // Exits 0 when all holds; otherwise says what did not, on the error output.
 
+#include <QAction>
 #include <QApplication>
+#include <QEventLoop>
+#include <QSystemTrayIcon>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 #include "app/Windows.h"
@@ -66,6 +74,79 @@ void CheckRefused(JigsawWindows& windows, RecordingDesktop& desktop, const QStri
     Require(windows.frmMain.isVisible(), "the board window did not come back");
 }
 
+// Chooses a window's menu entry by its name, as a click on it would.
+void Choose(QWidget& window, const char* entry)
+{
+    QAction* action = window.findChild<QAction*>(entry);
+    Require(action != nullptr, QString("the window has no entry %1").arg(entry));
+    action->trigger();
+}
+
+// Runs the event loop until `done` holds, at most 30 seconds.
+void RunUntil(const std::function<bool()>& done, const QString& what)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    Require(done(), "timed out waiting for " + what);
+}
+
+// Weston has no system tray: the board's capture and the editor's own go to the portal all the same,
+// each window out of the picture while the portal is asked.
+void CaptureWithoutTray(JigsawWindows& windows, RecordingDesktop& desktop, const Picture& sent)
+{
+    Require(!QSystemTrayIcon::isSystemTrayAvailable(), "this desktop has a system tray");
+    TfrmMain& board = windows.frmMain;
+    TfrmpicturePreview& editor = windows.frmpicturePreview;
+    const auto nothingSaid = [&] {
+        Require(desktop.messages.isEmpty(), "the program said \"" + desktop.messages.join("\", \"") + "\"");
+    };
+
+    Choose(board, "Screetshotmenu");
+    nothingSaid();
+    Require(!board.isVisible(), "the board window did not stand aside for the capture");
+
+    enum class Step { BoardCapture, EditorCapture, Done } step = Step::BoardCapture;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, &editor, [&] {
+        try {
+            if (step == Step::BoardCapture && editor.IsShowingModally() && editor.isVisible()) {
+                // The editor opens on the board's capture while the board stays aside.
+                Require(!board.isVisible(), "the board window came back before the editor closed");
+                Require(editor.PreviewPicture == sent, "the editor does not show the portal's picture");
+                editor.PreviewPicture = Picture(8, 8);
+                Choose(editor, "mnuRepeat");
+                nothingSaid();
+                Require(!editor.isVisible(), "the editor did not stand aside for its capture");
+                step = Step::EditorCapture;
+            } else if (step == Step::EditorCapture && editor.isVisible()) {
+                Require(editor.PreviewPicture == sent, "the editor's capture is not the portal's picture");
+                Require(editor.PicWidth == sent.Width() && editor.PicHeight == sent.Height(),
+                        "the editor does not hold the capture's size");
+                step = Step::Done;
+                editor.Exit1Click();
+            }
+        } catch (const CheckFailed& failure) {
+            desktop.messages << QString("(check) ") + failure.what();
+            step = Step::Done;
+            if (editor.IsShowingModally())
+                editor.Exit1Click();
+        }
+    });
+    driver.start(20);
+    RunUntil([&] { return step == Step::Done && !editor.IsShowingModally() && board.isVisible(); },
+             "the board window to come back with the capture");
+    nothingSaid();
+    Require(board.Board.PuzzlePicture == sent, "the board's picture is not the portal's picture");
+}
+
 void Check(int argc, char** argv)
 {
     Require(QGuiApplication::platformName().startsWith("wayland"),
@@ -88,6 +169,11 @@ void Check(int argc, char** argv)
         Require(board == PictureFromImage(sent), "the board's pixels are not the portal's picture");
         Require(windows.frmMain.Board.OriginalPicture == board, "the original is not the capture");
         std::printf("The portal's %d x %d picture arrived on the board.\n", board.Width(), board.Height());
+    } else if (mode == "withouttray" && argc > 2) {
+        const QImage sent(QString::fromLocal8Bit(argv[2]));
+        Require(!sent.isNull(), QString("the picture %1 cannot be read").arg(argv[2]));
+        CaptureWithoutTray(windows, desktop, PictureFromImage(sent));
+        std::printf("Without a tray, the board and the editor each captured the screen through the portal.\n");
     } else if (mode == "cancelled") {
         CheckRefused(windows, desktop, ScreenNotCaptured("the capture was cancelled"));
     } else if (mode == "absent") {
@@ -102,7 +188,8 @@ void Check(int argc, char** argv)
                 "the capture said \"" + capture.failure + "\"");
         Require(waited >= 1900 && waited < 6000, QString("the wait took %1 ms, not 2 s").arg(waited));
     } else {
-        throw CheckFailed("usage: portal_capture_check answered PICTURE | cancelled | absent | silent");
+        throw CheckFailed(
+            "usage: portal_capture_check answered PICTURE | withouttray PICTURE | cancelled | absent | silent");
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Screen capture on Wayland through the desktop portal: the program on a headless Weston, a stand-in
-# portal (screenshot_portal.py) on a private session bus answering in turn with a picture file, with a
-# cancel and not at all, and then no portal on the bus.
+# Screen capture on Wayland through the desktop portal: the program on a headless Weston (which has no
+# system tray), a stand-in portal (screenshot_portal.py) on a private session bus answering in turn
+# with a picture file (to the tray menu's entry, and to the board's and the editor's capture commands,
+# which need no tray), with a cancel and not at all, and then no portal on the bus.
 # Usage: portal_capture_test.sh PORTAL_CAPTURE_CHECK PICTURE
 set -euo pipefail
 check=$1
@@ -35,6 +36,7 @@ cp "$picture" "$sent"
 
 start_portal answer "$sent"
 "$check" answered "$sent"
+"$check" withouttray "$sent"
 stop_portal
 start_portal cancel
 "$check" cancelled
@@ -46,8 +48,8 @@ stop_portal
 
 # Every capture asked the portal without a dialog of its own, each with a handle token.
 calls=$(grep -c "^Screenshot token=jigsaw[0-9]* interactive=False$" "$WAYLAND_SESSION_DIR/portal.log" || true)
-if [ "$calls" != 3 ]; then
-  echo "The portal was asked $calls times as expected, not 3:" >&2
+if [ "$calls" != 5 ]; then
+  echo "The portal was asked $calls times as expected, not 5:" >&2
   cat "$WAYLAND_SESSION_DIR/portal.log" >&2
   exit 1
 fi
