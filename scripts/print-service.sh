@@ -10,6 +10,11 @@
 #                                  starts a quarter inch from the left edge and half an inch from the
 #                                  top; it becomes the default printer. Its jobs arrive unchanged (as
 #                                  the PDF the program sent) as $PRINT_OUTPUT_DIR/NAME-JOB.pdf
+#   add_failing_printer NAME POLICY REASON
+#                                  a printer like add_pdf_printer's whose backend fails every job,
+#                                  saying REASON; POLICY is what the service then does
+#                                  (printer-error-policy: abort-job, stop-printer, retry-job ...).
+#                                  It becomes the default printer
 #   refuse_jobs NAME [REASON]      the printer refuses new jobs (cupsreject), giving REASON
 #   accept_jobs NAME               the printer takes new jobs again (cupsaccept)
 #   pause_printer NAME [REASON]    the printer keeps new jobs in its queue (cupsdisable), giving REASON
@@ -218,6 +223,35 @@ PPD
   if ! said=$(lpadmin -p "$name" -E -v "pdfdir:$PRINT_OUTPUT_DIR" -P "$ppd" 2>&1) ||
      ! said=$(lpadmin -d "$name" 2>&1); then
     echo "The printer $name could not be added: $said" >&2
+    print_service_log_tail
+    return 1
+  fi
+}
+
+add_failing_printer() {
+  local name=$1 policy=$2 reason=$3 backend said
+  if [ -z "${PRINT_SERVICE_DIR:-}" ]; then
+    echo "No printer can be added: the print service is not running (start_print_service)." >&2
+    return 1
+  fi
+  backend=$PRINT_SERVICE_DIR/bin/backend/failing-$name
+  # The backend takes the job, says why it fails as the service expects (an ERROR: line on its error
+  # output) and fails (exit status 1).
+  cat >"$backend" <<BACKEND
+#!/bin/sh
+if [ \$# -eq 0 ]; then
+  echo 'file failing-$name "Unknown" "A printer that fails"'
+  exit 0
+fi
+if [ \$# -ge 6 ]; then cat "\$6"; else cat; fi >/dev/null
+echo "ERROR: $reason" >&2
+exit 1
+BACKEND
+  chmod 0700 "$backend"
+  # The same paper and resolution as the PDF printer's.
+  add_pdf_printer "$name" 600 || return 1
+  if ! said=$(lpadmin -p "$name" -E -v "failing-$name:/" -o "printer-error-policy=$policy" 2>&1); then
+    echo "The printer $name could not be made to fail: $said" >&2
     print_service_log_tail
     return 1
   fi
