@@ -40,6 +40,8 @@ constexpr int SilenceRememberedMs = 15000;
 // PrintServiceTimeoutMs, so this only keeps a service that answers by the drop from holding a print
 // for ever.
 constexpr int HandingOverLimitMs = 10 * 60 * 1000;
+// How long a question is waited for before the event loop goes on meanwhile.
+constexpr int QuickAnswerMs = 50;
 // Qt Print Support's key for the CUPS options chosen in the setup dialog.
 const auto CupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
@@ -54,7 +56,8 @@ std::optional<Result> WithoutFreezing(std::function<Result()> work, int limitMs)
     std::future<Result> result = task.get_future();
     std::thread(std::move(task)).detach();
     const auto done = [&result] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-    if (!done()) {
+    // A service that answers at once is waited for without an event loop: nothing else runs then.
+    if (result.wait_for(std::chrono::milliseconds(QuickAnswerMs)) != std::future_status::ready) {
         const QDeadlineTimer deadline(limitMs);
         QEventLoop loop;
         QTimer check;
