@@ -12,6 +12,8 @@
 //                                     which aborts failed jobs: the job must be said to be aborted
 //   print_job_check stopped REASON    the same on a printer that stops on a failed job: the job must
 //                                     be said to have stopped the printer
+//   print_job_check service-ends    prints on the default printer, whose backend ends the service: the
+//                                     job must be said to be of unknown fate, not refused
 //   print_job_check spool-fails       prints while no file of this program may grow beyond 20 KB, as
 //                                     in a full temporary folder: the job must fail with the reason,
 //                                     handing nothing over and leaving no page in the temporary folder
@@ -315,14 +317,16 @@ int main(int argc, char** argv)
             PrintsTo(PrintJobOutcome::Failed, {"aborted", args[2]});
         else if (args.size() == 3 && args[1] == "stopped")
             PrintsTo(PrintJobOutcome::Waiting, {"The job stopped the printer", args[2]});
+        else if (args.size() == 2 && args[1] == "service-ends")
+            PrintsTo(PrintJobOutcome::Failed, {"stopped answering"});
         else if (args.size() == 2 && args[1] == "spool-fails")
             SpoolFails();
         else if (args.size() == 2 && args[1] == "no-answer")
             NoAnswer(application);
         else
             throw CheckFailed("Usage: print_job_check no-printer | print DPI | verify PAGE DPI RENDER_DPI | "
-                              "refused REASON | paused REASON | aborted REASON | stopped REASON | spool-fails | "
-                              "no-answer");
+                              "refused REASON | paused REASON | aborted REASON | stopped REASON | service-ends | "
+                              "spool-fails | no-answer");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "print_job_check %s: %s\n", qPrintable(args.value(1)), e.what());
         return 1;

@@ -3,7 +3,7 @@
 # without a printer (every query says so), then with a 600-dpi PDF printer; the page that arrives is
 # rendered with pdftoppm and the picture checked at its place and size. A job that cannot be written
 # whole is not handed over. Then the printer refuses jobs, and then it is paused. Last, printers whose
-# backend fails: one aborts the job, the other is stopped by it.
+# backend fails: one aborts the job, the other is stopped by it; and one whose backend ends the service.
 # Usage: print_service_e2e.sh PRINT_JOB_CHECK
 set -euo pipefail
 check=$1
@@ -52,5 +52,8 @@ add_failing_printer jigsaw-aborts abort-job "The paper path is blocked"
 "$check" aborted "The paper path is blocked"
 add_failing_printer jigsaw-stops stop-printer "The fuser is cold"
 "$check" stopped "The fuser is cold"
+# The service ends while it prints the job: the job is said to be unknown, not refused.
+add_printer_ending_service jigsaw-ends
+"$check" service-ends
 echo "Printed through $CUPS_SERVER and checked: $page; a refused job said so, a paused one waited and then printed," \
-  "an aborted one and one that stopped its printer were said"
+  "an aborted one, one that stopped its printer and one whose service ended were said"
