@@ -570,7 +570,9 @@ TEST_F(PrintPreviewWindow, AJobTheServiceTookIsFollowedUntilItsFateIsKnownAndThe
         // Handed over, the job is followed while the window goes on.
         EXPECT_TRUE(desktop.messages.isEmpty());
         EXPECT_EQ(preview.StatusPanels[2]->text(), "Printing…");
-        QTRY_COMPARE(desktop.messages, QStringList({c.said}));
+        // Waits for the fate: the job is asked after every quarter of a second.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !desktop.messages.isEmpty(); }, 10000));
+        EXPECT_EQ(desktop.messages, QStringList({c.said}));
         EXPECT_EQ(preview.StatusPanels[2]->text(), c.state);
         EXPECT_EQ(preview.StatusPanels[2]->toolTip(), c.said);
         EXPECT_GE(preview.StatusPanels[2]->width(), preview.StatusPanels[2]->sizeHint().width());
