@@ -10,6 +10,15 @@
 #                                  starts a quarter inch from the left edge and half an inch from the
 #                                  top; it becomes the default printer. Its jobs arrive unchanged (as
 #                                  the PDF the program sent) as $PRINT_OUTPUT_DIR/NAME-JOB.pdf
+#   add_failing_printer NAME POLICY REASON
+#                                  a printer like add_pdf_printer's whose backend fails every job,
+#                                  saying REASON; POLICY is what the service then does
+#                                  (printer-error-policy: abort-job, stop-printer, retry-job ...).
+#                                  It becomes the default printer
+#   add_printer_ending_service NAME
+#                                  a printer like add_pdf_printer's whose backend ends the print
+#                                  service (SIGTERM) while it prints a job, as a crash would; it
+#                                  becomes the default printer
 #   refuse_jobs NAME [REASON]      the printer refuses new jobs (cupsreject), giving REASON
 #   accept_jobs NAME               the printer takes new jobs again (cupsaccept)
 #   pause_printer NAME [REASON]    the printer keeps new jobs in its queue (cupsdisable), giving REASON
@@ -221,6 +230,46 @@ PPD
     print_service_log_tail
     return 1
   fi
+}
+
+# A printer like add_pdf_printer's whose backend is the shell commands given, run once the job's
+# document is read; further lpadmin options may follow.
+add_printer_with_backend() {
+  local name=$1 commands=$2 backend said
+  shift 2
+  if [ -z "${PRINT_SERVICE_DIR:-}" ]; then
+    echo "No printer can be added: the print service is not running (start_print_service)." >&2
+    return 1
+  fi
+  backend=$PRINT_SERVICE_DIR/bin/backend/backend-$name
+  cat >"$backend" <<BACKEND
+#!/bin/sh
+if [ \$# -eq 0 ]; then
+  echo 'file backend-$name "Unknown" "A printer of the tests"'
+  exit 0
+fi
+if [ \$# -ge 6 ]; then cat "\$6"; else cat; fi >/dev/null
+$commands
+BACKEND
+  chmod 0700 "$backend"
+  # The same paper and resolution as the PDF printer's.
+  add_pdf_printer "$name" 600 || return 1
+  if ! said=$(lpadmin -p "$name" -E -v "backend-$name:/" "$@" 2>&1); then
+    echo "The printer $name could not be given its backend: $said" >&2
+    print_service_log_tail
+    return 1
+  fi
+}
+
+add_failing_printer() {
+  # It says why it fails as the service expects (an ERROR: line on its error output) and fails
+  # (exit status 1).
+  add_printer_with_backend "$1" "echo 'ERROR: $3' >&2; exit 1" -o "printer-error-policy=$2"
+}
+
+add_printer_ending_service() {
+  # The job stays in printing until the service is gone.
+  add_printer_with_backend "$1" "kill -TERM $PRINT_SERVICE_PID; sleep 30"
 }
 
 # Runs a queue command (cupsreject, cupsaccept, cupsdisable, cupsenable) on this service's printer.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -14,21 +13,70 @@ struct IppDeleter {
 };
 using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
 
-// This user's jobs on the printer, finished ones included, or nothing when the service did not answer.
-struct OwnJobs {
-    explicit OwnJobs(const std::string& printer)
-        : count(cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer.c_str(), 1, CUPS_WHICHJOBS_ALL))
+// A connection to the service whose every wait gives up after the time given; whether one did is
+// remembered.
+class Connection {
+public:
+    explicit Connection(int timeoutMs)
+        : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr))
     {
+        if (http_)
+            httpSetTimeout(http_, timeoutMs / 1000.0, &Connection::GiveUp, this);
     }
-    ~OwnJobs() { cupsFreeJobs(std::max(count, 0), jobs); }
-    OwnJobs(const OwnJobs&) = delete;
-    OwnJobs& operator=(const OwnJobs&) = delete;
+    ~Connection()
+    {
+        if (http_)
+            httpClose(http_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
-    cups_job_t* jobs = nullptr;
-    int count;
+    http_t* Http() const { return http_; }
+    bool TimedOut() const { return timedOut_; }
+
+private:
+    static int GiveUp(http_t*, void* connection)
+    {
+        static_cast<Connection*>(connection)->timedOut_ = true;
+        return 0;
+    }
+
+    http_t* http_;
+    bool timedOut_ = false;
 };
 
-ServiceJobState StateOf(ipp_jstate_t state)
+// The service's response to a request, or nothing when it did not answer; a response that refuses
+// the request counts as an answer without content.
+struct Answer {
+    bool answered = false;
+    IppMessage response;
+};
+
+Answer Send(Connection& connection, ipp_t* request)
+{
+    // cupsDoRequest takes the request and frees it.
+    IppMessage response(cupsDoRequest(connection.Http(), request, "/"));
+    if (!response)
+        return {};
+    if (ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING)
+        response.reset();
+    return {true, std::move(response)};
+}
+
+// Asks for some attributes of the object at uri (a printer or a job).
+Answer Ask(Connection& connection, ipp_op_t operation, const char* uriAttribute, const std::string& uri,
+           std::initializer_list<const char*> wanted)
+{
+    ipp_t* request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriAttribute, nullptr, uri.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    const std::vector<const char*> names(wanted);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(names.size()), nullptr,
+                  names.data());
+    return Send(connection, request);
+}
+
+ServiceJobState StateOf(int state)
 {
     switch (state) {
     case IPP_JSTATE_HELD:
@@ -43,27 +91,10 @@ ServiceJobState StateOf(ipp_jstate_t state)
         return ServiceJobState::Aborted;
     case IPP_JSTATE_COMPLETED:
         return ServiceJobState::Completed;
-    case IPP_JSTATE_PENDING:
+    default:
         break;
     }
     return ServiceJobState::Pending;
-}
-
-// Asks for some attributes of the object at uri (a printer or a job) on the default connection.
-IppMessage Ask(ipp_op_t operation, const char* uriAttribute, const std::string& uri,
-               std::initializer_list<const char*> wanted)
-{
-    ipp_t* request = ippNewRequest(operation);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriAttribute, nullptr, uri.c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    const std::vector<const char*> names(wanted);
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(names.size()), nullptr,
-                  names.data());
-    // cupsDoRequest takes the request and frees it.
-    IppMessage response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-    if (response && ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING)
-        response.reset();
-    return response;
 }
 
 // The values of a text or keyword attribute, without "none".
@@ -101,59 +132,88 @@ std::string PrinterUri(const std::string& printer)
 
 }  // namespace
 
-int NewestOwnJob(const std::string& printer)
+PrintServiceState AskPrintService(int timeoutMs)
 {
-    const OwnJobs own(printer);
-    if (own.count < 0)
-        return -1;
-    int newest = 0;
-    for (int i = 0; i < own.count; ++i)
-        newest = std::max(newest, own.jobs[i].id);
-    return newest;
+    Connection connection(timeoutMs);
+    if (!connection.Http())
+        return PrintServiceState::Absent;
+    IppMessage response(cupsDoRequest(connection.Http(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
+    return response ? PrintServiceState::Answers : PrintServiceState::Silent;
 }
 
-std::string LastServiceError()
+SubmittedJob SubmitPdfJob(const std::string& printer, const std::string& file, const std::string& title,
+                          const std::vector<PrintOption>& options, int timeoutMs)
 {
-    return cupsLastError() > IPP_STATUS_OK_CONFLICTING ? cupsLastErrorString() : std::string();
+    Connection connection(timeoutMs);
+    if (!connection.Http())
+        return {0, false, {}};
+    cups_option_t* cupsOptions = nullptr;
+    int count = 0;
+    for (const PrintOption& option : options)
+        count = cupsAddOption(option.name.c_str(), option.value.c_str(), count, &cupsOptions);
+    count = cupsAddOption("document-format", CUPS_FORMAT_PDF, count, &cupsOptions);
+    const int job = cupsPrintFile2(connection.Http(), printer.c_str(), file.c_str(), title.c_str(), count, cupsOptions);
+    cupsFreeOptions(count, cupsOptions);
+    if (job > 0)
+        return {job, true, {}};
+    // Without an answer from the service there is no refusal, only silence.
+    const bool answered = !connection.TimedOut() && cupsLastError() != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE &&
+                          cupsLastError() != IPP_STATUS_ERROR_INTERNAL;
+    return {0, answered, answered ? cupsLastErrorString() : std::string()};
 }
 
-PrintServiceAnswer AskAfterJob(const std::string& printer, int newestBefore, const std::string& submitError)
+PrintServiceAnswer AskAboutJob(const std::string& printer, int job, const std::string& submitError, int timeoutMs)
 {
     PrintServiceAnswer answer;
     answer.printer = printer;
     answer.submitError = submitError;
-
-    int job = 0;
-    if (newestBefore >= 0) {
-        const OwnJobs own(printer);
-        for (int i = 0; i < own.count; ++i)
-            if (own.jobs[i].id > std::max(newestBefore, job)) {
-                job = own.jobs[i].id;
-                answer.job = StateOf(own.jobs[i].state);
-            }
-    }
-    answer.jobListed = job > 0;
-    if (answer.jobListed) {
-        const std::initializer_list<const char*> reasons = {"job-state-message", "job-state-reasons",
-                                                             "job-printer-state-message"};
-        const IppMessage attributes =
-            Ask(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", "ipp://localhost/jobs/" + std::to_string(job), reasons);
-        if (attributes)
-            answer.jobReason = Reason(attributes.get(), reasons);
+    Connection connection(timeoutMs);
+    if (!connection.Http()) {
+        answer.answered = false;
+        return answer;
     }
 
-    const IppMessage attributes =
-        Ask(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", PrinterUri(printer),
+    bool started = false;
+    if (job > 0) {
+        const std::initializer_list<const char*> messages = {"job-state-message", "job-printer-state-message"};
+        const Answer said = Ask(connection, IPP_OP_GET_JOB_ATTRIBUTES, "job-uri",
+                                "ipp://localhost/jobs/" + std::to_string(job),
+                                {"job-state", "job-state-message", "job-state-reasons", "job-printer-state-message",
+                                 "time-at-processing"});
+        if (!said.answered) {
+            answer.answered = false;
+            return answer;
+        }
+        ipp_t* attributes = said.response.get();
+        if (ipp_attribute_t* state = attributes ? ippFindAttribute(attributes, "job-state", IPP_TAG_ENUM) : nullptr) {
+            answer.jobListed = true;
+            answer.job = StateOf(ippGetInteger(state, 0));
+            // The service's sentences first; its keywords only when it gave none.
+            answer.jobReason = Reason(attributes, messages);
+            if (answer.jobReason.empty())
+                answer.jobReason = Reason(attributes, {"job-state-reasons"});
+            // A job that began printing and is queued again: it failed on the printer.
+            started = ippFindAttribute(attributes, "time-at-processing", IPP_TAG_INTEGER) != nullptr;
+        }
+    }
+
+    const Answer said =
+        Ask(connection, IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", PrinterUri(printer),
             {"printer-is-accepting-jobs", "printer-state", "printer-state-message", "printer-state-reasons"});
-    if (attributes) {
-        ipp_t* said = attributes.get();
-        if (ipp_attribute_t* accepting = ippFindAttribute(said, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
-            answer.acceptingJobs = ippGetBoolean(accepting, 0);
-        if (ipp_attribute_t* state = ippFindAttribute(said, "printer-state", IPP_TAG_ENUM))
-            answer.paused = ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
-        answer.printerReason = Reason(said, {"printer-state-message"});
-        if (answer.printerReason.empty())
-            answer.printerReason = Reason(said, {"printer-state-reasons"});
+    if (!said.answered) {
+        answer.answered = false;
+        return answer;
     }
+    if (ipp_t* attributes = said.response.get()) {
+        if (ipp_attribute_t* accepting = ippFindAttribute(attributes, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+            answer.acceptingJobs = ippGetBoolean(accepting, 0);
+        if (ipp_attribute_t* state = ippFindAttribute(attributes, "printer-state", IPP_TAG_ENUM))
+            answer.paused = ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+        answer.printerReason = Reason(attributes, {"printer-state-message"});
+        if (answer.printerReason.empty())
+            answer.printerReason = Reason(attributes, {"printer-state-reasons"});
+    }
+    answer.stoppedByJob = answer.paused && started &&
+                          (answer.job == ServiceJobState::Pending || answer.job == ServiceJobState::Stopped);
     return answer;
 }

@@ -1,21 +1,41 @@
 #pragma once
-// Questions to the CUPS print service about one printer's queue, asked on the connection that the
-// environment names (CUPS_SERVER, else the system's service), the one Qt Print Support hands its
-// jobs to.
+// Questions and jobs to the CUPS print service that the environment names (CUPS_SERVER, else the
+// system's), the one Qt Print Support reads its printers from. Each call opens a connection of its
+// own on which every wait is bounded by the time given: a service that takes the connection and then
+// never answers holds a caller no longer than that. The calls may run on any thread.
 
 #include <string>
+#include <vector>
 
 #include "PrintJobFate.h"
 
-// The highest number among this user's jobs on the printer, finished ones included; 0 when there is
-// none, -1 when the service did not answer.
-int NewestOwnJob(const std::string& printer);
+// How long one wait for the service may take before the service counts as not answering.
+constexpr int PrintServiceTimeoutMs = 5000;
 
-// The service's answer to the last request made on this thread, in its own words; empty when it
-// granted the request.
-std::string LastServiceError();
+enum class PrintServiceState {
+    Answers,  // it answered a question
+    Absent,   // nothing takes the connection: no service runs there
+    Silent,   // it took the connection and did not answer in time, or dropped it
+};
+PrintServiceState AskPrintService(int timeoutMs);
 
-// What the service says after a job was handed to it: its answer to the handing over (submitError,
-// empty when it took the job), the state of this user's newest job above newestBefore (none is
-// looked for when newestBefore is negative) and the state of the printer.
-PrintServiceAnswer AskAfterJob(const std::string& printer, int newestBefore, const std::string& submitError);
+struct PrintOption {
+    std::string name;
+    std::string value;
+};
+
+// A job handed to the service: its number when it took the job; otherwise whether it answered at
+// all, and its answer.
+struct SubmittedJob {
+    int job = 0;
+    bool answered = true;
+    std::string refusal;
+};
+
+// Hands the PDF file to the printer (its queue's name, without an instance) as one job.
+SubmittedJob SubmitPdfJob(const std::string& printer, const std::string& file, const std::string& title,
+                          const std::vector<PrintOption>& options, int timeoutMs);
+
+// What the service says of a job on the printer and of the printer: the job's state when job is
+// positive, with submitError (its answer when it refused the job, else empty) passed on.
+PrintServiceAnswer AskAboutJob(const std::string& printer, int job, const std::string& submitError, int timeoutMs);

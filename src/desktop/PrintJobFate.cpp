@@ -21,11 +21,19 @@ PrintJobFate Waiting(std::string sentence)
     return {PrintJobOutcome::Waiting, std::move(sentence)};
 }
 
+std::string ThePrinter(const std::string& name)
+{
+    return "the printer " + name;
+}
+
 }  // namespace
 
 PrintJobFate JudgePrintJob(const PrintServiceAnswer& answer)
 {
-    const std::string printer = "the printer " + answer.printer;
+    const std::string printer = ThePrinter(answer.printer);
+    if (!answer.answered)
+        return Failed("The print service stopped answering before the job on " + printer +
+                      " was done, so it may not have been printed.");
     if (!answer.jobListed) {
         if (answer.submitError.empty() && answer.acceptingJobs)
             return {};
@@ -45,6 +53,9 @@ PrintJobFate JudgePrintJob(const PrintServiceAnswer& answer)
                       Reason(answer.jobReason, "no reason was given") + ".");
     case ServiceJobState::Pending:
     case ServiceJobState::Stopped:
+        if (answer.paused && answer.stoppedByJob)
+            return Waiting("The job stopped " + printer + ", which keeps it in its queue until the printer is " +
+                           "resumed: " + Reason(answer.printerReason, "no reason was given") + ".");
         if (answer.paused)
             return Waiting("The job waits in the queue of " + printer + ", which is paused, and prints when the " +
                            "printer is resumed: " + Reason(answer.printerReason, "no reason was given") + ".");
@@ -55,9 +66,16 @@ PrintJobFate JudgePrintJob(const PrintServiceAnswer& answer)
         return Waiting("The job waits in the queue of " + printer + ", " +
                        (answer.job == ServiceJobState::Held ? "held" : "stopped") + " by the print service: " +
                        Reason(answer.jobReason, "no reason was given") + ".");
-    case ServiceJobState::Processing:
     case ServiceJobState::Completed:
+        return {PrintJobOutcome::Printed, "The job was printed on " + printer + "."};
+    case ServiceJobState::Processing:
         break;
     }
     return {};
+}
+
+PrintJobFate PrintJobStillGoing(const std::string& printer, int seconds)
+{
+    return Waiting("The job is still in the queue of " + ThePrinter(printer) + " after " + std::to_string(seconds) +
+                   " seconds; the print service goes on with it.");
 }

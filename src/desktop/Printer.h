@@ -10,6 +10,7 @@
 #include <QString>
 #include <stdexcept>
 
+#include "PrintJobFate.h"
 #include "exchange/PrintLayout.h"
 
 class QWidget;
@@ -22,6 +23,8 @@ public:
 
 // Said by every printer query, the setup dialog and every job when no printer is installed.
 inline const char* const NoPrinterMessage = "No printer is installed, so there is nothing to print on.";
+// Said instead when the print service takes no question at all within its time.
+inline const char* const NoAnswerMessage = "The print service does not answer, so nothing can be printed now.";
 
 // The current paper in printer pixels: the whole sheet, and the printable area on it (where drawing
 // at 0, 0 lands).
@@ -31,11 +34,13 @@ struct PrinterPage {
     friend bool operator==(const PrinterPage&, const PrinterPage&) = default;
 };
 
-// What became of a job that the service took: it prints (or has printed), or it waits in the queue
-// (a paused printer, a held job) as the sentence says.
+// What is known of a job: its fate so far (Printing while the service goes on with it), the sentence
+// that tells the user, and the service's number for the job and the printer's name, to ask after it.
 struct PrintJobReport {
-    bool waits = false;
+    PrintJobOutcome outcome = PrintJobOutcome::Printed;
     QString sentence;
+    int job = 0;
+    std::string printer;
 };
 
 // Why the setup dialog is shown: to print now, or only to choose the printer and paper.
@@ -49,7 +54,9 @@ public:
     virtual ~Printer() = default;
 
     // Whether a printer is installed. When there is none, every call below raises PrinterError with
-    // NoPrinterMessage, so a command may also just call them and let the message show.
+    // NoPrinterMessage, so a command may also just call them and let the message show. When the
+    // print service does not answer within a bounded time, every call, this one too, raises
+    // PrinterError with NoAnswerMessage; the window is kept answering meanwhile.
     virtual bool IsAvailable() = 0;
 
     // The printer setup dialog (printer, paper, orientation): true when the user confirms it. The
@@ -63,8 +70,13 @@ public:
 
     // One job of one page: the picture stretched into target, in printer pixels from the top-left
     // corner of the printable area, pixels repeated rather than blended. The job is ended in every
-    // case: a failure while drawing is passed on only after the job was ended. A job that cannot
-    // begin or end raises PrinterError, and so does a job that the service refused, cancelled or
-    // aborted, with the service's reason; a job that waits in the queue is reported.
+    // case: a failure while drawing is passed on only after the job was ended. A job that cannot be
+    // written whole (a full temporary folder), handed over, or that the service refused raises
+    // PrinterError with the reason, and nothing is printed. A job that the service took is reported
+    // as Printing, to be followed with FollowJob.
     virtual PrintJobReport PrintStretched(const QImage& picture, const QRect& target) = 0;
+
+    // Asks the service once, within a bounded time, what became of a job that PrintStretched
+    // reported as Printing: still Printing, Printed, Waiting or Failed, with its sentence.
+    virtual PrintJobReport FollowJob(const PrintJobReport& job) = 0;
 };

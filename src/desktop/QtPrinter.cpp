@@ -2,14 +2,30 @@
 
 #include <QAbstractButton>
 #include <QAbstractPrintDialog>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QEventLoop>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <exception>
+#include <functional>
+#include <future>
+#include <optional>
+#include <thread>
+#include <unistd.h>
 
 #include "CupsQueue.h"
 
@@ -17,6 +33,79 @@ namespace {
 
 // Qt's own resolution for printers that do not name theirs.
 constexpr int FallbackDpi = 1200;
+// After the service did not answer, the next questions within this time are not asked again: the
+// answer would be the same, after the same wait.
+constexpr int SilenceRememberedMs = 15000;
+// The longest a job may take to be handed over; each wait within it is bounded by
+// PrintServiceTimeoutMs, so this only keeps a service that answers by the drop from holding a print
+// for ever.
+constexpr int HandingOverLimitMs = 10 * 60 * 1000;
+// How long a question is waited for before the event loop goes on meanwhile.
+constexpr int QuickAnswerMs = 50;
+// Qt Print Support's key for the CUPS options chosen in the setup dialog.
+const auto CupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// Runs work on a thread of its own while this thread's event loop goes on without user input: the
+// windows repaint, timers run and a termination signal is heard, but no command starts meanwhile.
+// Nothing after limitMs, or when the event loops are being left (the program ends); the work then
+// finishes on its own and its result is dropped.
+template <class Result>
+std::optional<Result> WithoutFreezing(std::function<Result()> work, int limitMs)
+{
+    std::packaged_task<Result()> task(std::move(work));
+    std::future<Result> result = task.get_future();
+    std::thread(std::move(task)).detach();
+    const auto done = [&result] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    // A service that answers at once is waited for without an event loop: nothing else runs then.
+    if (result.wait_for(std::chrono::milliseconds(QuickAnswerMs)) != std::future_status::ready) {
+        const QDeadlineTimer deadline(limitMs);
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (done() || deadline.hasExpired())
+                loop.quit();
+        });
+        check.start(10);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!done())
+            return std::nullopt;
+    }
+    return result.get();
+}
+
+// The spool file as the PDF writer sees it: every byte written straight to the file, and the first
+// write that failed kept in mind with its reason, where a QFile forgets it at the next write and the
+// writer does not look.
+class SpoolDevice : public QIODevice {
+public:
+    explicit SpoolDevice(int descriptor) : descriptor_(descriptor) { open(QIODevice::WriteOnly); }
+
+    // Why a write failed, or empty.
+    QString Failure() const { return failure_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (!failure_.isEmpty())
+            return -1;
+        for (qint64 written = 0; written < length;) {
+            const ssize_t now = ::write(descriptor_, data + written, size_t(length - written));
+            if (now < 0 && errno == EINTR)
+                continue;
+            if (now <= 0) {
+                failure_ = QString::fromLocal8Bit(std::strerror(now < 0 ? errno : EIO));
+                return -1;
+            }
+            written += now;
+        }
+        return length;
+    }
+
+private:
+    int descriptor_;
+    QString failure_;
+};
 
 // The installed printer to start from: the default one, else the first there is.
 QPrinterInfo StartingPrinter(const QStringList& names)
@@ -50,18 +139,96 @@ QString Described(const QPrinter& printer)
     return "the file " + printer.outputFileName();
 }
 
+// The job's options as Qt Print Support would give them: the paper, copies, sides, orientation and
+// what was chosen among the printer's own options in the setup dialog.
+std::vector<PrintOption> JobOptions(QPrinter& printer)
+{
+    std::vector<PrintOption> options;
+    const QPageLayout layout = printer.pageLayout();
+    options.push_back({"media", layout.pageSize().key().toStdString()});
+    if (printer.copyCount() > 1) {
+        options.push_back({"copies", std::to_string(printer.copyCount())});
+        if (printer.collateCopies())
+            options.push_back({"Collate", "True"});
+    }
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+        options.push_back({"sides", "one-sided"});
+        break;
+    case QPrinter::DuplexAuto:
+        options.push_back({"sides", layout.orientation() == QPageLayout::Portrait ? "two-sided-long-edge"
+                                                                                  : "two-sided-short-edge"});
+        break;
+    case QPrinter::DuplexLongSide:
+        options.push_back({"sides", "two-sided-long-edge"});
+        break;
+    case QPrinter::DuplexShortSide:
+        options.push_back({"sides", "two-sided-short-edge"});
+        break;
+    }
+    if (layout.orientation() == QPageLayout::Landscape)
+        options.push_back({"landscape", ""});
+    const QStringList chosen = printer.printEngine()->property(CupsOptionsProperty).toStringList();
+    for (qsizetype i = 0; i + 1 < chosen.size(); i += 2)
+        options.push_back({chosen[i].toStdString(), chosen[i + 1].toStdString()});
+    return options;
+}
+
+// The page as a PDF written into device: the picture stretched into target on the printer's paper at
+// its resolution, drawn from the printable area's corner. The page is ended in every case; a failure
+// while drawing is passed on after that.
+void WritePage(QIODevice& device, const QPrinter& printer, const QImage& picture, const QRect& target)
+{
+    QPdfWriter writer(&device);
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw PrinterError(("The print job could not be started on " + Described(printer) + ".").toStdString());
+    // Exact pixels in the job (no lossy compression); without smoothing the page repeats pixels.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    std::exception_ptr failure;
+    try {
+        painter.drawImage(target, picture);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    painter.end();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 }  // namespace
 
 QtPrinter::QtPrinter() = default;
 QtPrinter::~QtPrinter() = default;
 
+void QtPrinter::RequireAnsweringService()
+{
+    if (!silentUntil_.hasExpired())
+        throw PrinterError(NoAnswerMessage);
+    // A service that is absent answers at once, through Qt, that there is no printer.
+    const auto state = WithoutFreezing<PrintServiceState>([] { return AskPrintService(PrintServiceTimeoutMs); },
+                                                          2 * PrintServiceTimeoutMs);
+    if (state && *state != PrintServiceState::Silent)
+        return;
+    silentUntil_ = QDeadlineTimer(SilenceRememberedMs);
+    throw PrinterError(NoAnswerMessage);
+}
+
 bool QtPrinter::IsAvailable()
 {
+    RequireAnsweringService();
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 QPrinter& QtPrinter::Current()
 {
+    // Qt Print Support asks the service without a time limit: it is asked only of a service that answers.
+    RequireAnsweringService();
     const QStringList names = QPrinterInfo::availablePrinterNames();
     if (names.isEmpty())
         throw PrinterError(NoPrinterMessage);
@@ -120,40 +287,69 @@ PrinterPage QtPrinter::Page()
 PrintJobReport QtPrinter::PrintStretched(const QImage& picture, const QRect& target)
 {
     QPrinter& printer = Current();
-    // A job for a printer of the service is followed there; one written to a file needs no service.
-    const bool toService = printer.outputFormat() == QPrinter::NativeFormat;
-    const std::string queue = QueueName(printer);
-    const int newestBefore = toService ? NewestOwnJob(queue) : -1;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw PrinterError(("The print job could not be started on " + Described(printer) + ".").toStdString());
-    // Exact pixels in the job (no lossy compression); without smoothing the page repeats pixels.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    std::exception_ptr failure;
-    try {
-        painter.drawImage(target, picture);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // The job is ended whatever happened while drawing. Ending it hands it to the service, whose
-    // answer is the last one on this thread; Qt passes no refusal on.
-    const bool ended = painter.end();
-    const std::string refusal = toService ? LastServiceError() : std::string();
-    if (failure)
-        std::rethrow_exception(failure);
-    if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        throw PrinterError(("The print job could not be finished on " + Described(printer) + ".").toStdString());
-    if (!toService)
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        // Printed to a file chosen in the dialog: the file is replaced only by a whole one.
+        QSaveFile file(printer.outputFileName());
+        if (!file.open(QIODevice::WriteOnly))
+            throw PrinterError(("The print could not be written to " + Described(printer) + ": " + file.errorString() +
+                                ".").toStdString());
+        WritePage(file, printer, picture, target);
+        if (!file.commit())
+            throw PrinterError(("The print could not be written to " + Described(printer) + ": " + file.errorString() +
+                                ".").toStdString());
         return {};
-    const PrintJobFate fate = JudgePrintJob(AskAfterJob(queue, newestBefore, refusal));
-    switch (fate.outcome) {
-    case PrintJobOutcome::Failed:
-        throw PrinterError(fate.sentence);
-    case PrintJobOutcome::Waiting:
-        return {true, QString::fromStdString(fate.sentence)};
-    case PrintJobOutcome::Printing:
-        break;
     }
-    return {};
+
+    // The job is written whole into a spool file first, and handed over only then: a job cut short by
+    // a full disc is not printed as a broken page.
+    const QString folder = QDir::tempPath();
+    const auto unwritten = [&](const QString& reason) {
+        return PrinterError(("The print job could not be written to the temporary folder " + folder + ": " + reason +
+                             ". Nothing was printed.").toStdString());
+    };
+    QTemporaryFile spool(folder + "/jigsaw-print-XXXXXX.pdf");
+    if (!spool.open())
+        throw unwritten(spool.errorString());
+    SpoolDevice device(spool.handle());
+    WritePage(device, printer, picture, target);
+    if (!device.Failure().isEmpty())
+        throw unwritten(device.Failure());
+    // Space that the file system promised but could not give shows only here.
+    if (::fsync(spool.handle()) != 0)
+        throw unwritten(QString::fromLocal8Bit(std::strerror(errno)));
+
+    const std::string queue = QueueName(printer);
+    const std::string file = QFile::encodeName(spool.fileName()).toStdString();
+    const std::string title = printer.docName().toStdString();
+    const std::vector<PrintOption> options = JobOptions(printer);
+    const auto submitted = WithoutFreezing<SubmittedJob>(
+        [=] { return SubmitPdfJob(queue, file, title, options, PrintServiceTimeoutMs); }, HandingOverLimitMs);
+    if (!submitted || !submitted->answered)
+        throw PrinterError(NoAnswerMessage);
+    if (submitted->job <= 0) {
+        const auto answer = WithoutFreezing<PrintServiceAnswer>(
+            [=, refusal = submitted->refusal] { return AskAboutJob(queue, 0, refusal, PrintServiceTimeoutMs); },
+            2 * PrintServiceTimeoutMs);
+        PrintServiceAnswer refused = answer ? *answer : PrintServiceAnswer{};
+        refused.printer = queue;
+        refused.submitError = submitted->refusal;
+        refused.jobListed = false;
+        const PrintJobFate fate = JudgePrintJob(refused);
+        throw PrinterError(fate.sentence.empty() ? "The print service refused the job for the printer " + queue + "."
+                                                 : fate.sentence);
+    }
+    return {PrintJobOutcome::Printing, {}, submitted->job, queue};
+}
+
+PrintJobReport QtPrinter::FollowJob(const PrintJobReport& job)
+{
+    const auto answer = WithoutFreezing<PrintServiceAnswer>(
+        [printer = job.printer, number = job.job] { return AskAboutJob(printer, number, {}, PrintServiceTimeoutMs); },
+        2 * PrintServiceTimeoutMs);
+    PrintServiceAnswer said = answer ? *answer : PrintServiceAnswer{};
+    said.printer = job.printer;
+    said.answered = answer && answer->answered;
+    // A job the service no longer lists is one it has forgotten: nothing is known against it.
+    const PrintJobFate fate = JudgePrintJob(said);
+    return {fate.outcome, QString::fromStdString(fate.sentence), job.job, job.printer};
 }

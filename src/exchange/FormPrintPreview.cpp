@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -30,7 +31,8 @@ namespace {
 
 constexpr int PanelHeight = 33;
 const QColor PanelGreen{0, 255, 0};
-// The status bar's last panel, as designed; it grows to say that the print is larger than the preview.
+// The status bar's first and last panels, as designed; they grow to show their texts whole.
+constexpr int ResolutionPanelWidth = 100;
 constexpr int SparePanelWidth = 50;
 // The window as designed, before a board is shown in it.
 constexpr QSize DesignedClientSize{478, 356};
@@ -58,6 +60,13 @@ QLineEdit* MarginEdit(const char* name, const QString& accessibleName, QWidget* 
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// A status panel's text, the panel as wide as it was designed or as the text needs.
+void ShowInPanel(QLabel* panel, const QString& text, int designedWidth)
+{
+    panel->setText(text);
+    panel->setFixedWidth(std::max(designedWidth, panel->sizeHint().width()));
 }
 
 // Sizes the window system can take.
@@ -90,22 +99,28 @@ TfrmprintPreview::TfrmprintPreview(BoardServices& services, QWidget* parent)
     green.setColor(QPalette::Window, PanelGreen);
     Panel1->setPalette(green);
 
-    Label1 = PanelLabel("Zoom 100%", "Label1", Panel1, {8, 8, 72, 17});
+    // Each label as wide as its longest text in its font, and each control after the one before, so
+    // that no caption is cut ("Zoom 400%" is the zoom's longest).
+    Label1 = PanelLabel(Text(PrintZoomLabel(PrintZoomMaximum)), "Label1", Panel1, {8, 8, 72, 17});
     QFont zoomFont = Label1->font();
     zoomFont.setPixelSize(13);
     Label1->setFont(zoomFont);
+    Label1->setFixedWidth(std::max(Label1->width(), Label1->sizeHint().width()));
+    Label1->setText(Text(PrintZoomLabel(PrintZoomStart)));
     ScrollBar = new QScrollBar(Qt::Horizontal, Panel1);
     ScrollBar->setObjectName("ScrollBar");
     ScrollBar->setAccessibleName("Zoom");
-    ScrollBar->setGeometry(84, 8, 120, 17);
+    ScrollBar->setGeometry(Label1->geometry().right() + 5, 8, 120, 17);
     ScrollBar->setRange(PrintZoomMinimum, PrintZoomMaximum);
     ScrollBar->setValue(PrintZoomStart);
     ScrollBar->setSingleStep(1);
     ScrollBar->setPageStep(1);
-    Label2 = PanelLabel("Top", "Label2", Panel1, {216, 8, 26, 17});
-    edttopmargin = MarginEdit("edttopmargin", "Top", Panel1, {244, 5, 36, 23});
-    Label3 = PanelLabel("Left", "Label3", Panel1, {292, 8, 28, 17});
-    edtleftmargin = MarginEdit("edtleftmargin", "Left", Panel1, {322, 5, 36, 23});
+    Label2 = PanelLabel(tr("Top"), "Label2", Panel1, {ScrollBar->geometry().right() + 13, 8, 26, 17});
+    Label2->setFixedWidth(std::max(Label2->width(), Label2->sizeHint().width()));
+    edttopmargin = MarginEdit("edttopmargin", tr("Top"), Panel1, {Label2->geometry().right() + 3, 5, 36, 23});
+    Label3 = PanelLabel(tr("Left"), "Label3", Panel1, {edttopmargin->geometry().right() + 13, 8, 28, 17});
+    Label3->setFixedWidth(std::max(Label3->width(), Label3->sizeHint().width()));
+    edtleftmargin = MarginEdit("edtleftmargin", tr("Left"), Panel1, {Label3->geometry().right() + 3, 5, 36, 23});
     Label2->setBuddy(edttopmargin);
     Label3->setBuddy(edtleftmargin);
 
@@ -150,6 +165,11 @@ TfrmprintPreview::TfrmprintPreview(BoardServices& services, QWidget* parent)
     mnuSaveimg = AddCommand(bar, "Save", "mnuSaveimg", desktop, this, [this] { mnuSaveimgClick(); });
 
     connect(ScrollBar, &QScrollBar::valueChanged, this, &TfrmprintPreview::ScrollBarChange);
+
+    JobTimer = new QTimer(this);
+    JobTimer->setObjectName("JobTimer");
+    JobTimer->setInterval(JobPollMs);
+    connect(JobTimer, &QTimer::timeout, this, [this] { RunCommand(services_.desktop, this, [this] { JobTimerTimer(); }); });
 
     FixClientSize(DesignedClientSize.width(), DesignedClientSize.height());
     CentreOnScreen(*this);
@@ -263,12 +283,11 @@ void TfrmprintPreview::FormResize()
         StatusPanels[1]->setText(
             Text(PrintedSizeText(PrintImage->width(), PrintImage->height(), printer, ScreenPixelsPerInch())));
         StatusPanels[1]->setToolTip({});
-        // A printer coarser than the screen prints larger than the preview: the spare panel says so,
-        // wide enough for its sentence.
+        // A printer coarser than the screen prints larger than the preview: the spare panel says so in
+        // a few words that fit beside the others, and in a whole sentence as its tip.
         const QString larger = Text(PrintLargerThanPreviewText(printer, ScreenPixelsPerInch()));
-        StatusPanels[2]->setText(larger);
+        ShowInPanel(StatusPanels[2], larger.isEmpty() ? QString() : tr("Larger on paper"), SparePanelWidth);
         StatusPanels[2]->setToolTip(larger);
-        StatusPanels[2]->setFixedWidth(std::max(SparePanelWidth, StatusPanels[2]->sizeHint().width()));
     } catch (const PrinterError& e) {
         // Without a printer there is no printed size to tell; the preview and "Save" still serve.
         StatusPanels[1]->clear();
@@ -284,29 +303,86 @@ void TfrmprintPreview::Print1Click()
     if (!printer.RunSetupDialog(this, PrinterDialogPurpose::Print))
         return;
     const PrinterResolution resolution = printer.Resolution();
-    StatusPanels[0]->setText(Text(PrinterResolutionText(resolution)));
+    ShowInPanel(StatusPanels[0], Text(PrinterResolutionText(resolution)), ResolutionPanelWidth);
     const float left = MarginInches(edtleftmargin->text().toStdString());
     const float top = MarginInches(edttopmargin->text().toStdString());
     const PictureRect target = PrintTargetRectangle(PrintImage->width(), PrintImage->height(), left, top,
                                                     resolution, ScreenPixelsPerInch());
     // Margins that put the whole picture off the paper would print a blank page: said instead.
     const PrinterPage page = printer.Page();
-    const QRect printable = page.printable;
+    const PictureRect printable{page.printable.left(), page.printable.top(), page.printable.width(),
+                                page.printable.height()};
     const std::string offPage =
-        PictureOffPageText(target, {printable.left(), printable.top(), printable.width(), printable.height()},
-                           page.paper.width(), page.paper.height(), resolution);
+        PictureOffPageText(target, printable, page.paper.width(), page.paper.height(), resolution);
     if (!offPage.empty()) {
         services_.desktop.ShowMessage(this, Text(offPage));
         return;
     }
+    // A picture that the page cuts is printed only when the user wants the part that fits.
+    const std::string cut = PicturePartlyOffPageQuestion(
+        PicturePercentOnPage(target, printable, page.paper.width(), page.paper.height()));
+    if (!cut.empty() && !services_.desktop.Confirm(this, Text(cut)))
+        return;
     // Composed anew: the board as it is arranged now, which may differ from the picture shown. A large
     // board makes a large picture, so it lives only as long as the job.
     Picture composed = services_.ComposedBoard(PrintWithLines);
     const PrintJobReport report =
         printer.PrintStretched(ImageOf(composed), QRect(target.left, target.top, target.width, target.height));
-    // A job that the service refused was said as the command's failure; one that waits is said here.
-    if (report.waits)
-        services_.desktop.ShowMessage(this, report.sentence);
+    // A job that the service refused was said as the command's failure; one that it took is followed
+    // until its fate is known, while the window goes on.
+    if (report.outcome == PrintJobOutcome::Printing && report.job > 0) {
+        followedJob_ = report;
+        followTime_.start();
+        ShowJobState(report);
+        JobTimer->start();
+    } else if (!report.sentence.isEmpty()) {
+        SayJobFate(report);
+    }
+}
+
+void TfrmprintPreview::JobTimerTimer()
+{
+    // Stopped while the service is asked, which lets the window's events (and this timer) run meanwhile.
+    JobTimer->stop();
+    PrintJobReport report = services_.desktop.ThePrinter().FollowJob(followedJob_);
+    if (report.outcome == PrintJobOutcome::Printing) {
+        if (followTime_.elapsed() < qint64(JobFollowSeconds) * 1000) {
+            JobTimer->start();
+            return;
+        }
+        const PrintJobFate still = PrintJobStillGoing(followedJob_.printer, JobFollowSeconds);
+        report.outcome = still.outcome;
+        report.sentence = Text(still.sentence);
+    }
+    SayJobFate(report);
+}
+
+void TfrmprintPreview::ShowJobState(const PrintJobReport& report)
+{
+    QString state;
+    switch (report.outcome) {
+    case PrintJobOutcome::Printing:
+        state = tr("Printing…");
+        break;
+    case PrintJobOutcome::Printed:
+        state = tr("Printed");
+        break;
+    case PrintJobOutcome::Waiting:
+        state = tr("Waiting");
+        break;
+    case PrintJobOutcome::Failed:
+        state = tr("Not printed");
+        break;
+    }
+    QLabel* panel = StatusPanels[2];
+    ShowInPanel(panel, state, SparePanelWidth);
+    panel->setToolTip(report.sentence);
+}
+
+void TfrmprintPreview::SayJobFate(const PrintJobReport& report)
+{
+    ShowJobState(report);
+    services_.desktop.ShowMessage(this, report.sentence);
 }
 
 void TfrmprintPreview::Setup1Click()

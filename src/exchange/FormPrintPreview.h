@@ -4,9 +4,11 @@
 // the picture area's size enlarged by the whole-number ratio of the printer's resolution to the
 // screen's, offset by the margins typed in inches; "Save" writes it as a sequential JPEG.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include "app/BoardServices.h"
+#include "desktop/Printer.h"
 
 class PictureArea;
 class QAction;
@@ -16,6 +18,7 @@ class QLineEdit;
 class QMenu;
 class QScrollArea;
 class QScrollBar;
+class QTimer;
 
 class TfrmprintPreview : public QMainWindow {
     Q_OBJECT
@@ -52,6 +55,11 @@ public:
     QMenu* Stretch1;
     QAction* Picturestretch;
     QAction* mnuSaveimg;
+    // Asks the print service what became of the last job, until its fate is known.
+    QTimer* JobTimer;
+    // How often, and for how long, a job is asked after: 60 seconds unless a test sets less.
+    static constexpr int JobPollMs = 250;
+    int JobFollowSeconds = 60;
 
     // Handlers.
     void FormShow();
@@ -62,6 +70,7 @@ public:
     // Runs after the entry's check mark flipped: the picture area follows it.
     void PicturestretchClick();
     void mnuSaveimgClick();
+    void JobTimerTimer();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,7 +92,15 @@ private:
     // Moves the window, frame and all, back onto the screen's free area.
     void KeepOnScreen();
 
+    // The job's state in the last status panel, its sentence as the panel's tip; the fate also in a
+    // message box.
+    void ShowJobState(const PrintJobReport& report);
+    void SayJobFate(const PrintJobReport& report);
+
     BoardServices& services_;
+    // The job followed, and since when.
+    PrintJobReport followedJob_;
+    QElapsedTimer followTime_;
     // The outer size asked for while the window manager had not framed the window yet.
     QSize pendingOuterSize_;
     // The client size asked for last, and the frame it was fitted to the screen with.

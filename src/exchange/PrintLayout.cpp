@@ -147,3 +147,30 @@ std::string PictureOffPageText(const PictureRect& target, const PictureRect& pri
         return {};
     return "The margins put the picture off the page: it would " + where + ". Nothing was printed.";
 }
+
+int PicturePercentOnPage(const PictureRect& target, const PictureRect& printable, int paperWidth, int paperHeight)
+{
+    // On the paper, from its top-left corner; the part within the paper on each axis.
+    const auto within = [](std::int64_t start, std::int64_t length, std::int64_t side) {
+        return std::max<std::int64_t>(0, std::min(start + length, side) - std::max<std::int64_t>(start, 0));
+    };
+    const std::int64_t width = std::max(target.width, 0), height = std::max(target.height, 0);
+    const std::int64_t across = within(std::int64_t(printable.left) + target.left, width, paperWidth);
+    const std::int64_t down = within(std::int64_t(printable.top) + target.top, height, paperHeight);
+    if (across == 0 || down == 0)
+        return 0;
+    if (across == width && down == height)
+        return 100;
+    // In long double: each side may be as long as PrintPixelLimit, their product not in 64 bits times 100.
+    const long double share = (static_cast<long double>(across) / width) * (static_cast<long double>(down) / height);
+    return int(std::clamp<long double>(std::round(share * 100), 1, 99));
+}
+
+std::string PicturePartlyOffPageQuestion(int percent)
+{
+    if (percent >= 100)
+        return {};
+    return "Only " + std::to_string(percent) + " % of the picture fits on the page; the rest would not be " +
+           "printed. Print it all the same?";
+}
+

@@ -91,3 +91,14 @@ PictureRect PrintTargetRectangle(int areaWidth, int areaHeight, float leftInches
 // printer pixels, the printable area from the paper's corner.
 std::string PictureOffPageText(const PictureRect& target, const PictureRect& printable, int paperWidth,
                                int paperHeight, PrinterResolution printer);
+
+// How much of the picture lands on the paper, in whole percent of its area: 100 when all of it does,
+// 0 when none of it does, and otherwise rounded to the nearest percent but never to 0 or 100, so that
+// a sliver still counts and a picture cut by a single row is not said to fit. Arguments as for
+// PictureOffPageText.
+int PicturePercentOnPage(const PictureRect& target, const PictureRect& printable, int paperWidth, int paperHeight);
+
+// The question asked before printing a picture that the page cuts (percent below 100): "Only 3 % of
+// the picture fits on the page" and what the rest does; empty when the whole picture fits.
+std::string PicturePartlyOffPageQuestion(int percent);
+

@@ -8,6 +8,19 @@
 //                                     the job must fail with a sentence that gives REASON
 //   print_job_check paused REASON     prints on the default printer, paused for REASON: the job must
 //                                     be reported as waiting, with REASON
+//   print_job_check aborted REASON    prints on the default printer, whose backend fails with REASON and
+//                                     which aborts failed jobs: the job must be said to be aborted
+//   print_job_check stopped REASON    the same on a printer that stops on a failed job: the job must
+//                                     be said to have stopped the printer
+//   print_job_check service-ends    prints on the default printer, whose backend ends the service: the
+//                                     job must be said to be of unknown fate, not refused
+//   print_job_check spool-fails       prints while no file of this program may grow beyond 20 KB, as
+//                                     in a full temporary folder: the job must fail with the reason,
+//                                     handing nothing over and leaving no page in the temporary folder
+//   print_job_check no-answer         the service (CUPS_SERVER) is a socket of this program's own that
+//                                     takes connections and never answers: every query must say so
+//                                     while the event loop goes on, and a SIGTERM during the wait must
+//                                     end the program's event loop before the service's time-out
 //
 // The printer is the PDF queue of scripts/print-service.sh: A4, its printable area a quarter inch
 // from the left edge and half an inch from the top. The picture is 60 × 40 pixels, shown in a
@@ -17,13 +30,28 @@
 // Exits 0 when all holds; otherwise says what did not, on the error output.
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QEventLoop>
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include "desktop/CupsQueue.h"
 #include "desktop/QtPrinter.h"
+#include "desktop/QuitOnSignals.h"
 #include "exchange/PrintLayout.h"
 
 namespace {
@@ -81,6 +109,47 @@ PrintJobReport PrintKnownPicture(QtPrinter& printer, PrinterResolution resolutio
     return printer.PrintStretched(KnownPicture(), QRect(target.left, target.top, target.width, target.height));
 }
 
+// Asks after a job that the service took, as the preview does, until its fate is known.
+PrintJobReport Followed(QtPrinter& printer, PrintJobReport report)
+{
+    const QDeadlineTimer deadline(60000);
+    while (report.outcome == PrintJobOutcome::Printing && report.job > 0 && !deadline.hasExpired()) {
+        QEventLoop pause;
+        QTimer::singleShot(100, &pause, &QEventLoop::quit);
+        pause.exec();
+        report = printer.FollowJob(report);
+    }
+    return report;
+}
+
+QString OutcomeName(PrintJobOutcome outcome)
+{
+    switch (outcome) {
+    case PrintJobOutcome::Printing:
+        return "printing";
+    case PrintJobOutcome::Printed:
+        return "printed";
+    case PrintJobOutcome::Waiting:
+        return "waiting";
+    case PrintJobOutcome::Failed:
+        return "failed";
+    }
+    return {};
+}
+
+// Prints on the default printer and follows the job: it must end with this outcome, its sentence
+// saying all of what.
+void PrintsTo(PrintJobOutcome outcome, const QStringList& what)
+{
+    QtPrinter printer;
+    const PrintJobReport report = Followed(printer, PrintKnownPicture(printer, printer.Resolution()));
+    bool says = true;
+    for (const QString& part : what)
+        says = says && report.sentence.contains(part);
+    Require(report.outcome == outcome && says, "The job ended " + OutcomeName(report.outcome) + ": " + report.sentence);
+    std::printf("%s\n", qPrintable(report.sentence));
+}
+
 void Print(int dpi)
 {
     QtPrinter printer;
@@ -92,8 +161,9 @@ void Print(int dpi)
     const QPoint corner(qRound(PrintableLeft * dpi), qRound(PrintableTop * dpi));
     Require(page.printable.topLeft() == corner,
             QString("The printable area starts at %1, %2.").arg(page.printable.left()).arg(page.printable.top()));
-    const PrintJobReport report = PrintKnownPicture(printer, resolution);
-    Require(!report.waits, "The job is said to wait: " + report.sentence);
+    const PrintJobReport report = Followed(printer, PrintKnownPicture(printer, resolution));
+    Require(report.outcome == PrintJobOutcome::Printed,
+            "The job ended " + OutcomeName(report.outcome) + ": " + report.sentence);
 }
 
 // The default printer refuses jobs with this reason: the job raises the service's reason.
@@ -102,7 +172,7 @@ void Refused(const QString& reason)
     QtPrinter printer;
     try {
         const PrintJobReport report = PrintKnownPicture(printer, printer.Resolution());
-        Require(false, "A refused job was taken for printing" + (report.waits ? ": " + report.sentence : "."));
+        Require(false, "A refused job was taken for printing: " + OutcomeName(report.outcome));
     } catch (const PrinterError& e) {
         const QString said = QString::fromUtf8(e.what());
         Require(said.contains("refused") && said.contains(reason) && said.contains(QPrinterInfo::defaultPrinterName()),
@@ -111,14 +181,83 @@ void Refused(const QString& reason)
     }
 }
 
-// The default printer is paused with this reason: the job is taken and said to wait.
-void Paused(const QString& reason)
+// Prints a picture whose page does not fit in 20 KB while no file of this program may grow beyond that.
+void SpoolFails()
 {
     QtPrinter printer;
-    const PrintJobReport report = PrintKnownPicture(printer, printer.Resolution());
-    Require(report.waits && report.sentence.contains("paused") && report.sentence.contains(reason),
-            "The paused job is reported as: " + (report.waits ? report.sentence : QString("printing")));
-    std::printf("%s\n", qPrintable(report.sentence));
+    const PrinterResolution resolution = printer.Resolution();
+    // Noise does not compress: the page takes about as many bytes as the picture.
+    QImage noise(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+    Require(printer.IsAvailable(), "No printer is installed.");
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{20480, 20480};
+    Require(setrlimit(RLIMIT_FSIZE, &limit) == 0, "The file size limit could not be set.");
+    try {
+        const PictureRect target = PrintTargetRectangle(300, 200, 0, 0, resolution, ScreenDpi);
+        const PrintJobReport report =
+            printer.PrintStretched(noise, QRect(target.left, target.top, target.width, target.height));
+        Require(false, "A job that could not be written whole was handed over: " + OutcomeName(report.outcome));
+    } catch (const PrinterError& e) {
+        const QString said = QString::fromUtf8(e.what());
+        Require(said.contains("File too large") && said.contains("Nothing was printed"), "The job says: " + said);
+        std::printf("%s\n", qPrintable(said));
+    }
+    // Qt may make its runtime folder there; no page may stay.
+    const QStringList left = QDir(QDir::tempPath()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden);
+    Require(left.isEmpty(), "A page was left in the temporary folder: " + left.join(", "));
+}
+
+// A service that takes connections and never answers: a listening socket that nobody reads.
+void NoAnswer(QApplication& application)
+{
+    const QString path = QDir::tempPath() + "/silent.sock";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    Require(listener >= 0 && name.size() < int(sizeof address.sun_path), "No socket could be made at " + path);
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    Require(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(listener, 16) == 0,
+            "The socket could not listen at " + path);
+    qputenv("CUPS_SERVER", name);
+
+    // The event loop goes on while the service is asked: this timer ticks meanwhile.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(50);
+    QtPrinter printer;
+    try {
+        printer.Resolution();
+        Require(false, "The resolution was given by a service that does not answer.");
+    } catch (const PrinterError& e) {
+        Require(QString(e.what()) == NoAnswerMessage, QString("Unexpected message: ") + e.what());
+    }
+    Require(ticks > 0, "The event loop stood still while the service was asked.");
+    try {
+        printer.RunSetupDialog(nullptr, PrinterDialogPurpose::Print);
+        Require(false, "The setup dialog ran on a service that does not answer.");
+    } catch (const PrinterError& e) {
+        Require(QString(e.what()) == NoAnswerMessage, QString("Unexpected message: ") + e.what());
+    }
+
+    // A termination signal while the service is asked ends the program's event loop at once.
+    QuitOnTerminationSignals();
+    QElapsedTimer waited;
+    QTimer::singleShot(0, [] {
+        QTimer::singleShot(200, [] { std::raise(SIGTERM); });
+        QtPrinter another;
+        try {
+            another.IsAvailable();
+        } catch (const PrinterError&) {
+        }
+    });
+    waited.start();
+    application.exec();
+    Require(waited.elapsed() < PrintServiceTimeoutMs,
+            QString("The program went on for %1 ms after the signal, waiting for the service.").arg(waited.elapsed()));
 }
 
 void Verify(const QString& pageFile, int dpi, int renderDpi)
@@ -173,10 +312,21 @@ int main(int argc, char** argv)
         else if (args.size() == 3 && args[1] == "refused")
             Refused(args[2]);
         else if (args.size() == 3 && args[1] == "paused")
-            Paused(args[2]);
+            PrintsTo(PrintJobOutcome::Waiting, {"paused", args[2]});
+        else if (args.size() == 3 && args[1] == "aborted")
+            PrintsTo(PrintJobOutcome::Failed, {"aborted", args[2]});
+        else if (args.size() == 3 && args[1] == "stopped")
+            PrintsTo(PrintJobOutcome::Waiting, {"The job stopped the printer", args[2]});
+        else if (args.size() == 2 && args[1] == "service-ends")
+            PrintsTo(PrintJobOutcome::Failed, {"stopped answering"});
+        else if (args.size() == 2 && args[1] == "spool-fails")
+            SpoolFails();
+        else if (args.size() == 2 && args[1] == "no-answer")
+            NoAnswer(application);
         else
             throw CheckFailed("Usage: print_job_check no-printer | print DPI | verify PAGE DPI RENDER_DPI | "
-                              "refused REASON | paused REASON");
+                              "refused REASON | paused REASON | aborted REASON | stopped REASON | service-ends | "
+                              "spool-fails | no-answer");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "print_job_check %s: %s\n", qPrintable(args.value(1)), e.what());
         return 1;

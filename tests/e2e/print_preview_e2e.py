@@ -2,7 +2,8 @@
 margins are typed into "Left" and "Top", "Print" brings up the printer dialog, which is confirmed with
 Enter; the page that reaches the private print service is rendered, and the board with its grey grid
 lines must be on it at the margins from the printable area's corner, at the preview's size times the
-printer-to-screen ratio, and nothing else on the page. Then "Setup" shows the dialog as "Printer setup"
+printer-to-screen ratio, and nothing else on the page; the job is followed until the service has
+printed it, which is said. Then "Setup" shows the dialog as "Printer setup"
 with "OK", a print on a queue that refuses jobs is said with the service's reason, and at 400 % the
 window stays on the screen with its controls.
 
@@ -174,6 +175,13 @@ def main():
         pdf = wait_for("the printed page at the print service", lambda: printed_pages(output), timeout=60)[0]
         readout = wait_for("the resolution read-out", lambda: find_where(preview, "label", lambda n: n.startswith("xdpi=")))
         assert readout.name == "xdpi=600  ydpi=600", f"the status bar says {readout.name!r}"
+        # The job is followed until the service has printed it, which is then said.
+        printed = wait_for("the job's fate", lambda: find_where(program.app, "label", lambda n: "was printed" in n),
+                           timeout=60)
+        assert printed.name == "The job was printed on the printer jigsaw-pdf.", f"the message says {printed.name!r}"
+        wait_for("the job's state", lambda: find(preview, "label", "Printed"))
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=True)
+        wait_for("the message to close", lambda: find_where(program.app, "label", lambda n: "was printed" in n) is None)
 
         folder = tempfile.mkdtemp()
         # pdftoppm smooths pictures it enlarges less than four times: rendered so that every composed

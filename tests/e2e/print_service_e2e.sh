@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# A real print through QtPrinter: a private CUPS service first without a printer (every query says
-# so), then with a 600-dpi PDF printer; the page that arrives is rendered with pdftoppm and the
-# picture checked at its place and size. Then the printer refuses jobs, and then it is paused.
+# A real print through QtPrinter: first a service that never answers, then a private CUPS service
+# without a printer (every query says so), then with a 600-dpi PDF printer; the page that arrives is
+# rendered with pdftoppm and the picture checked at its place and size. A job that cannot be written
+# whole is not handed over. Then the printer refuses jobs, and then it is paused. Last, printers whose
+# backend fails: one aborts the job, the other is stopped by it; and one whose backend ends the service.
 # Usage: print_service_e2e.sh PRINT_JOB_CHECK
 set -euo pipefail
 check=$1
@@ -10,8 +12,11 @@ render_dpi=200
 
 source "$(dirname "$0")/../../scripts/print-service.sh"
 command -v pdftoppm >/dev/null || { echo "pdftoppm is not installed (Debian package poppler-utils)." >&2; exit 1; }
+scratch=$(mktemp -d)
+trap 'stop_print_service; rm -rf "$scratch"' EXIT
+TMPDIR=$scratch "$check" no-answer
+
 start_print_service
-trap stop_print_service EXIT
 
 "$check" no-printer
 
@@ -20,6 +25,10 @@ add_pdf_printer jigsaw-pdf 600
 page=$(wait_for_printed_jobs 1)
 pdftoppm -r "$render_dpi" -singlefile "$page" "$PRINT_SERVICE_DIR/page"
 "$check" verify "$PRINT_SERVICE_DIR/page.ppm" 600 "$render_dpi"
+
+# A temporary folder where the job cannot be written whole: nothing is handed over.
+mkdir "$scratch/spool"
+TMPDIR=$scratch/spool "$check" spool-fails
 
 # A queue that refuses jobs: the job fails with the service's reason, and nothing arrives.
 refuse_jobs jigsaw-pdf "Closed for the test"
@@ -37,4 +46,14 @@ if [ "$(printf '%s\n' "$pages" | grep -c .)" -ne 2 ]; then
   echo "Other jobs than the first one and the paused one arrived: $pages" >&2
   exit 1
 fi
-echo "Printed through $CUPS_SERVER and checked: $page; a refused job said so, a paused one waited and then printed"
+
+# Jobs that fail after the handing over.
+add_failing_printer jigsaw-aborts abort-job "The paper path is blocked"
+"$check" aborted "The paper path is blocked"
+add_failing_printer jigsaw-stops stop-printer "The fuser is cold"
+"$check" stopped "The fuser is cold"
+# The service ends while it prints the job: the job is said to be unknown, not refused.
+add_printer_ending_service jigsaw-ends
+"$check" service-ends
+echo "Printed through $CUPS_SERVER and checked: $page; a refused job said so, a paused one waited and then printed," \
+  "an aborted one, one that stopped its printer and one whose service ended were said"

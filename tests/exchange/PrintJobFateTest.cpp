@@ -33,6 +33,19 @@ PrintServiceAnswer OnPausedPrinter(PrintServiceAnswer answer, std::string printe
     return answer;
 }
 
+PrintServiceAnswer StoppedByIt(PrintServiceAnswer answer, std::string printerReason)
+{
+    answer = OnPausedPrinter(std::move(answer), std::move(printerReason));
+    answer.stoppedByJob = true;
+    return answer;
+}
+
+PrintServiceAnswer Unanswered(PrintServiceAnswer answer)
+{
+    answer.answered = false;
+    return answer;
+}
+
 }  // namespace
 
 TEST(PrintJobFate, TheServicesAnswerBecomesASentenceWhenTheJobDoesNotPrint)
@@ -45,7 +58,7 @@ TEST(PrintJobFate, TheServicesAnswerBecomesASentenceWhenTheJobDoesNotPrint)
         const char* sentence;
     } cases[] = {
         {"taken and printing", Listed(Processing), PrintJobOutcome::Printing, ""},
-        {"printed", Listed(Completed), PrintJobOutcome::Printing, ""},
+        {"printed", Listed(Completed), PrintJobOutcome::Printed, "The job was printed on the printer office."},
         {"pending on a working printer", Listed(Pending), PrintJobOutcome::Printing, ""},
         {"not listed, nothing against it", Unlisted("", true, ""), PrintJobOutcome::Printing, ""},
         // Refused: the printer's reason when it does not accept jobs, else the answer to the job.
@@ -82,7 +95,16 @@ TEST(PrintJobFate, TheServicesAnswerBecomesASentenceWhenTheJobDoesNotPrint)
          "The job waits in the queue of the printer office, stopped by the print service: no reason was given."},
         // A printed job is not held against a printer paused since.
         {"printed before the printer was paused", OnPausedPrinter(Listed(Completed), "Paused"),
-         PrintJobOutcome::Printing, ""},
+         PrintJobOutcome::Printed, "The job was printed on the printer office."},
+        // The job failed on the printer and stopped it: it stays queued, and the printer says why.
+        {"pending on the printer it stopped", StoppedByIt(Listed(Pending, "job-printing"), "Backend failed"),
+         PrintJobOutcome::Waiting,
+         "The job stopped the printer office, which keeps it in its queue until the printer is resumed: "
+         "Backend failed."},
+        // The service went away while the job was in it: whatever it said before counts for nothing.
+        {"no answer after the handing over", Unanswered(Listed(Processing)), PrintJobOutcome::Failed,
+         "The print service stopped answering before the job on the printer office was done, so it may not "
+         "have been printed."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -143,6 +143,38 @@ TEST(PrintLayout, MarginsThatPutThePictureOffThePageAreSaid)
     }
 }
 
+TEST(PrintLayout, HowMuchOfThePictureFitsOnThePageIsSaidBeforePrinting)
+{
+    // The page above: A4 at 600 dpi, printable from a quarter inch in and half an inch down, 96-dpi screen.
+    const PrinterResolution printer{600, 600};
+    const PictureRect printable{150, 300, 4660, 6416};
+    struct Case {
+        int areaWidth, areaHeight;
+        const char* left;
+        const char* top;
+        int percent;
+    };
+    const Case cases[] = {
+        {478, 304, "0.0", "0.0", 100},
+        {478, 304, "7.9", "0", 2},     // a sliver of 70 printer pixels at the paper's right edge
+        {478, 304, "5", "10", 25},     // cut at the right edge and at the bottom
+        {1800, 1146, "0", "0", 44},    // zoomed to 400 %: 18 x 11.46 inches on A4
+        {478, 304, "-4", "0", 22},     // cut at the left edge
+        {478, 304, "8.1", "0", 0},     // wholly off: refused by PictureOffPageText
+        {478, 304, "0", "8.156", 99},  // one printer row beyond the paper is not "all of it"
+        {478, 304, "8.007", "0", 1},   // 6 printer pixels of 2868 are not "none of it"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.areaWidth << " x " << c.areaHeight << ", " << c.left << " / " << c.top);
+        const PictureRect target = PrintTargetRectangle(c.areaWidth, c.areaHeight, MarginInches(c.left),
+                                                        MarginInches(c.top), printer, 96);
+        EXPECT_EQ(PicturePercentOnPage(target, printable, 4960, 7016), c.percent);
+    }
+    EXPECT_EQ(PicturePartlyOffPageQuestion(3),
+              "Only 3 % of the picture fits on the page; the rest would not be printed. Print it all the same?");
+    EXPECT_EQ(PicturePartlyOffPageQuestion(100), "");
+}
+
 TEST(PrintLayout, GeneralNumbersAreShortestWithFifteenDigits)
 {
     struct Case {

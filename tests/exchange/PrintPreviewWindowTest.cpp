@@ -137,6 +137,42 @@ TEST_F(PrintPreviewWindow, ShowsItsControlsAsDesignedAndCannotBeResizedByTheUser
     EXPECT_TRUE(preview.Picturestretch->isChecked());
 }
 
+TEST_F(PrintPreviewWindow, EveryCaptionIsShownWholeAtTheStartingSize)
+{
+    // The board's own size (the built-in picture's), the zoom label at its longest, and the status
+    // panels with the longest texts they take: a fine printer's resolution, and a coarse one's note.
+    SetBoardPicture(Pattern(450, 300));
+    preview.ScreenResolution = 96;
+    const struct {
+        const char* name;
+        PrinterResolution printer;
+        bool note;  // the last panel says that the print is larger than the preview
+    } cases[] = {{"90 dpi", {90, 90}, true}, {"600 dpi", {600, 600}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.printer.resolution = c.printer;
+        BoardEntry("WLinesmenu")->trigger();
+        QCoreApplication::processEvents();
+        Print();
+        preview.Label1->setText("Zoom 400%");
+        QCoreApplication::processEvents();
+        QList<QLabel*> captions = {preview.Label1, preview.Label2, preview.Label3, preview.StatusPanels[0]};
+        if (c.note)
+            captions << preview.StatusPanels[2];
+        for (QLabel* caption : captions) {
+            SCOPED_TRACE(caption->objectName().toStdString() + ": " + caption->text().toStdString());
+            EXPECT_FALSE(caption->text().isEmpty());
+            EXPECT_GE(caption->width(), caption->sizeHint().width());
+            // Within the window, and not covered by the control after it.
+            EXPECT_LE(caption->mapTo(&preview, QPoint(caption->width(), 0)).x(), preview.width());
+            for (QWidget* next : caption->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (next != caption && next->isVisible() && next->x() > caption->x())
+                    EXPECT_GE(next->x(), caption->geometry().right() + 1) << next->objectName().toStdString();
+        }
+        preview.close();
+    }
+}
+
 TEST_F(PrintPreviewWindow, ZoomSetsTheLabelAndTheClientAreaFromTheBoardPicture)
 {
     // 123 x 77: the client sides are truncated, not rounded.
@@ -285,9 +321,9 @@ TEST_F(PrintPreviewWindow, APrinterCoarserThanTheScreenPrintsLargerAndTheStatusB
     OpenWithPictureArea({478, 304});
     EXPECT_EQ(PrintedSize(), "print size=5.31111111111111  3.37777777777778  inches");
     QLabel* note = preview.StatusPanels[2];
-    EXPECT_EQ(note->text(),
+    EXPECT_EQ(note->text(), "Larger on paper");
+    EXPECT_EQ(note->toolTip(),
               "The print is larger than the preview: the printer's 90 dpi are fewer than the screen's 96.");
-    EXPECT_GE(note->width(), note->sizeHint().width());
     Print();
     ASSERT_EQ(desktop.printer.jobs.size(), 1);
     EXPECT_EQ(desktop.printer.jobs[0].target, QRect(0, 0, 478, 304));
@@ -299,31 +335,43 @@ TEST_F(PrintPreviewWindow, APrinterCoarserThanTheScreenPrintsLargerAndTheStatusB
     EXPECT_TRUE(note->text().isEmpty());
 }
 
-TEST_F(PrintPreviewWindow, MarginsThatPutThePictureOffThePageAreSaidAndNothingIsPrinted)
+TEST_F(PrintPreviewWindow, APictureOffThePageIsRefusedAndOnePartlyOffIsPrintedOnlyWhenWanted)
 {
-    // The scripted paper: A4 at 600 dpi, printable from 100 printer pixels in.
+    // The scripted paper: A4 at 600 dpi, printable from 100 printer pixels in; the picture prints
+    // 1200 x 600 printer pixels.
     preview.ScreenResolution = 96;
     OpenWithPictureArea({200, 100});
     const struct {
         const char* left;
         const char* top;
-        const char* said;  // nothing said: printed
+        const char* said;      // refused with this message
+        const char* question;  // asked first
+        bool answer;
     } cases[] = {
         {"9", "0", "The margins put the picture off the page: it would start 9.17 inches from the left edge of a "
-                   "page 8.27 inches wide. Nothing was printed."},
+                   "page 8.27 inches wide. Nothing was printed.", nullptr, false},
         {"0", "-3", "The margins put the picture off the page: it would end 1.83 inches above the page. Nothing "
-                    "was printed."},
-        {"-2", "0", nullptr},  // partly on the paper
+                    "was printed.", nullptr, false},
+        // 100 of its 1200 columns land on the paper.
+        {"-2", "0", nullptr, "Only 8 % of the picture fits on the page; the rest would not be printed. Print it all "
+                             "the same?", true},
+        {"7.9", "0", nullptr, "Only 10 % of the picture fits on the page; the rest would not be printed. Print it "
+                              "all the same?", false},
+        {"0.5", "0.5", nullptr, nullptr, false},  // wholly on the page: printed without a word
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << " / " << c.top);
         desktop.messages.clear();
+        desktop.questions.clear();
         desktop.printer.jobs.clear();
+        if (c.question)
+            desktop.confirmations.push_back(c.answer);
         preview.edtleftmargin->setText(c.left);
         preview.edttopmargin->setText(c.top);
         Print();
         EXPECT_EQ(desktop.messages, c.said ? QStringList({c.said}) : QStringList());
-        EXPECT_EQ(desktop.printer.jobs.size(), c.said ? 0 : 1);
+        EXPECT_EQ(desktop.questions, c.question ? QStringList({c.question}) : QStringList());
+        EXPECT_EQ(desktop.printer.jobs.size(), !c.said && (!c.question || c.answer) ? 1 : 0);
     }
 }
 
@@ -486,6 +534,51 @@ TEST_F(PrintPreviewWindow, AJobTheServiceRefusesOrKeepsWaitingIsSaid)
     ASSERT_EQ(desktop.printer.jobs.size(), 3);
     EXPECT_TRUE(desktop.printer.jobs[0].refused);
     EXPECT_FALSE(desktop.printer.jobs[1].refused);
+}
+
+TEST_F(PrintPreviewWindow, AJobTheServiceTookIsFollowedUntilItsFateIsKnownAndThenSaid)
+{
+    BoardEntry("WLinesmenu")->trigger();
+    const QString aborted = "The print service aborted the job on the printer office: Job aborted due to backend "
+                            "errors.";
+    const QString stopped = "The job stopped the printer office, which keeps it in its queue until the printer is "
+                            "resumed: Backend failed.";
+    const struct {
+        const char* name;
+        std::vector<PrintJobReport> answers;  // to the questions after the job, in order
+        int followFor;                        // seconds
+        const char* state;                    // the last status panel at the end
+        QString said;
+    } cases[] = {
+        {"aborted right after the handing over", {{PrintJobOutcome::Failed, aborted}}, 60, "Not printed", aborted},
+        {"stopped its printer after printing a while",
+         {{PrintJobOutcome::Printing, {}}, {PrintJobOutcome::Waiting, stopped}}, 60, "Waiting", stopped},
+        {"printed", {{PrintJobOutcome::Printing, {}}, {PrintJobOutcome::Printed, "The job was printed on the printer "
+                                                                                 "office."}},
+         60, "Printed", "The job was printed on the printer office."},
+        // Still printing when the time is up: said to go on in the queue.
+        {"still printing after the time-out", {{PrintJobOutcome::Printing, {}}}, 0, "Waiting",
+         "The job is still in the queue of the printer scripted after 0 seconds; the print service goes on with it."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.messages.clear();
+        desktop.printer.jobsFollowed.clear();
+        desktop.printer.followAnswers.assign(c.answers.begin(), c.answers.end());
+        preview.JobFollowSeconds = c.followFor;
+        Print();
+        // Handed over, the job is followed while the window goes on.
+        EXPECT_TRUE(desktop.messages.isEmpty());
+        EXPECT_EQ(preview.StatusPanels[2]->text(), "Printing…");
+        // Waits for the fate: the job is asked after every quarter of a second.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !desktop.messages.isEmpty(); }, 10000));
+        EXPECT_EQ(desktop.messages, QStringList({c.said}));
+        EXPECT_EQ(preview.StatusPanels[2]->text(), c.state);
+        EXPECT_EQ(preview.StatusPanels[2]->toolTip(), c.said);
+        EXPECT_GE(preview.StatusPanels[2]->width(), preview.StatusPanels[2]->sizeHint().width());
+        EXPECT_FALSE(preview.JobTimer->isActive());
+        EXPECT_EQ(desktop.printer.jobsFollowed, QList<int>(c.answers.size(), int(desktop.printer.jobs.size())));
+    }
 }
 
 // The JPEG's frame marker (0xC0 sequential, 0xC2 progressive) and every quantisation table entry.

@@ -51,6 +51,22 @@ PrintJobReport ScriptedPrinter::PrintStretched(const QImage& picture, const QRec
     if (refusal)
         throw PrinterError(refusal->toStdString());
     if (waits)
-        return {true, *waits};
+        return {PrintJobOutcome::Waiting, *waits};
+    if (!followAnswers.empty())
+        return {PrintJobOutcome::Printing, {}, int(jobs.size()), "scripted"};
     return {};
+}
+
+PrintJobReport ScriptedPrinter::FollowJob(const PrintJobReport& job)
+{
+    jobsFollowed.append(job.job);
+    if (followAnswers.empty()) {
+        ADD_FAILURE() << "The program asked after a job more often than the test scripted.";
+        return {PrintJobOutcome::Failed, "unscripted", job.job, job.printer};
+    }
+    PrintJobReport answer = followAnswers.front();
+    followAnswers.pop_front();
+    answer.job = job.job;
+    answer.printer = job.printer;
+    return answer;
 }

@@ -34,18 +34,23 @@ public:
     std::optional<QString> refuseNextJob;
     // When set, the next job waits in the queue, as this sentence says.
     std::optional<QString> nextJobWaits;
+    // When not empty, the next job is taken as printing and followed: each question after it gets the
+    // next of these answers (its outcome and sentence). A question beyond them fails the test.
+    std::deque<PrintJobReport> followAnswers;
 
     // What the program asked and printed.
     int setupDialogsShown = 0;
     QList<PrinterDialogPurpose> dialogPurposes;  // why each setup dialog was shown
     int resolutionQueries = 0;
     QList<Job> jobs;
+    QList<int> jobsFollowed;  // the job's number at each question after a job
 
     bool IsAvailable() override { return installed; }
     bool RunSetupDialog(QWidget* parent, PrinterDialogPurpose purpose) override;
     PrinterResolution Resolution() override;
     PrinterPage Page() override;
     PrintJobReport PrintStretched(const QImage& picture, const QRect& target) override;
+    PrintJobReport FollowJob(const PrintJobReport& job) override;
 
 private:
     void RequireInstalled() const;
