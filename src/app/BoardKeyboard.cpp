@@ -52,14 +52,20 @@ bool BoardKeyboard::KeyDown(int key, Qt::KeyboardModifiers modifiers)
         }
         const QPoint from = picked_;
         Drop();
-        moves_.swap(from.x(), from.y(), column, row);
+        if (from == QPoint(column, row))
+            moves_.putBack(column, row);
+        else
+            moves_.swap(from.x(), from.y(), column, row);
         return true;
     }
-    case Qt::Key_Escape:
+    case Qt::Key_Escape: {
         if (!HasPick())
             return false;
+        const QPoint from = picked_;
         Drop();
+        moves_.putBack(from.x(), from.y());
         return true;
+    }
     case Qt::Key_R:
         if (modifiers & Qt::ShiftModifier)
             moves_.turn(column, row, 180);

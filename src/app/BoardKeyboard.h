@@ -26,6 +26,8 @@ public:
         // the look early.
         std::function<bool()> looking;
         std::function<void()> endLook;
+        // A picked block put back where it was without a move (Escape, or Space or Enter on its own cell).
+        std::function<void(int column, int row)> putBack;
     };
 
     BoardKeyboard(const BoardModel& board, GridPicture& grid, Moves moves);

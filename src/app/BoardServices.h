@@ -9,6 +9,7 @@
 
 #include "BoardModel.h"
 #include "BoardRendering.h"
+#include "desktop/Command.h"
 #include "desktop/Desktop.h"
 #include "desktop/SharedDialogs.h"
 #include "exchange/PictureDialogs.h"
@@ -66,7 +67,8 @@ public:
     virtual NumberWriter& Numbers() = 0;
     // The division controls as they stand: R, C and "Rectangle".
     virtual DivisionSettings DivisionControls() const = 0;
-    // The board as it is arranged, in one picture, with or without grid lines, numbers included.
+    // The board as it is arranged, in one picture, with or without grid lines, numbers included. Each
+    // call hands the arrangement out, so a game whose cells are face down counts it as a peek.
     virtual Picture ComposedBoard(bool withLines) = 0;
 
     // The picture becomes the board's new picture and original; the cell size follows the R and C
@@ -74,18 +76,30 @@ public:
     // Both ways of handing a picture over refuse a picture without pixels before the board is touched:
     // they raise std::runtime_error with EmptyBoardPictureMessage, so that the tool's command stops
     // there (RunCommand shows the sentence) and the tool keeps its window and its work.
+    // A new picture ends a game in progress, so every hand-over asks the player first; "No" raises
+    // CommandDeclined before the board is touched, and the tool keeps its window and its work as well.
     void SetNewPicture(Picture picture)
     {
         RefuseEmpty(picture);
+        EndGameFirst();
         PutNewPicture(std::move(picture));
     }
     // The board is rebuilt in solved order on the picture it holds (the original stays) and repainted.
     virtual void ResetBlockMap() = 0;
+    // The picture replaces the board's picture (the original stays); the board is rebuilt in solved
+    // order on it and repainted.
+    void ReplacePicture(Picture picture)
+    {
+        EndGameFirst();
+        board.PuzzlePicture = std::move(picture);
+        ResetBlockMap();
+    }
     // A tool's finished picture: it becomes the board's picture and original, the board is rebuilt
     // in solved order, "Randomize" is enabled and the window fits the picture.
     void TakeFinishedPicture(Picture picture, BoardFit fit)
     {
         RefuseEmpty(picture);
+        EndGameFirst();
         PutFinishedPicture(std::move(picture), fit);
     }
     // The board window's client area takes the picture's size plus its grid lines.
@@ -98,11 +112,18 @@ public:
     virtual PictureEditor& Editor() = 0;
 
 protected:
+    // Whether a command that ends the game in progress may go on: the player is asked when one is.
+    virtual bool MayEndGame() = 0;
     // The board's own hand-overs, given a picture of at least one pixel.
     virtual void PutNewPicture(Picture picture) = 0;
     virtual void PutFinishedPicture(Picture picture, BoardFit fit) = 0;
 
 private:
+    void EndGameFirst()
+    {
+        if (!MayEndGame())
+            throw CommandDeclined();
+    }
     static void RefuseEmpty(const Picture& picture)
     {
         if (picture.IsEmpty())

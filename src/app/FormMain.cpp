@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -77,7 +78,11 @@ public:
     int NumberMode() const override { return main_.NumberMode; }
     NumberWriter& Numbers() override { return main_.numberWriter_; }
     DivisionSettings DivisionControls() const override { return main_.Division(); }
-    Picture ComposedBoard(bool withLines) override { return main_.Composed(withLines); }
+    Picture ComposedBoard(bool withLines) override
+    {
+        main_.Peek(GamePeek::BoardPicture);
+        return main_.Composed(withLines);
+    }
 
     void PutNewPicture(Picture picture) override
     {
@@ -103,6 +108,9 @@ public:
     void OpenPicture() override { main_.menuOpenPictureClick(); }
     void OpenPictureFile(const QString& name) override { main_.OpenPictureFile(name); }
     PictureEditor& Editor() override { return *main_.editor_; }
+
+protected:
+    bool MayEndGame() override { return main_.MayEndGame(); }
 
 private:
     TfrmMain& main_;
@@ -139,7 +147,8 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
                              [this](int column, int row) { OpenCellPopup(column, row); },
                              [this] { ShowCurrentCell(); },
                              [this] { return game_->Phase() == GamePhase::Looking; },
-                             [this] { ShowGame(game_->EndLook()); }});
+                             [this] { ShowGame(game_->EndLook()); },
+                             [this](int column, int row) { PutBack(column, row); }});
     gridPicture->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         bool handled = false;
         RunCommand(desktop_, this, [&] { handled = keyboard_->KeyDown(key, modifiers); });
@@ -363,7 +372,8 @@ void TfrmMain::BuildMenus()
     item(Options1, "Numbers Font", "mnuNumFont", &TfrmMain::mnuNumFontClick);
     item(Options1, "Num BkGrnd color", "mnuNumBkGrnd", &TfrmMain::mnuNumBkGrndClick);
     item(Options1, "Copy to Buffer", "mnucopytoBuf");
-    item(Options1, "Show Buffer", "mnushowbuffer");
+    connect(item(Options1, "Show Buffer", "mnushowbuffer"), &QAction::triggered, this,
+            [this] { Peek(GamePeek::BoardPicture); });
     connect(item(Options1, "Show Solution", "mnushowsln"), &QAction::triggered, this, [this] { Peek(GamePeek::Solution); });
     item(Options1, "Verify puzzle", "mnuUseCurrentPic", &TfrmMain::mnuUseCurrentPicClick);
 
@@ -514,6 +524,31 @@ void TfrmMain::Exit2Click()
     close();
 }
 
+// Either Exit and the window's close box: a game in progress asks first.
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (!MayEndGame()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool TfrmMain::MayEndGame()
+{
+    return !game_->AsksBeforeEnding() || desktop_.Confirm(this, tr("End the game in progress?"));
+}
+
+// R or C changed to a count that would end the game; on "No" the control goes back to the board's.
+bool TfrmMain::DivisionDeclined(SpinEdit* spin, int count)
+{
+    if (MayEndGame())
+        return false;
+    const QSignalBlocker block(spin);
+    spin->setValue(count);
+    return true;
+}
+
 // ---- Division ----
 
 // A change of R or C takes that count and keeps the board's other count as it is, even where the
@@ -521,11 +556,15 @@ void TfrmMain::Exit2Click()
 // follows both counts, so that every cell's home stays in the picture. The re-division can be undone.
 void TfrmMain::seRowChange()
 {
+    if (DivisionDeclined(seRow, Board.Rows()))
+        return;
     ShowChange(Board.Redivide(seRow->value(), Board.Columns(), cbsquares->isChecked()));
 }
 
 void TfrmMain::seColumnChange()
 {
+    if (DivisionDeclined(seColumn, Board.Columns()))
+        return;
     ShowChange(Board.Redivide(Board.Rows(), seColumn->value(), cbsquares->isChecked()));
 }
 
@@ -539,6 +578,8 @@ void TfrmMain::cbsquaresClick()
 
 void TfrmMain::spbuttonGOClick()
 {
+    if (!MayEndGame())
+        return;
     switch (Board.DivideByRectangle(speRectW->TypedValue(), speRectH->TypedValue(), Division())) {
     case DivideResult::NothingDone:
         return;
@@ -666,6 +707,7 @@ void TfrmMain::GridPictureMouseMove(int x, int y)
 
 void TfrmMain::GridPictureMouseDown(Qt::MouseButton button, int x, int y)
 {
+    gridPicture->setFocus(Qt::MouseFocusReason);
     // A press puts down a block picked up from the keyboard; the grid marks the press's own cell.
     keyboard_->Drop();
     if (game_->Phase() == GamePhase::Looking) {
@@ -692,13 +734,18 @@ void TfrmMain::GridPictureMouseUp(Qt::MouseButton, int x, int y)
     int dc, dr;
     if (!gridPicture->MouseToCell(x, y, dc, dr))
         dc = dr = -1;
+    const bool dragged = dragging_;
     if (dragging_) {
         QApplication::restoreOverrideCursor();
         dragging_ = false;
     }
     if (dr < 0 || dc < 0 || dr >= Board.Rows() || dc >= Board.Columns() || (dc == PickedCol && dr == PickedRow) ||
-        PickedCol == -1 || PickedRow == -1 || !game_->TakesMoves())
+        PickedCol == -1 || PickedRow == -1 || !game_->TakesMoves()) {
+        // The block under the press was shown and goes back where it was.
+        if (dragged)
+            PutBack(PickedCol, PickedRow);
         return;
+    }
     const BoardChange change = Board.PlaySwap(PickedCol, PickedRow, dc, dr);
     PickedCol = PickedRow = -1;
     ShowChange(change);
@@ -745,7 +792,8 @@ void TfrmMain::menuWRotationClick()
 
 void TfrmMain::RestgridmenuClick()
 {
-    ShowChange(Board.ResetImage(BoardDivision()));
+    if (MayEndGame())
+        ShowChange(Board.ResetImage(BoardDivision()));
 }
 
 // Shifts the current cell's row or column by one cell.
@@ -778,7 +826,8 @@ void TfrmMain::RotateRowLtmenuClick()
 
 void TfrmMain::TurnWholePicture(int angle)
 {
-    ShowChange(Board.TurnWholePicture(angle, BoardDivision()));
+    if (MayEndGame())
+        ShowChange(Board.TurnWholePicture(angle, BoardDivision()));
 }
 
 void TfrmMain::RotateLeft1Click()
@@ -823,6 +872,8 @@ void TfrmMain::FormShow()
 // The picture the editor accepted becomes the board's picture, in solved order.
 void TfrmMain::TakeAcceptedPicture(Picture picture)
 {
+    if (!MayEndGame())
+        throw CommandDeclined();
     Board.PuzzlePicture = std::move(picture);
     SetNewPicture();
 }
@@ -922,7 +973,8 @@ Picture TfrmMain::Composed(bool withLines)
 
 void TfrmMain::SaveComposed(bool withLines)
 {
-    SavePictureThroughDialog(desktop_, savePictureDialog_, this, Composed(withLines));
+    if (SavePictureThroughDialog(desktop_, savePictureDialog_, this, Composed(withLines)))
+        Peek(GamePeek::BoardPicture);
 }
 
 void TfrmMain::NoGridSaveClick()
@@ -942,6 +994,7 @@ void TfrmMain::WithGridsaveClick()
 void TfrmMain::CopyComposed(bool withLines)
 {
     desktop_.SetClipboardImage(ImageCopyOf(Composed(withLines)));
+    Peek(GamePeek::BoardPicture);
     desktop_.ShowMessage(this, "Jigsaw image copied to clipboard");
 }
 
@@ -967,6 +1020,9 @@ void TfrmMain::mnuBlankgridClick()
 
 void TfrmMain::ScreetshotmenuClick()
 {
+    // The capture becomes the board's picture: a game in progress asks before it goes to the tray.
+    if (!MayEndGame())
+        return;
     if (gbTrayIcon1->Add())
         hide();
     else
@@ -995,6 +1051,8 @@ void TfrmMain::CaptureScreen1Click()
 // The board as arranged becomes the picture, numbers included if shown, in solved order.
 void TfrmMain::mnuUseCurrentPicClick()
 {
+    if (!MayEndGame())
+        return;
     Picture arranged = Composed(false);
     mnudntshowClick();
     if (editor_)
@@ -1030,7 +1088,7 @@ void TfrmMain::InsertPickedBlock(const Picture& picture)
 
 void TfrmMain::menuInsertBlockClick()
 {
-    if (!HasPickedCell() || !openPictureDialog_.Execute(this))
+    if (!HasPickedCell() || !MayEndGame() || !openPictureDialog_.Execute(this))
         return;
     // Upright before the file is read, so that a file that cannot be read still leaves it upright.
     TurnBlockUpright(Board, PickedCol, PickedRow);
@@ -1048,12 +1106,14 @@ void TfrmMain::InsertPicBlockFromClipClick()
         desktop_.ShowMessage(this, "No image in clipboard");
         return;
     }
+    if (!MayEndGame())
+        return;
     InsertPickedBlock(PictureFromImage(image));
 }
 
 void TfrmMain::FillBlock1Click()
 {
-    if (!HasPickedCell() || !colorDialog_.Execute(this))
+    if (!HasPickedCell() || !MayEndGame() || !colorDialog_.Execute(this))
         return;
     FillBlock(Board, PickedCol, PickedRow, PixelOfColor(colorDialog_.Color));
     ResetBlockMap();
@@ -1109,8 +1169,8 @@ void TfrmMain::ShowGameState()
     ShowCurrentCell();
     const GameStrip strip = game_->Strip();
     Strip->Show(strip);
-    if (game_->TakeGridHintOff())
-        GridHinting->setChecked(false);
+    if (game_->TakeHintsOff())
+        TakeHintsOff();
     const int lineWidth = cbshowgridlines->isChecked() && game_->GridLines() ? 1 : 0;
     if (gridPicture->GridLineWidth() != lineWidth)
         gridPicture->SetGridLineWidth(lineWidth);
@@ -1128,6 +1188,8 @@ void TfrmMain::ShowGameState()
 
 void TfrmMain::ShowGame(const GameUpdate& update)
 {
+    if (update.lookEnded)
+        gridPicture->setFocus();
     ShowChange(update.change);
     if (!update.message.empty())
         desktop_.ShowMessage(this, QString::fromStdString(update.message));
@@ -1135,6 +1197,8 @@ void TfrmMain::ShowGame(const GameUpdate& update)
 
 void TfrmMain::StartGame(const GameLevel& level)
 {
+    // The board takes the keys, wherever they were: Space ends the look, the arrows move the cell.
+    gridPicture->setFocus();
     keyboard_->Drop();
     ShowGame(game_->NewGame(level));
 }
@@ -1143,6 +1207,27 @@ void TfrmMain::Peek(GamePeek peek)
 {
     game_->Peek(peek);
     ShowGameState();
+}
+
+void TfrmMain::PutBack(int column, int row)
+{
+    if (!Board.IsCell(column, row))
+        return;
+    game_->CellPutBack(column, row);
+    ShowGameState();
+}
+
+// A new game starts without the last one's hints.
+void TfrmMain::TakeHintsOff()
+{
+    GridHinting->setChecked(false);
+    if (NumberMode == BlockNumbers) {
+        NumberMode = NoNumbers;
+        gridPicture->Invalidate();
+    }
+    for (QWidget* window : closedOnNewGame_)
+        if (window)
+            window->close();
 }
 
 // A face-down cell shows its face unless its block is being moved: dragged or picked up.
@@ -1164,6 +1249,7 @@ void TfrmMain::mnuLookAgainClick()
 
 void TfrmMain::mnuNextLevelClick()
 {
+    gridPicture->setFocus();
     keyboard_->Drop();
     ShowGame(game_->NextLevel());
 }

@@ -4,9 +4,11 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSpinBox>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "BoardModel.h"
 #include "GameSession.h"
@@ -60,6 +62,9 @@ public:
     ColorDialog& SharedColorDialog() { return colorDialog_; }
     FontDialog& SharedFontDialog() { return fontDialog_; }
     NumberWriter& Numbers() { return numberWriter_; }
+    // A window that shows what the player should remember (the original picture, the solution): a
+    // new game closes it.
+    void CloseOnNewGame(QWidget& window) { closedOnNewGame_.push_back(&window); }
 
     // The board's two entry operations for a new picture in Board.PuzzlePicture.
     void SetNewPicture();
@@ -184,6 +189,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -204,6 +210,12 @@ private:
     void StartGame(const GameLevel& level);
     // One use of an entry that shows what the player should remember.
     void Peek(GamePeek peek);
+    // A block picked up and put back where it was without a move.
+    void PutBack(int column, int row);
+    void TakeHintsOff();
+    // Whether a command that ends the game may go on: a game in progress asks the player first.
+    bool MayEndGame();
+    bool DivisionDeclined(SpinEdit* spin, int count);
     bool ShowsFace(int column, int row) const;
     void Scramble(int mode);
     void ShiftLine(LineShift shift);
@@ -246,4 +258,5 @@ private:
     BoardOverlays* overlays_;
     NewGameDialog* newGameDialog_;
     int lookShown_ = 0;
+    std::vector<QPointer<QWidget>> closedOnNewGame_;
 };

@@ -49,7 +49,7 @@ GameUpdate GameSession::NewGame(const GameLevel& level)
     level_ = level;
     hasLevel_ = true;
     peeks_ = 0;
-    gridHintOff_ = true;
+    hintsOff_ = true;
     drivingBoard_ = true;
     BoardChange change = board_.Redivide(level.rows, level.columns, false);
     drivingBoard_ = false;
@@ -119,10 +119,13 @@ GameUpdate GameSession::EndLook()
 {
     if (phase_ != GamePhase::Looking)
         return {};
-    if (firstLook_)
-        return StartPlay();
+    if (firstLook_) {
+        GameUpdate play = StartPlay();
+        play.lookEnded = true;
+        return play;
+    }
     phase_ = GamePhase::Playing;
-    return {{BoardRepaint::Grid}, {}};
+    return {{BoardRepaint::Grid}, {}, true};
 }
 
 GameUpdate GameSession::Update()
@@ -146,13 +149,19 @@ void GameSession::Peek(GamePeek peek)
 {
     if (peek == GamePeek::LookAgain)
         LookAgain();
-    else if (Scrambled())
+    else if (peek == GamePeek::BoardPicture ? level_.faceDown && Scrambled() : InProgress())
         ++peeks_;
 }
 
-bool GameSession::TakeGridHintOff()
+void GameSession::CellPutBack(int column, int row)
 {
-    return std::exchange(gridHintOff_, false);
+    if (FaceDown(column, row))
+        ++peeks_;
+}
+
+bool GameSession::TakeHintsOff()
+{
+    return std::exchange(hintsOff_, false);
 }
 
 bool GameSession::TakeJustWon()

@@ -21,8 +21,10 @@ enum class GamePhase {
     Won,      // the picture is whole again: the clock stands at the time of the win
 };
 
-// What counts as a peek during a game: one for each use.
-enum class GamePeek { LookAgain, OriginalPicture, Solution, BlockNumbers, GridHint };
+// What counts as a peek during a game: one for each use. BoardPicture is the board as arranged handed
+// out whole (copied, saved, printed, put in the buffer or shown from it): a peek only where cells are
+// face down, since elsewhere it shows what the board shows.
+enum class GamePeek { LookAgain, OriginalPicture, Solution, BlockNumbers, GridHint, BoardPicture };
 
 // One game won in this run.
 struct GameResult {
@@ -59,6 +61,7 @@ struct GameBanner {
 struct GameUpdate {
     BoardChange change;   // what to repaint (the board's own change)
     std::string message;  // a sentence to show, e.g. that there is nothing to scramble; empty if none
+    bool lookEnded = false;  // a look has just ended: play goes on, and the board takes the keys
     bool Changed() const { return change.Changed(); }
 };
 
@@ -82,7 +85,7 @@ public:
     // "New game…" and "Again": the board takes the level's counts in rows-and-columns mode (cells of
     // the picture's size divided by them) and shows the picture solved for the level's look time. A
     // board that cannot be scrambled (one block, or every block alike) says so in the update's message
-    // and no game starts. "Grid Hint" goes off (see GridHintOff).
+    // and no game starts. The hints of the last game go away (see TakeHintsOff).
     GameUpdate NewGame(const GameLevel& level);
     // A plain "Randomize" (BoardModel::Scramble not called by the session) starts a game too, of a
     // Custom level with the board's own counts, turns if the scramble turned a block, and no look.
@@ -97,11 +100,21 @@ public:
     // "Look again": during play, the whole picture for the level's look time; one peek.
     void LookAgain();
     // The other peeks: "Show Original Picture", "Show Solution", "Show Actual num" and ticking
-    // "Grid Hint" each count one once the game is scrambled and until it is won; not during the first
-    // look, which shows the picture anyway.
+    // "Grid Hint" each count one while the game is in progress, its first look included (what they
+    // open or switch on stays into play); BoardPicture only while cells are face down.
     void Peek(GamePeek peek);
-    // Whether the window must untick "Grid Hint" now: true once after each NewGame.
-    bool TakeGridHintOff();
+    // A block picked up and put back without a move: seen for nothing where it showed face down, so a
+    // peek there.
+    void CellPutBack(int column, int row);
+    // Whether the window must take the last game's hints away now: untick "Grid Hint", turn block
+    // numbers off and close the windows that show the original picture and the solution. True once
+    // after each NewGame.
+    bool TakeHintsOff();
+    // Whether a command that ends the game asks the player first: "Reset image", "Verify puzzle", a
+    // whole-picture turn, a filled or inserted block, a new division, a new picture and the end of the
+    // program. True while a game is in progress (its look or its play); not without a game, nor once
+    // it is won.
+    bool AsksBeforeEnding() const { return InProgress(); }
     // Whether the game has just been won (the board flashes): true once after the winning move.
     bool TakeJustWon();
 
@@ -141,6 +154,7 @@ private:
     void Win(BoardEvent event);
     void Unwin(BoardEvent event);
     bool Scrambled() const { return phase_ == GamePhase::Playing || (phase_ == GamePhase::Looking && !firstLook_); }
+    bool InProgress() const { return phase_ == GamePhase::Looking || phase_ == GamePhase::Playing; }
     std::int64_t Now() const { return clock_(); }
 
     BoardModel& board_;
@@ -157,7 +171,7 @@ private:
     std::int64_t stoppedAt_ = 0;    // elapsed at the win
     std::optional<std::int64_t> undoneWinAt_;  // elapsed at a win that was undone: its redo shows it again
     int peeks_ = 0;
-    bool gridHintOff_ = false;
+    bool hintsOff_ = false;
     bool justWon_ = false;
     std::optional<std::size_t> resultIndex_;  // this game's entry in results_ while it is won
     std::vector<GameResult> results_;

@@ -31,6 +31,8 @@ struct JigsawWindows {
           frmBuffer(frmMain.Services())
     {
         frmMain.SetPictureEditor(&frmpicturePreview);
+        frmMain.CloseOnNewGame(frmOriginalimgpreview);
+        frmMain.CloseOnNewGame(frmsolution);
         frmMain.BindCommand("Removepicblock1", [this] { frmremoveblock.ShowWindow(); });
         frmMain.BindCommand("MenuCenterinCanvas", [this] { frmcanvascenter.ShowWindow(); });
         frmMain.BindCommand("CombinePictures1", [this] { frmImageCombine.ShowWindow(); });

@@ -6,17 +6,25 @@
 
 #include <QAction>
 #include <QObject>
+#include <QWidget>
 #include <exception>
 #include <functional>
 #include <new>
 
 #include "Desktop.h"
 
+// Raised where the user answered "No" to a question that a command asked before going on: the
+// command stops there, and nothing more is said.
+struct CommandDeclined : std::exception {
+    const char* what() const noexcept override { return "The command was declined."; }
+};
+
 template <typename Command>
 void RunCommand(Desktop& desktop, QWidget* parent, Command&& command)
 {
     try {
         command();
+    } catch (const CommandDeclined&) {
     } catch (const std::bad_alloc&) {
         desktop.ShowMessage(parent, "There is not enough memory for this command.");
     } catch (const std::exception& e) {

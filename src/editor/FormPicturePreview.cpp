@@ -331,11 +331,13 @@ void TfrmpicturePreview::Image1MouseUp(Qt::MouseButton, int, int)
         services_.desktop.ShowMessage(this, e.what());
         return;
     }
-    PreviewPicture = std::move(crop);
-    services_.board.PuzzlePicture = PreviewPicture;
-    PreviewAccepted = true;
-    services_.ResetBlockMap();
-    CloseFromMenu();
+    // A game in progress asks before it ends; on "No" the editor stays as it is.
+    RunCommand(services_.desktop, this, [&] {
+        services_.ReplacePicture(crop);
+        PreviewPicture = std::move(crop);
+        PreviewAccepted = true;
+        CloseFromMenu();
+    });
 }
 
 // ---- Leaving ----
@@ -346,9 +348,8 @@ void TfrmpicturePreview::OK1Click()
         PreviewAccepted = false;
         return;
     }
+    services_.ReplacePicture(DisplayedPicture);
     PreviewPicture = DisplayedPicture;
-    services_.board.PuzzlePicture = DisplayedPicture;
-    services_.ResetBlockMap();
     PreviewAccepted = true;
     CloseFromMenu();
 }

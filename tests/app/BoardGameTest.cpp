@@ -4,11 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 
 #include "app/BoardOverlays.h"
 #include "app/BoardRendering.h"
@@ -16,9 +20,33 @@
 #include "app/GameStripView.h"
 #include "app/GridPicture.h"
 #include "app/NewGameDialog.h"
+#include "desktop/Command.h"
+#include "picture/QtPicture.h"
 #include "support/ScriptedDesktop.h"
+#include "support/TestPictures.h"
+#include "support/WindowsFixture.h"
 
 namespace {
+
+// "New game…" on a level, accepted as Enter would.
+void StartNewGame(TfrmMain& frm, GameLevelKind kind)
+{
+    frm.findChild<QAction*>("mnuNewGame")->trigger();
+    ASSERT_TRUE(frm.NewGame()->isVisible());
+    frm.NewGame()->ChooseKind(kind);
+    QTest::keyClick(frm.NewGame(), Qt::Key_Return);
+    ASSERT_FALSE(frm.NewGame()->isVisible());
+}
+
+// A key as the player presses it: to whatever has the window's focus.
+void PressKey(TfrmMain& frm, int key)
+{
+    QWidget* focused = frm.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key(key));
+}
+
+constexpr const char* EndGameQuestion = "End the game in progress?";
 
 class BoardGame : public ::testing::Test {
 protected:
@@ -33,15 +61,7 @@ protected:
     QAction* Action(const char* name) const { return frm.findChild<QAction*>(name); }
     void Key(int key) { QTest::keyClick(frm.gridPicture, Qt::Key(key)); }
 
-    // "New game…" on a level, accepted as Enter would.
-    void NewGame(GameLevelKind kind)
-    {
-        Action("mnuNewGame")->trigger();
-        ASSERT_TRUE(frm.NewGame()->isVisible());
-        frm.NewGame()->ChooseKind(kind);
-        QTest::keyClick(frm.NewGame(), Qt::Key_Return);
-        ASSERT_FALSE(frm.NewGame()->isVisible());
-    }
+    void NewGame(GameLevelKind kind) { StartNewGame(frm, kind); }
 
     void Drag(int fromColumn, int fromRow, int toColumn, int toRow)
     {
@@ -224,4 +244,250 @@ TEST_F(BoardGame, TheBannerLeadsToTheNextLevelAndTheResultsListTheWins)
     EXPECT_EQ(frm.Board.Rows(), 4);
     EXPECT_EQ(frm.Board.Columns(), 4);
     EXPECT_EQ(frm.Game().Phase(), GamePhase::Looking);
+}
+
+// After the player touched R or C, the game's keys still reach the board: a new game and the end of the
+// look give the board the focus, so that Space ends the look and an arrow moves the current cell
+// instead of dividing the board anew.
+TEST_F(BoardGame, TheBoardTakesTheKeysBackFromRAndC)
+{
+    const struct {
+        const char* what;
+        SpinEdit* touched;
+        bool duringTheLook;  // touched during a look that ends by its clock
+    } cases[] = {
+        {"R touched before a new game", frm.seRow, false},
+        {"C touched before a new game", frm.seColumn, false},
+        {"R touched during a look that runs out", frm.seRow, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.touched->setFocus();
+        Action("mnuNewGame")->trigger();
+        frm.NewGame()->ChooseKind(GameLevelKind::Custom);
+        frm.NewGame()->Rows->setValue(3);
+        frm.NewGame()->Columns->setValue(3);
+        frm.NewGame()->LookSeconds->setValue(c.duringTheLook ? 1 : 30);
+        QTest::keyClick(frm.NewGame(), Qt::Key_Return);
+        ASSERT_EQ(frm.Game().Phase(), GamePhase::Looking);
+        if (c.duringTheLook) {
+            c.touched->setFocus();
+            QTRY_VERIFY_WITH_TIMEOUT(frm.Game().Phase() == GamePhase::Playing, 5000);
+        } else {
+            PressKey(frm, Qt::Key_Space);
+            ASSERT_EQ(frm.Game().Phase(), GamePhase::Playing) << "Space ends the look";
+        }
+        frm.gridPicture->SetCurrentCell(0, 0);
+        PressKey(frm, Qt::Key_Down);
+        EXPECT_EQ(frm.gridPicture->Row(), 1) << "the arrow moves the current cell";
+        EXPECT_EQ(frm.Board.Rows(), 3);
+        EXPECT_EQ(frm.Board.Columns(), 3);
+        EXPECT_EQ(frm.Game().Phase(), GamePhase::Playing);
+    }
+}
+
+// Every command that would end a game in progress asks once; "No" leaves the game, the board and R and
+// C as they were.
+TEST_F(BoardGame, CommandsThatEndAGameInProgressAskFirst)
+{
+    desktop.SetClipboardImage(ImageCopyOf(Pattern(30, 20)));
+    const auto trigger = [this](const char* name) { return [this, name] { Action(name)->trigger(); }; };
+    const auto onCell = [this](const char* name) {
+        return [this, name] {
+            frm.PickedCol = frm.PickedRow = 1;
+            Action(name)->trigger();
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> command;
+    } commands[] = {
+        {"Reset image", trigger("Restgridmenu")},
+        {"Verify puzzle", trigger("mnuUseCurrentPic")},
+        {"Clockwise 90", trigger("RotateLeft1")},
+        {"Clockwise -90", trigger("RotateRight1")},
+        {"Rotate 180", trigger("Rotate1801")},
+        {"Fill  Block", onCell("FillBlock1")},
+        {"Insert Pic Block from File", onCell("menuInsertBlock")},
+        {"Insert Pic Block from Clip", onCell("InsertPicBlockFromClip")},
+        {"R up", [this] { frm.seRow->stepUp(); }},
+        {"C down", [this] { frm.seColumn->stepDown(); }},
+        {"Divide",
+         [this] {
+             frm.cbsquares->setChecked(true);
+             frm.spbuttonGO->click();
+             frm.cbsquares->setChecked(false);
+         }},
+        {"a tool's new picture",
+         [this] { RunCommand(desktop, &frm, [this] { frm.Services().SetNewPicture(Pattern(60, 40)); }); }},
+        {"a tool's finished picture",
+         [this] {
+             RunCommand(desktop, &frm, [this] { frm.Services().TakeFinishedPicture(Pattern(60, 40), BoardFit::PictureSize); });
+         }},
+        {"Screet shot-goto tray", trigger("Screetshotmenu")},
+        {"E&xit", trigger("Exit1")},
+        {"Exit", trigger("Exit2")},
+        {"the close box", [this] { frm.close(); }},
+    };
+    NewGame(GameLevelKind::Easy);
+    Key(Qt::Key_Space);
+    ASSERT_EQ(frm.Game().Phase(), GamePhase::Playing);
+    const Picture picture = frm.Board.PuzzlePicture;
+    std::vector<BlockRef> arrangement;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            arrangement.push_back(frm.Board.At(r, c));
+    for (const auto& c : commands) {
+        desktop.questions.clear();
+        desktop.confirmations = {false};
+        c.command();
+        EXPECT_EQ(desktop.questions, QStringList{EndGameQuestion}) << c.what;
+        EXPECT_EQ(frm.Game().Phase(), GamePhase::Playing) << c.what;
+        EXPECT_TRUE(frm.Board.PuzzlePicture == picture) << c.what;
+        ASSERT_EQ(frm.Board.Rows() * frm.Board.Columns(), 9) << c.what;
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(frm.Board.At(i / 3, i % 3), arrangement[std::size_t(i)]) << c.what << ", cell " << i;
+        EXPECT_EQ(frm.seRow->value(), 3) << c.what;
+        EXPECT_EQ(frm.seColumn->value(), 3) << c.what;
+        EXPECT_TRUE(frm.isVisible()) << c.what;
+        EXPECT_FALSE(frm.gbTrayIcon1->IsAdded()) << c.what;
+        EXPECT_TRUE(desktop.messages.isEmpty()) << c.what << ": " << desktop.messages.join("|").toStdString();
+    }
+}
+
+// "Yes" lets the command end the game; without a game in progress nothing asks.
+TEST_F(BoardGame, AYesEndsTheGameAndFreePlayAsksNothing)
+{
+    NewGame(GameLevelKind::Easy);
+    Key(Qt::Key_Space);
+    desktop.confirmations = {true};
+    frm.seColumn->stepUp();
+    EXPECT_EQ(desktop.questions, QStringList{EndGameQuestion});
+    EXPECT_EQ(frm.Game().Phase(), GamePhase::None);
+    EXPECT_EQ(frm.Board.Columns(), 4);
+
+    // A question here would find no answer scripted, which fails the test.
+    frm.seRow->stepUp();
+    Action("RotateLeft1")->trigger();
+    Action("Restgridmenu")->trigger();
+    EXPECT_EQ(frm.Board.Rows(), 4);
+    EXPECT_EQ(desktop.questions.size(), 1);
+}
+
+// The board window with every other window: the editor, the tool windows, the viewers.
+class GameWindows : public WindowsFixture {
+protected:
+    QAction* Action(QWidget& window, const char* name) { return window.findChild<QAction*>(name); }
+    void Key(int key) { QTest::keyClick(frmMain.gridPicture, Qt::Key(key)); }
+};
+
+// A new picture through the editor asks at the editor's "OK": "No" keeps the editor open and the game
+// as it was; "Yes" hands the picture over and asks nothing more.
+TEST_F(GameWindows, ANewPictureFromTheEditorAsksOnceAtItsOk)
+{
+    StartNewGame(frmMain, GameLevelKind::Easy);
+    Key(Qt::Key_Space);
+    ASSERT_EQ(frmMain.Game().Phase(), GamePhase::Playing);
+    const Picture before = frmMain.Board.PuzzlePicture;
+    const Picture picture = Pattern(60, 40);
+    desktop.SetClipboardImage(ImageCopyOf(picture));
+    desktop.confirmations = {false, true};
+    WhileEditorIsModal([&] {
+        Action(editor, "OK1")->trigger();
+        EXPECT_TRUE(editor.IsShowingModally()) << "after No the editor stays";
+        EXPECT_EQ(frmMain.Game().Phase(), GamePhase::Playing);
+        EXPECT_TRUE(frmMain.Board.PuzzlePicture == before);
+        Action(editor, "OK1")->trigger();
+    });
+    Action(frmMain, "LoadImageclip")->trigger();
+    EXPECT_EQ(desktop.questions, QStringList({EndGameQuestion, EndGameQuestion})) << "once for each OK";
+    EXPECT_TRUE(frmMain.Board.PuzzlePicture == picture);
+    EXPECT_EQ(frmMain.Game().Phase(), GamePhase::None);
+}
+
+// A new game takes the last one's hints away: block numbers go off, the original picture and the
+// solution close. Opened during the look, they count as peeks like any other time.
+TEST_F(GameWindows, ANewGameStartsWithoutTheLastGamesHints)
+{
+    StartNewGame(frmMain, GameLevelKind::Easy);
+    Key(Qt::Key_Space);
+    for (const char* peek : {"mnushwsctual", "Picpreviewmenu", "mnushowsln"})
+        Action(frmMain, peek)->trigger();
+    ASSERT_EQ(frmMain.NumberMode, BlockNumbers);
+    ASSERT_TRUE(windows.frmOriginalimgpreview.isVisible());
+    ASSERT_TRUE(windows.frmsolution.isVisible());
+    ASSERT_EQ(frmMain.Game().Peeks(), 3);
+
+    StartNewGame(frmMain, GameLevelKind::Easy);
+    EXPECT_EQ(frmMain.NumberMode, NoNumbers);
+    EXPECT_FALSE(windows.frmOriginalimgpreview.isVisible());
+    EXPECT_FALSE(windows.frmsolution.isVisible());
+    EXPECT_EQ(frmMain.Game().Peeks(), 0);
+
+    Action(frmMain, "Picpreviewmenu")->trigger();
+    Action(frmMain, "mnushowsln")->trigger();
+    EXPECT_EQ(frmMain.Game().Peeks(), 2) << "during the look";
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(windows.frmOriginalimgpreview.isVisible()) << "it stays open into play";
+    EXPECT_TRUE(frmMain.Strip->Text().endsWith("2 peeks")) << frmMain.Strip->Text().toStdString();
+}
+
+// Recall hides the arrangement: a face-down block seen and put back without a move, and every command
+// that hands the arrangement out whole, is a peek there, and nothing elsewhere.
+TEST_F(GameWindows, InRecallWhatShowsTheHiddenArrangementIsAPeek)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QPoint cell;
+    const auto trigger = [&](const char* name) { return [&, name] { Action(frmMain, name)->trigger(); }; };
+    const struct {
+        const char* what;
+        std::function<void()> use;
+    } uses[] = {
+        {"Space, then Escape", [&] { Key(Qt::Key_Space); Key(Qt::Key_Escape); }},
+        {"Space twice on the same cell", [&] { Key(Qt::Key_Space); Key(Qt::Key_Space); }},
+        {"a click on the cell",
+         [&] {
+             const QPoint at = frmMain.gridPicture->CellRect(cell.x(), cell.y()).center();
+             QTest::mousePress(frmMain.gridPicture->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+             QTest::mouseRelease(frmMain.gridPicture->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+         }},
+        {"Put Image N grid", trigger("CopyNogridLines")},
+        {"Put Image W Grid", trigger("CopyWithGrid")},
+        {"No Grid",
+         [&] {
+             desktop.saveFiles = {folder.filePath("board.bmp")};
+             Action(frmMain, "NoGridSave")->trigger();
+         }},
+        {"Copy to Buffer", trigger("mnucopytoBuf")},
+        {"Show Buffer", trigger("mnushowbuffer")},
+        {"W  Lines (the print preview)", trigger("WLinesmenu")},
+    };
+    const struct {
+        GameLevelKind level;
+        int peeksEach;
+    } levels[] = {{GameLevelKind::Recall, 1}, {GameLevelKind::Easy, 0}};
+    for (const auto& l : levels) {
+        StartNewGame(frmMain, l.level);
+        Key(Qt::Key_Space);
+        ASSERT_EQ(frmMain.Game().Phase(), GamePhase::Playing);
+        cell = {0, 0};
+        while (frmMain.Board.CellShowsHome(cell.x(), cell.y()))
+            cell = cell.x() + 1 == frmMain.Board.Columns() ? QPoint(0, cell.y() + 1) : cell + QPoint(1, 0);
+        for (const auto& u : uses) {
+            frmMain.activateWindow();
+            frmMain.gridPicture->setFocus();
+            frmMain.gridPicture->SetCurrentCell(cell.x(), cell.y());
+            const int before = frmMain.Game().Peeks();
+            u.use();
+            EXPECT_EQ(frmMain.Game().Peeks(), before + l.peeksEach) << GameLevelKindName(l.level) << ": " << u.what;
+        }
+        // Picked up and put on another cell is a move, not a peek.
+        const int before = frmMain.Game().Peeks();
+        Key(Qt::Key_Space);
+        Key(cell.x() > 0 ? Qt::Key_Left : Qt::Key_Right);
+        Key(Qt::Key_Space);
+        EXPECT_EQ(frmMain.Game().Peeks(), before) << GameLevelKindName(l.level);
+        EXPECT_EQ(frmMain.Board.Progress().moves, 1) << GameLevelKindName(l.level);
+    }
 }

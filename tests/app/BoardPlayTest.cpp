@@ -113,7 +113,8 @@ TEST_F(BoardPlay, TheGameStripCountsMovesAndTheBoardShowsTheWin)
     Action("menuNorotation")->trigger();
     EXPECT_EQ(GamePanel(), QString("%1: 0 moves (fewest %2)  0:00  0 peeks").arg(level).arg(frm.Board.Progress().fewest));
     EXPECT_FALSE(frm.Overlays().Banner->isVisible());
-    // "Reset image" ends the game without a win.
+    // "Reset image" ends the game without a win, once the player says so.
+    desktop.confirmations = {true};
     Action("Restgridmenu")->trigger();
     EXPECT_EQ(GamePanel(), "");
 }
@@ -180,7 +181,10 @@ TEST_F(BoardPlay, UndoTakesBackEverySortOfStepTheWindowTakes)
              Key(Qt::Key_Right);
              Key(Qt::Key_Enter);
          }},
-        {"whole picture", [&] { Action("RotateLeft1")->trigger(); }},
+        {"whole picture", [&] {
+             desktop.confirmations = {true};  // it ends the game the scramble started
+             Action("RotateLeft1")->trigger();
+         }},
         {"re-division", [&] { frm.seColumn->setValue(5); }},
         {"scramble", [&] { Action("menuNorotation")->trigger(); }},
     };
@@ -211,6 +215,7 @@ TEST_F(BoardPlay, ARedivisionUndoneBringsBackTheArrangementTheGridAndTheControls
     Drag(0, 0, 1, 1);
     const std::vector<BlockRef> arranged = Map();
     const GameProgress progress = frm.Board.Progress();
+    desktop.confirmations = {true};  // the re-division ends the game
     frm.seRow->setValue(6);
     EXPECT_TRUE(frm.Board.IsSolved());
     EXPECT_EQ(frm.gridPicture->RowCount(), 6);

@@ -366,6 +366,8 @@ TEST_F(BoardWindow, ColourCommandsKeepTheirSettingWhenCancelled)
 TEST_F(BoardWindow, ScrambleShiftResetAndTurnTheWholePicture)
 {
     frm.Random() = RandomGenerator(11);
+    // A scramble starts a game: the reset and the first turn of the whole picture end one, and ask.
+    desktop.confirmations = {true, true};
     Action("menuNorotation")->trigger();
     EXPECT_FALSE(frm.Board.IsSolved());
     Action("Restgridmenu")->trigger();

@@ -356,7 +356,9 @@ TEST(Session, TheLookCountsDownAndEndsEarlyOnRequest)
         EXPECT_EQ(game.Strip().lookSecondsLeft, c.left) << c.at;
     }
     now = 9000;
-    EXPECT_TRUE(game.EndLook().Changed());
+    const GameUpdate end = game.EndLook();
+    EXPECT_TRUE(end.Changed());
+    EXPECT_TRUE(end.lookEnded);
     EXPECT_EQ(game.Phase(), GamePhase::Playing);
     EXPECT_FALSE(board.ShowsPicture());
     EXPECT_EQ(game.Strip().milliseconds, 0);
@@ -368,7 +370,7 @@ TEST(Session, TheLookCountsDownAndEndsEarlyOnRequest)
     EXPECT_EQ(game.Phase(), GamePhase::Looking);
     EXPECT_EQ(game.Strip().lookSecondsLeft, 8);
     now = 18000;
-    EXPECT_TRUE(game.Update().Changed());
+    EXPECT_TRUE(game.Update().lookEnded);
     EXPECT_EQ(game.Phase(), GamePhase::Playing);
     EXPECT_EQ(game.Strip().milliseconds, 9000);
     game.LookAgain();
@@ -377,7 +379,7 @@ TEST(Session, TheLookCountsDownAndEndsEarlyOnRequest)
     EXPECT_EQ(game.Peeks(), 2);
 }
 
-TEST(Session, PeeksCountOncePerUseDuringPlayAndANewGameTurnsTheGridHintOff)
+TEST(Session, PeeksCountOncePerUseWhileInProgressAndANewGameTakesTheHintsOff)
 {
     BoardModel board = StartBoard();
     RandomGenerator random(2);
@@ -385,26 +387,95 @@ TEST(Session, PeeksCountOncePerUseDuringPlayAndANewGameTurnsTheGridHintOff)
     GameSession game(board, random, [&] { return now; });
     game.Peek(GamePeek::Solution);
     EXPECT_EQ(game.Peeks(), 0) << "no game";
-    EXPECT_FALSE(game.TakeGridHintOff());
+    EXPECT_FALSE(game.TakeHintsOff());
 
     game.NewGame(GameLevel::Easy());
-    EXPECT_TRUE(game.TakeGridHintOff());
-    EXPECT_FALSE(game.TakeGridHintOff());
+    EXPECT_TRUE(game.TakeHintsOff());
+    EXPECT_FALSE(game.TakeHintsOff());
     game.Peek(GamePeek::OriginalPicture);
-    EXPECT_EQ(game.Peeks(), 0) << "the look shows the picture anyway";
+    EXPECT_EQ(game.Peeks(), 1) << "what opens during the look stays open into play";
     game.EndLook();
     for (GamePeek peek : {GamePeek::OriginalPicture, GamePeek::Solution, GamePeek::BlockNumbers, GamePeek::GridHint,
                           GamePeek::Solution})
         game.Peek(peek);
-    EXPECT_EQ(game.Peeks(), 5);
-    game.Peek(GamePeek::LookAgain);
     EXPECT_EQ(game.Peeks(), 6);
+    game.Peek(GamePeek::LookAgain);
+    EXPECT_EQ(game.Peeks(), 7);
     game.Peek(GamePeek::Solution);  // during "Look again"
-    EXPECT_EQ(game.Strip().peeks, 7);
+    EXPECT_EQ(game.Strip().peeks, 8);
 
     game.NewGame(GameLevel::Easy());
     EXPECT_EQ(game.Peeks(), 0);
-    EXPECT_TRUE(game.TakeGridHintOff());
+    EXPECT_TRUE(game.TakeHintsOff());
+}
+
+// What the board hands out whole, and a block seen and put back without a move, give away only what
+// face-down cells hide: peeks in a Recall game while it is played, nothing elsewhere.
+TEST(Session, TheHiddenArrangementSeenIsAPeekOnlyWhereCellsAreFaceDown)
+{
+    const struct {
+        const char* what;
+        GameLevel level;
+        std::function<void(GameSession&)> to;
+        int boardPicture;  // peeks for the board handed out
+        int putBack;       // peeks for a block put back on a cell that is not home
+    } cases[] = {
+        {"Recall, playing", GameLevel::Recall(), [](GameSession& g) { g.EndLook(); }, 1, 1},
+        {"Recall, the first look", GameLevel::Recall(), [](GameSession&) {}, 0, 0},
+        {"Easy, playing", GameLevel::Easy(), [](GameSession& g) { g.EndLook(); }, 0, 0},
+        {"Custom face-down, playing", GameLevel::Custom(3, 3, true, 2, true), [](GameSession& g) { g.EndLook(); }, 1, 1},
+    };
+    for (const auto& c : cases) {
+        BoardModel board = StartBoard(400, 400);
+        RandomGenerator random(6);
+        std::int64_t now = 0;
+        GameSession game(board, random, [&] { return now; });
+        game.NewGame(c.level);
+        c.to(game);
+        game.Peek(GamePeek::BoardPicture);
+        EXPECT_EQ(game.Peeks(), c.boardPicture) << c.what;
+        int column = 0, row = 0;
+        while (row < board.Rows() - 1 && board.CellShowsHome(column, row))
+            ++column == board.Columns() ? (column = 0, ++row) : 0;
+        game.CellPutBack(column, row);
+        EXPECT_EQ(game.Peeks(), c.boardPicture + c.putBack) << c.what;
+    }
+    // Without a game nothing counts.
+    BoardModel board = StartBoard(400, 400);
+    RandomGenerator random(6);
+    GameSession game(board, random, [] { return std::int64_t(0); });
+    game.Peek(GamePeek::BoardPicture);
+    game.CellPutBack(1, 1);
+    EXPECT_EQ(game.Peeks(), 0);
+}
+
+// The commands that end a game (a reset, "Verify puzzle", a whole-picture turn, a filled or inserted
+// block, a new division, a new picture, the end of the program) ask first only while one is in
+// progress.
+TEST(Session, EndingTheGameAsksOnlyWhileItIsInProgress)
+{
+    BoardModel board = StartBoard(300, 100, {1, 3, false});
+    RandomGenerator random(3);
+    std::int64_t now = 0;
+    GameSession game(board, random, [&] { return now; });
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        bool asks;
+    } steps[] = {
+        {"no game", [] {}, false},
+        {"the first look", [&] { game.NewGame(GameLevel::Custom(1, 3, false, 2, false)); }, true},
+        {"play", [&] { game.EndLook(); }, true},
+        {"look again", [&] { game.LookAgain(); }, true},
+        {"play again", [&] { game.EndLook(); }, true},
+        {"the win", [&] { ShiftHome(game, board); }, false},
+        {"the win undone", [&] { board.Undo(); }, true},
+        {"a reset", [&] { board.ResetImage({1, 3, false}); }, false},
+    };
+    for (const auto& s : steps) {
+        s.step();
+        EXPECT_EQ(game.AsksBeforeEnding(), s.asks) << s.what;
+    }
 }
 
 TEST(Session, FaceDownCellsWhilePlayingRecallOnlyWhereTheBlockIsNotHome)

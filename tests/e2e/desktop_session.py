@@ -190,11 +190,27 @@ class Program:
     def wait_for_exit(self, timeout=15):
         return self.process.wait(timeout=timeout)
 
-    def exit_from_menu(self):
-        """Ends the program with File, Exit, as a person would; it must end with code 0."""
-        self.menu("File", "Exit")
+    def exit_from_menu(self, game_in_progress=False):
+        """Ends the program with File, Exit, as a person would; it must end with code 0. With a game in
+        progress the program asks first, and the answer is Yes."""
+        if game_in_progress:
+            # The question waits for its answer inside the command, so the entry is chosen with its own
+            # key (Ctrl+Q) rather than through the accessibility bus, whose call would wait as well.
+            subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE, "windowactivate", "--sync"],
+                           check=True, capture_output=True, timeout=10)
+            keys("ctrl+q")
+            self.answer_question("End the game in progress?", "Yes")
+        else:
+            self.menu("File", "Exit")
         code = self.wait_for_exit()
         assert code == 0, f"the program ended with {code}"
+
+    def answer_question(self, question, answer):
+        """Waits for the program's question and presses the button of the answer."""
+        wait_for(f"the question '{question}'", lambda: find_where(self.app, "label", lambda name: name == question))
+        button = wait_for(f"the button '{answer}'",
+                          lambda: find_where(self.app, "push button", lambda name: name.replace("&", "") == answer))
+        button.queryAction().doAction(0)
 
     def kill(self):
         if self.process.poll() is None:

@@ -114,7 +114,8 @@ def main():
         assert len(wrong) == 2 and undone[wrong[0]] == wrong[1] and undone[wrong[1]] == wrong[0], \
             f"after Ctrl+Z the board shows {undone!r}"
 
-        program.exit_from_menu()
+        # The last move taken back leaves the game in progress: Exit asks before it ends it.
+        program.exit_from_menu(game_in_progress=True)
     finally:
         program.kill()
     print(f"end-to-end: {misplaced} blocks scrambled, read from the screen, put back with {drags} drags, "

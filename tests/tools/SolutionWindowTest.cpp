@@ -84,7 +84,11 @@ TEST_F(FinishingAGame, VerifyBakesTheArrangementIntoThePictureAndRestartsSolved)
         const Picture arranged = Arranged();
         const int cellWidth = frmMain.Board.CellWidth();
 
+        // A scramble starts a game, which "Verify puzzle" ends once the player says so.
+        if (frmMain.Game().InGame())
+            desktop.confirmations = {true};
         frmMain.findChild<QAction*>("mnuUseCurrentPic")->trigger();
+        EXPECT_TRUE(desktop.confirmations.empty()) << c.what;
 
         EXPECT_EQ(QSize(frmMain.Board.PuzzlePicture.Width(), frmMain.Board.PuzzlePicture.Height()), c.size) << c.what;
         EXPECT_TRUE(frmMain.Board.PuzzlePicture == arranged) << c.what;

@@ -104,6 +104,7 @@ TEST_F(ViewerWindows, CopyToBufferKeepsTheBoardAsItWasWithLines)
     ExpectWholePictureAndMenuShown();
 
     // The clipboard gets the buffer as it is now, not the copy on display.
+    desktop.confirmations = {true};  // the reset ends the game the scramble started
     frmMain.RestgridmenuClick();
     Action("mnucopytoBuf")->trigger();
     buffer.mnucopy2Clip->trigger();
