@@ -197,7 +197,8 @@ TEST_F(BoardDesktop, ThePicturesFilePanelShowsItsNameWholeOrElidedInTheMiddle)
     ASSERT_TRUE(Drop(*data));
     WhileEditorIsModal([&] { editor.OK1Click(); });
     QLabel* panel = frmMain.StatusPanels[4];
-    QTRY_COMPARE_WITH_TIMEOUT(panel->toolTip(), path, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frmMain.Board.PuzzlePicture.Width() == 60; }, 5000));
+    EXPECT_EQ(panel->toolTip(), path);
     EXPECT_EQ(panel->accessibleDescription(), path);
     frmMain.resize(527, 438);
     QApplication::processEvents();

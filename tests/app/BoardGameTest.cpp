@@ -211,7 +211,7 @@ TEST_F(BoardGame, TheBannerLeadsToTheNextLevelAndTheResultsListTheWins)
     Key(Qt::Key_Space);
     const int fewest = frm.Board.Progress().fewest;
     SolveWithDrags();
-    QTRY_VERIFY_WITH_TIMEOUT(frm.Overlays().Banner->isVisible(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm.Overlays().Banner->isVisible(); }, 5000));
     const QString banner = frm.Overlays().Banner->Text->text();
     EXPECT_TRUE(banner.startsWith("Solved: Easy\n")) << banner.toStdString();
     EXPECT_TRUE(banner.contains(QString("%1 moves (fewest %1)").arg(fewest)) || fewest == 1) << banner.toStdString();
@@ -260,7 +260,7 @@ TEST_F(BoardGame, TheBannerFollowsTheHighlightAndGoesOnEscapeOrAClickBesideItsBu
     ResultBanner* banner = frm.Overlays().Banner;
     EXPECT_TRUE(frm.Overlays().Highlight->isVisible());
     EXPECT_FALSE(banner->isVisible()) << "the highlight shows the whole picture first";
-    QTRY_VERIFY_WITH_TIMEOUT(banner->isVisible(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, 5000));
     EXPECT_FALSE(frm.Overlays().Highlight->isVisible());
 
     frm.gridPicture->setFocus();
@@ -275,7 +275,7 @@ TEST_F(BoardGame, TheBannerFollowsTheHighlightAndGoesOnEscapeOrAClickBesideItsBu
     Action("mnuUndo")->trigger();
     Action("mnuRedo")->trigger();
     ASSERT_EQ(frm.Game().Phase(), GamePhase::Won);
-    QTRY_VERIFY_WITH_TIMEOUT(banner->isVisible(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, 5000));
     const QRect next = banner->NextLevel->geometry();
     QTest::mouseClick(banner, Qt::LeftButton, Qt::NoModifier, QPoint(next.left() - 10, next.center().y()));
     EXPECT_FALSE(banner->isVisible());
