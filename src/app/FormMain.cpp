@@ -455,7 +455,8 @@ QSize TfrmMain::LeastClientSize()
     for (QLayout* bar : statusBar()->findChildren<QLayout*>())
         bar->invalidate();
     statusBar()->layout()->invalidate();
-    const int width = std::max({board.width(), Panel1->minimumSizeHint().width(), statusBar()->layout()->minimumSize().width()});
+    const int width = std::max(
+        {board.width(), Panel1->minimumSizeHint().width(), statusBar()->layout()->minimumSize().width()});
     const auto height = [](const QWidget* bar) { return std::max(bar->sizeHint().height(), bar->minimumHeight()); };
     return {width, height(menuBar()) + height(Panel1) + height(Strip) + board.height() + height(statusBar())};
 }
