@@ -1,5 +1,6 @@
 #include "BoardKeyboard.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -71,6 +72,9 @@ bool BoardKeyboard::KeyDown(int key, Qt::KeyboardModifiers modifiers)
             moves_.turn(column, row, 180);
         else if (board_.SquareCells())
             moves_.turn(column, row, 270);
+        else if (Tell)
+            Tell(QCoreApplication::translate("BoardKeyboard",
+                                             "Quarter turns need square cells: Shift+R turns the block half way."));
         return true;
     case Qt::Key_F10:
         // Shift+F10 where a keyboard has no Menu key.

@@ -2,8 +2,9 @@
 // Keyboard play on the board grid, and what the board tells a screen reader about the current cell.
 // The arrows move the current cell (the grid's own keys); Space or Enter picks the current cell's
 // block up and, on another cell, swaps the two; Escape puts it down; R turns the current block a
-// quarter clockwise as seen (where the cell popup offers quarter turns: square cells), Shift+R half
-// round; the Menu key and Shift+F10 open the cell popup on the current cell.
+// quarter clockwise as seen (where the cell popup offers quarter turns: square cells; in oblong cells
+// it says so instead), Shift+R half round; the Menu key and Shift+F10 open the cell popup on the
+// current cell.
 
 #include <QPoint>
 #include <QString>
@@ -38,6 +39,9 @@ public:
     void Drop();
     bool HasPick() const;
     QPoint Picked() const { return picked_; }
+
+    // Says a sentence to the player: why a key did nothing.
+    std::function<void(const QString&)> Tell;
 
 private:
     const BoardModel& board_;

@@ -1,6 +1,8 @@
 #include "BoardOverlays.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +15,8 @@ namespace {
 
 QString ResultLine(const GameResult& result)
 {
-    return QString("%1 (fewest %2), %3, %4")
+    return QCoreApplication::translate("BoardOverlays", "Score %1: %2 (fewest %3), %4, %5")
+        .arg(result.Score())
         .arg(CountOf(result.moves, "move", "moves"))
         .arg(result.fewest)
         .arg(QString::fromStdString(FormatGameTime(result.milliseconds)))
@@ -74,6 +77,13 @@ ResultBanner::ResultBanner(QWidget* parent) : QFrame(parent)
     hide();
 }
 
+// A click on the banner beside its buttons puts it away; the buttons take their own clicks.
+void ResultBanner::mousePressEvent(QMouseEvent* event)
+{
+    QFrame::mousePressEvent(event);
+    emit PutAway();
+}
+
 void ResultBanner::Show(const GameBanner& banner)
 {
     Text->setText(BannerText(banner));
@@ -86,17 +96,6 @@ void ResultBanner::Show(const GameBanner& banner)
 
 BoardOverlays::BoardOverlays(QWidget* view) : QObject(view), view_(view)
 {
-    Countdown = new QLabel(view);
-    Countdown->setObjectName("LookCountdown");
-    Countdown->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Countdown->setAlignment(Qt::AlignCenter);
-    QFont font = Countdown->font();
-    font.setPointSizeF(font.pointSizeF() * 2.2);
-    font.setBold(true);
-    Countdown->setFont(font);
-    Countdown->setStyleSheet("QLabel { color: white; background-color: rgba(0, 0, 0, 150); padding: 8px 16px; }");
-    Countdown->hide();
-
     Highlight = new QWidget(view);
     Highlight->setObjectName("WinHighlight");
     Highlight->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -106,37 +105,45 @@ BoardOverlays::BoardOverlays(QWidget* view) : QObject(view), view_(view)
     highlightTimer_ = new QTimer(this);
     highlightTimer_->setSingleShot(true);
     highlightTimer_->setInterval(900);
-    connect(highlightTimer_, &QTimer::timeout, Highlight, &QWidget::hide);
+    connect(highlightTimer_, &QTimer::timeout, this, &BoardOverlays::HighlightEnded);
 
     Banner = new ResultBanner(view);
+    connect(Banner, &ResultBanner::PutAway, this, &BoardOverlays::PutBannerAway);
     view->installEventFilter(this);
+    // Escape reaches the board, which keeps the keys while the game is played.
+    if (QWidget* board = view->parentWidget())
+        board->installEventFilter(this);
 }
 
 void BoardOverlays::ShowGame(GameSession& game)
 {
-    const GameStrip strip = game.Strip();
-    ShowCountdown(strip.phase == GamePhase::Looking ? strip.lookSecondsLeft : 0);
-    if (game.TakeJustWon())
+    if (game.TakeJustWon()) {
+        bannerPutAway_ = false;
         Flash();
-    if (const std::optional<GameBanner> banner = game.Banner()) {
-        if (Banner->isHidden())
-            ShowBanner(*banner);
-    } else {
+    }
+    banner_ = game.Banner();
+    if (!banner_) {
+        bannerPutAway_ = false;
         HideBanner();
+    } else if (Banner->isHidden() && !highlightTimer_->isActive() && !bannerPutAway_) {
+        ShowBanner(*banner_);
     }
 }
 
-void BoardOverlays::ShowCountdown(int seconds)
+// The banner follows the highlight, once the win has been seen on the board.
+void BoardOverlays::HighlightEnded()
 {
-    if (seconds <= 0) {
-        Countdown->hide();
+    Highlight->hide();
+    if (banner_ && Banner->isHidden() && !bannerPutAway_)
+        ShowBanner(*banner_);
+}
+
+void BoardOverlays::PutBannerAway()
+{
+    if (Banner->isHidden())
         return;
-    }
-    Countdown->setText(QString("Memorise: %1").arg(seconds));
-    Countdown->adjustSize();
-    Place();
-    Countdown->show();
-    Countdown->raise();
+    bannerPutAway_ = true;
+    HideBanner();
 }
 
 void BoardOverlays::Flash()
@@ -162,14 +169,18 @@ bool BoardOverlays::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view_ && event->type() == QEvent::Resize)
         Place();
+    if (watched != view_ && event->type() == QEvent::KeyPress && !Banner->isHidden() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        PutBannerAway();
+        return true;
+    }
     return false;
 }
 
-// The countdown in the middle, the highlight over everything, the banner at the bottom.
+// The highlight over everything, the banner at the bottom.
 void BoardOverlays::Place()
 {
     const QRect view = view_->rect();
-    Countdown->move(view.center() - Countdown->rect().center());
     Highlight->setGeometry(view);
     const QSize banner = Banner->sizeHint().boundedTo(view.size());
     Banner->setGeometry((view.width() - banner.width()) / 2, std::max(0, view.height() - banner.height() - 8),

@@ -1,9 +1,12 @@
 #pragma once
-// What the board's view shows over the board without taking it over: the look's countdown
-// ("Memorise: 7"), the short highlight of a win over the whole view, and the result banner with
-// "Next level" and "Again". None of them takes the mouse from the board but the banner's buttons.
+// What the board's view shows over the board without taking it over: the short highlight of a win over
+// the whole view and, once it is over, the result banner with "Next level" and "Again", which Escape or
+// a click beside its buttons puts away. The look's countdown is the strip's ("Memorise: 7"), so that
+// nothing covers the picture while it is to be remembered. Neither takes the mouse from the board but
+// the banner itself.
 
 #include <QFrame>
+#include <optional>
 
 #include "GameSession.h"
 
@@ -20,6 +23,12 @@ public:
     QLabel* Text;
     QPushButton* NextLevel;
     QPushButton* Again;
+
+signals:
+    void PutAway();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // The banner's text: "Solved" leads, then the level, the moves against the fewest, the time, the peeks
@@ -35,17 +44,17 @@ public:
     // Laid over `view` (the board's viewport), following its size.
     explicit BoardOverlays(QWidget* view);
 
-    // What the game asks to be shown over the board now: the countdown while it looks, the highlight
-    // once it has just been won, the banner while it is won.
+    // What the game asks to be shown over the board now: the highlight once it has just been won, then
+    // the banner while it is won, until it is put away.
     void ShowGame(GameSession& game);
-    // The look's countdown in the middle of the view; 0 or less takes it away.
-    void ShowCountdown(int seconds);
     // The win's highlight over the whole view, for a moment.
     void Flash();
     void ShowBanner(const GameBanner& banner);
     void HideBanner();
+    // Escape or a click beside the banner's buttons: the banner goes until the next win; the board
+    // stays as it is.
+    void PutBannerAway();
 
-    QLabel* Countdown;
     QWidget* Highlight;
     ResultBanner* Banner;
 
@@ -54,7 +63,10 @@ protected:
 
 private:
     void Place();
+    void HighlightEnded();
 
     QWidget* view_;
     QTimer* highlightTimer_;
+    std::optional<GameBanner> banner_;  // what the banner shows while the game is won
+    bool bannerPutAway_ = false;
 };

@@ -1,12 +1,38 @@
 #include "BoardRendering.h"
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <system_error>
 #include <thread>
 
 #include "editor/Resampling.h"
 #include "picture/Primitives.h"
+
+namespace {
+
+double RelativeLuminance(std::uint32_t pixel)
+{
+    const auto linear = [](std::uint32_t channel) {
+        const double c = double(channel & 0xFFu) / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(pixel >> 16) + 0.7152 * linear(pixel >> 8) + 0.0722 * linear(pixel);
+}
+
+}  // namespace
+
+double ContrastRatio(std::uint32_t a, std::uint32_t b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::uint32_t InkOn(std::uint32_t backgroundPixel)
+{
+    constexpr std::uint32_t Black = 0xFF000000u, White = 0xFFFFFFFFu;
+    return ContrastRatio(backgroundPixel, Black) >= ContrastRatio(backgroundPixel, White) ? Black : White;
+}
 
 int NumberShown(const BoardModel& board, int numberMode, int row, int column)
 {
@@ -146,7 +172,7 @@ void DrawFace(BoardModel& board, int number, const PixelRows& target, const Pict
     board.CellScratch.SetSizeUninitialized(cell.width, cell.height);
     board.CellBounds = {0, 0, cell.width, cell.height};
     FillRect(board.CellScratch, board.CellBounds, look.facePixel);
-    look.numbers->WriteNumber(board.CellScratch, number);
+    look.numbers->WriteFaceNumber(board.CellScratch, number, board.Rows() * board.Columns(), InkOn(look.facePixel));
     CopyRect(board.CellScratch, board.CellBounds, target, cell.left, cell.top);
 }
 

@@ -13,7 +13,17 @@ class NumberWriter {
 public:
     virtual ~NumberWriter() = default;
     virtual void WriteNumber(Picture& cell, int number) = 0;
+    // Writes the number of a cell shown face down in the middle of the cell, in `inkPixel`, at the
+    // largest size up to the number font's own at which `widest` (the board's largest number) lies whole
+    // inside the cell, so that every face of a board shows its number at one size.
+    virtual void WriteFaceNumber(Picture& cell, int number, int widest, std::uint32_t inkPixel) = 0;
 };
+
+// The contrast of two colours as the Web Content Accessibility Guidelines measure it, from their
+// relative luminance: 1 for equal colours up to 21 for black on white.
+double ContrastRatio(std::uint32_t a, std::uint32_t b);
+// The ink that reads best on a background: black or white, whichever contrasts more with it.
+std::uint32_t InkOn(std::uint32_t backgroundPixel);
 
 enum NumberModes { NoNumbers = 0, CellNumbers = 1, BlockNumbers = 3 };
 
@@ -38,7 +48,8 @@ struct BoardViewLook {
     NumberWriter* numbers = nullptr;  // may be null when numberMode is NoNumbers
     // Every cell shows its own home block upright: the whole picture, whatever the arrangement.
     bool wholePicture = false;
-    // Cells shown face down: a plain tile of `facePixel` with the cell number (through `numbers`).
+    // Cells shown face down: a plain tile of `facePixel` with the cell number (through `numbers`) in the
+    // ink that reads best on it.
     std::function<bool(int column, int row)> faceDown;
     std::uint32_t facePixel = 0xFFB4B4B4u;
 };

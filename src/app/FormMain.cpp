@@ -149,6 +149,7 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
                              [this] { return game_->Phase() == GamePhase::Looking; },
                              [this] { ShowGame(game_->EndLook()); },
                              [this](int column, int row) { PutBack(column, row); }});
+    keyboard_->Tell = [this](const QString& sentence) { statusBar()->showMessage(sentence, 6000); };
     gridPicture->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         bool handled = false;
         RunCommand(desktop_, this, [&] { handled = keyboard_->KeyDown(key, modifiers); });
@@ -158,6 +159,7 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     gridPicture->OnMouseDown = [this](Qt::MouseButton b, int x, int y) { GridPictureMouseDown(b, x, y); };
     gridPicture->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { GridPictureMouseUp(b, x, y); };
     gridPicture->OnMouseMove = [this](int x, int y) { GridPictureMouseMove(x, y); };
+    gridPicture->OnMouseLeave = [this] { GridPictureMouseLeave(); };
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -190,10 +192,9 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     gameTicker_->setInterval(250);
     connect(gameTicker_, &QTimer::timeout, this, [this] { ShowGame(game_->Update()); });
 
-    SetOuterSizeOnceFramed(*this, {527, 438});
-    CentreOnScreen(*this);
-
     FormCreate();
+    SetOuterSizeOnceFramed(*this, {527, 438}, LeastClientSize());
+    CentreOnScreen(*this);
     // Arrow keys at start move the current cell, not the row count.
     gridPicture->setFocus();
 }
@@ -283,6 +284,7 @@ void TfrmMain::BuildStatusBar()
     statusBar()->setSizeGripEnabled(true);
     const QList<QLabel*> panels = AddStatusPanels(statusBar(), {75, 60, 60, 120, 120}, PanelWidths::AtLeast);
     std::copy(panels.begin(), panels.end(), StatusPanels);
+    HoldReadoutsWhole();
 }
 
 void TfrmMain::BuildMenus()
@@ -438,6 +440,35 @@ void TfrmMain::ApplyBoardToGrid()
     gridPicture->SetRowCount(Board.Rows());
     boardView_->PictureChanged();
     zoom_->ApplyCellSize();
+}
+
+// Panels 0 to 3 hold their usual read-outs whole in this desktop's font, however large.
+void TfrmMain::HoldReadoutsWhole()
+{
+    const char* const usual[] = {"size 4000x3000", "C10  R10", "c10 r10", "Mem 100% (99999 MB)"};
+    for (int i = 0; i < 4; ++i) {
+        QLabel* panel = StatusPanels[i];
+        const int whole = panel->fontMetrics().horizontalAdvance(QString::fromLatin1(usual[i])) +
+                          2 * panel->frameWidth() + 2 * panel->margin() + 4;
+        panel->setMinimumWidth(std::max(panel->minimumWidth(), whole));
+    }
+}
+
+// The client area that shows the board whole at 1:1 with the bars around it and every status panel
+// whole: under a style with larger controls the starting size grows to it.
+QSize TfrmMain::LeastClientSize()
+{
+    const int line = gridPicture->GridLineWidth(), frame = 2 * gridPicture->frameWidth();
+    const QSize board(Board.Columns() * (Board.CellWidth() + line) + frame,
+                      Board.Rows() * (Board.CellHeight() + line) + frame);
+    // The status bar's layout, brought up to date with the panels' widths.
+    for (QLayout* bar : statusBar()->findChildren<QLayout*>())
+        bar->invalidate();
+    statusBar()->layout()->invalidate();
+    const int width = std::max(
+        {board.width(), Panel1->minimumSizeHint().width(), statusBar()->layout()->minimumSize().width()});
+    const auto height = [](const QWidget* bar) { return std::max(bar->sizeHint().height(), bar->minimumHeight()); };
+    return {width, height(menuBar()) + height(Panel1) + height(Strip) + board.height() + height(statusBar())};
 }
 
 double TfrmMain::ViewScale() const
@@ -703,6 +734,12 @@ void TfrmMain::GridPictureMouseMove(int x, int y)
     }
 }
 
+void TfrmMain::GridPictureMouseLeave()
+{
+    StatusPanels[1]->clear();
+    StatusPanels[2]->clear();
+}
+
 // ---- Block moves ----
 
 void TfrmMain::GridPictureMouseDown(Qt::MouseButton button, int x, int y)
@@ -863,7 +900,7 @@ void TfrmMain::FormShow()
     openPictureDialog_.SetFileName(name);
     RunCommand(desktop_, this, [&] {
         if (std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromFile)) {
-            StatusPanels[4]->setText(name);
+            ShowFileInPanel(StatusPanels[4], name);
             TakeAcceptedPicture(std::move(*accepted));
         }
     });
@@ -899,14 +936,14 @@ void TfrmMain::OpenPictureFile(const QString& name)
     if (editorOnScreen) {
         // The new picture goes to the board at once; the editor stays open on it.
         TakeAcceptedPicture(editor_->ReloadFromFile());
-        StatusPanels[4]->setText(name);
+        ShowFileInPanel(StatusPanels[4], name);
         return;
     }
     std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromFile);
     if (!accepted)
         return;
     // The name this picture came from: the dialog may hold a later, refused name by now.
-    StatusPanels[4]->setText(name);
+    ShowFileInPanel(StatusPanels[4], name);
     TakeAcceptedPicture(std::move(*accepted));
 }
 
@@ -1171,9 +1208,8 @@ void TfrmMain::ShowGameState()
     Strip->Show(strip);
     if (game_->TakeHintsOff())
         TakeHintsOff();
-    const int lineWidth = cbshowgridlines->isChecked() && game_->GridLines() ? 1 : 0;
-    if (gridPicture->GridLineWidth() != lineWidth)
-        gridPicture->SetGridLineWidth(lineWidth);
+    if (const std::optional<bool> lines = game_->TakeGridLines())
+        cbshowgridlines->setChecked(*lines);
     // The look shows the whole picture, and the faces of a face-down game come and go with play.
     const int look = int(game_->Phase()) * 2 + (game_->Level().faceDown ? 1 : 0);
     if (look != lookShown_) {

@@ -132,6 +132,8 @@ public:
     void GridPictureMouseDown(Qt::MouseButton button, int x, int y);
     void GridPictureMouseUp(Qt::MouseButton button, int x, int y);
     void GridPictureMouseMove(int x, int y);
+    // The pointer left the board: the read-outs of the cell under it are emptied.
+    void GridPictureMouseLeave();
     void menurot90Click();
     void menurot180Click();
     void menurot270Click();
@@ -197,6 +199,8 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     void BuildMenus();
+    void HoldReadoutsWhole();
+    QSize LeastClientSize();
     DivisionSettings Division() const;
     // The division the board really has (its own counts, which may exceed what R and C can show) in
     // the mode "Rectangle" chooses: every division the board window makes derives cell sizes from it.

@@ -3,14 +3,25 @@
 #include <algorithm>
 #include <utility>
 
+int GameResult::Score() const
+{
+    constexpr std::int64_t Full = 1000, PerExtraMove = 10, PerPeek = 50, PerSecondOver = 2, SecondsPerBlock = 3;
+    const std::int64_t allowance = level.lookSeconds + SecondsPerBlock * level.rows * level.columns;
+    const std::int64_t over = std::max<std::int64_t>(std::max<std::int64_t>(milliseconds, 0) / 1000 - allowance, 0);
+    const std::int64_t extra = std::max(moves - fewest, 0);
+    const std::int64_t score = Full - PerExtraMove * extra - PerPeek * std::int64_t(peeks) - PerSecondOver * over;
+    return int(std::max<std::int64_t>(score, 0));
+}
+
 bool GameResult::BetterThan(const GameResult& other) const
 {
-    const int extra = moves - fewest, otherExtra = other.moves - other.fewest;
-    if (extra != otherExtra)
-        return extra < otherExtra;
-    if (milliseconds != other.milliseconds)
-        return milliseconds < other.milliseconds;
-    return peeks < other.peeks;
+    if (Score() != other.Score())
+        return Score() > other.Score();
+    if (peeks != other.peeks)
+        return peeks < other.peeks;
+    if (moves != other.moves)
+        return moves < other.moves;
+    return milliseconds < other.milliseconds;
 }
 
 std::string FormatGameTime(std::int64_t milliseconds)
@@ -50,6 +61,7 @@ GameUpdate GameSession::NewGame(const GameLevel& level)
     hasLevel_ = true;
     peeks_ = 0;
     hintsOff_ = true;
+    gridLines_ = level.gridLines;
     drivingBoard_ = true;
     BoardChange change = board_.Redivide(level.rows, level.columns, false);
     drivingBoard_ = false;

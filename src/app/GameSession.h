@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BoardModel.h"
@@ -33,8 +34,11 @@ struct GameResult {
     int fewest = 0;
     std::int64_t milliseconds = 0;
     int peeks = 0;
-    // The better of two results of one level: fewer moves beyond the fewest, then the shorter time, then
-    // fewer peeks.
+    // The game's score: 1000 less 10 for each move beyond the fewest, 50 for each peek and 2 for each
+    // whole second beyond the allowance (the level's look time and 3 seconds a block); never below 0.
+    int Score() const;
+    // The better of two results of one level: the higher score; on equal scores fewer peeks, then fewer
+    // moves, then the shorter time.
     bool BetterThan(const GameResult& other) const;
     friend bool operator==(const GameResult&, const GameResult&) = default;
 };
@@ -125,8 +129,6 @@ public:
     bool ShowsWholePicture() const { return phase_ == GamePhase::Looking; }
     // Moves are taken only while playing (and after the win, as the board allows), never while Looking.
     bool TakesMoves() const { return phase_ != GamePhase::Looking; }
-    // Whether the level's grid lines are shown: the level's choice during a game, else true.
-    bool GridLines() const { return phase_ == GamePhase::None || level_.gridLines; }
     // Whether cells may show plain faces now: while playing a face-down level.
     bool ShowsFaces() const { return level_.faceDown && phase_ == GamePhase::Playing; }
     // Whether cell (column, row) shows a plain face: while ShowsFaces, for a cell that does not show its
@@ -143,6 +145,10 @@ public:
     const std::vector<GameResult>& Results() const { return results_; }
     std::vector<GameResult> BestPerLevel() const;
     std::optional<GameResult> Best(const GameLevel& level) const;
+
+    // Whether the window must show or hide the grid lines now, as the level has them ("Lines" follows,
+    // and the player may change it during the game): set once after each NewGame.
+    std::optional<bool> TakeGridLines() { return std::exchange(gridLines_, std::nullopt); }
 
     // BoardListener: the board tells of every change.
     void BoardChanged(BoardEvent event) override;
@@ -175,4 +181,5 @@ private:
     bool justWon_ = false;
     std::optional<std::size_t> resultIndex_;  // this game's entry in results_ while it is won
     std::vector<GameResult> results_;
+    std::optional<bool> gridLines_;
 };

@@ -61,6 +61,10 @@ void GameStripView::Show(const GameStrip& strip)
                    : playing                         ? time
                                                      : QString());
     peeks_->setText(strip.phase == GamePhase::None ? QString() : peeks);
+    // The look's countdown stands out: it is the one read-out to watch while the picture is shown.
+    const QFont timeFont = strip.phase == GamePhase::Looking ? level_->font() : font();
+    if (time_->font() != timeFont)
+        time_->setFont(timeFont);
     for (QLabel* label : {solved_, level_, moves_, fewest_, time_, peeks_})
         label->setVisible(!label->text().isEmpty());
 

@@ -201,6 +201,13 @@ void GridPicture::DrawMark(QPainter& painter, QPoint cell, int width, const QRec
         DrawCellMark(painter, rect, width);
 }
 
+bool GridPicture::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave && OnMouseLeave)
+        OnMouseLeave();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void GridPicture::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);

@@ -62,6 +62,8 @@ public:
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseUp;
     std::function<void(int x, int y)> OnMouseMove;
+    // The pointer left the grid's view.
+    std::function<void()> OnMouseLeave;
     // A key pressed while the grid has the focus, before the grid's own keys (the arrows, Home and
     // End); returns whether it was handled.
     std::function<bool(int key, Qt::KeyboardModifiers)> OnKeyDown;
@@ -72,6 +74,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;

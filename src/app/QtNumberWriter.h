@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QSize>
+
 #include "BoardRendering.h"
 #include "desktop/SharedDialogs.h"
 
@@ -12,9 +15,18 @@ public:
     {
     }
     void WriteNumber(Picture& cell, int number) override;
+    void WriteFaceNumber(Picture& cell, int number, int widest, std::uint32_t inkPixel) override;
 
 private:
+    // The number font's face at the largest pixel size, up to its own, at which `widest` fits the cell.
+    const QFont& FaceFont(QSize cell, int widest);
+
     const FontDialog& font_;
     const ColorDialog& color_;
     const bool& backgroundClear_;
+    // The face font last fitted, kept while the cell size, the widest number and the number font stay.
+    QFont faceFont_;
+    QFont faceFontFrom_;
+    QSize faceCell_;
+    int faceWidest_ = -1;
 };

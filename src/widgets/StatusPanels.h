@@ -13,3 +13,10 @@ enum class PanelWidths {
 };
 
 QList<QLabel*> AddStatusPanels(QStatusBar* bar, std::initializer_list<int> widths, PanelWidths mode);
+
+class QString;
+
+// Shows a file in a panel by its name, elided in the middle where the panel is too narrow for it (and
+// again whenever the panel's width changes), with the whole path as the panel's tooltip and accessible
+// description. An empty path empties the panel.
+void ShowFileInPanel(QLabel* panel, const QString& path);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -175,11 +176,42 @@ TEST_F(BoardDesktop, ADroppedPictureFileOpensThroughTheEditor)
     });
     // The editor opens from the event loop, once the drop has ended.
     EXPECT_FALSE(frmMain.Board.PuzzlePicture == picture);
-    QTRY_COMPARE_WITH_TIMEOUT(frmMain.StatusPanels[4]->text(), path, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frmMain.StatusPanels[4]->toolTip() == path; }, 5000))
+        << frmMain.StatusPanels[4]->toolTip().toStdString();
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == picture);
     EXPECT_TRUE(frmMain.Board.OriginalPicture == picture);
     EXPECT_EQ(frmMain.StatusPanels[0]->text(), "size 60x40");
     EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join("|").toStdString();
+}
+
+// The panel of the picture file shows the file's name, elided in the middle where the panel is too
+// narrow, and the whole path in its tooltip and accessible description.
+TEST_F(BoardDesktop, ThePicturesFilePanelShowsItsNameWholeOrElidedInTheMiddle)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Pictures/a folder with a rather long name"));
+    const QString name = "a holiday photograph with a long name, taken high up in the mountains.png";
+    const QString path = folder.filePath("Pictures/a folder with a rather long name/" + name);
+    WritePictureFile(Pattern(60, 40), QFile::encodeName(path).toStdString());
+
+    std::unique_ptr<QMimeData> data(FileData(path));
+    ASSERT_TRUE(Drop(*data));
+    WhileEditorIsModal([&] { editor.OK1Click(); });
+    QLabel* panel = frmMain.StatusPanels[4];
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frmMain.Board.PuzzlePicture.Width() == 60; }, 5000));
+    EXPECT_EQ(panel->toolTip(), path);
+    EXPECT_EQ(panel->accessibleDescription(), path);
+    frmMain.resize(527, 438);
+    QApplication::processEvents();
+    const QString elided = panel->text();
+    EXPECT_TRUE(elided.startsWith("a holi")) << elided.toStdString();
+    EXPECT_TRUE(elided.endsWith(".png")) << elided.toStdString();
+    EXPECT_TRUE(elided.contains(QChar(0x2026))) << elided.toStdString();
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(elided), panel->contentsRect().width());
+
+    frmMain.resize(1600, 438);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->text(), name) << "whole where the panel has room";
 }
 
 TEST_F(BoardDesktop, AFileOfNoReadableKindIsRefusedAndNothingButFilesIsTaken)
@@ -194,11 +226,12 @@ TEST_F(BoardDesktop, AFileOfNoReadableKindIsRefusedAndNothingButFilesIsTaken)
 
     std::unique_ptr<QMimeData> data(FileData(path));
     ASSERT_TRUE(Drop(*data));
-    QTRY_COMPARE_WITH_TIMEOUT(desktop.messages.size(), 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.messages.empty(); }, 5000));
+    ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0], QString::fromStdString(UnreadableKindSentence(path.toStdString())));
     EXPECT_FALSE(editor.isVisible());
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == before);
-    EXPECT_EQ(frmMain.StatusPanels[4]->text(), "");
+    EXPECT_EQ(frmMain.StatusPanels[4]->toolTip(), "");
 
     // Text, or an address that is no local file, is not taken at all.
     QMimeData text;

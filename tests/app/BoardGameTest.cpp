@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <map>
 
 #include "app/BoardOverlays.h"
 #include "app/BoardRendering.h"
@@ -23,6 +25,7 @@
 #include "desktop/Command.h"
 #include "picture/QtPicture.h"
 #include "support/ScriptedDesktop.h"
+#include "BoardFixture.h"
 #include "support/TestPictures.h"
 #include "support/WindowsFixture.h"
 
@@ -61,7 +64,17 @@ protected:
     QAction* Action(const char* name) const { return frm.findChild<QAction*>(name); }
     void Key(int key) { QTest::keyClick(frm.gridPicture, Qt::Key(key)); }
 
-    void NewGame(GameLevelKind kind) { StartNewGame(frm, kind); }
+    // "New game…" on a level, accepted as Enter would; `custom` sets the Custom level's controls.
+    void NewGame(GameLevelKind kind, const std::function<void(NewGameDialog&)>& custom = {})
+    {
+        Action("mnuNewGame")->trigger();
+        ASSERT_TRUE(frm.NewGame()->isVisible());
+        frm.NewGame()->ChooseKind(kind);
+        if (custom)
+            custom(*frm.NewGame());
+        QTest::keyClick(frm.NewGame(), Qt::Key_Return);
+        ASSERT_FALSE(frm.NewGame()->isVisible());
+    }
 
     void Drag(int fromColumn, int fromRow, int toColumn, int toRow)
     {
@@ -111,13 +124,10 @@ TEST_F(BoardGame, ANewGameLooksThenScramblesAndLookAgainShowsTheWholePicture)
     EXPECT_EQ(frm.Board.Columns(), 3);
     EXPECT_FALSE(frm.GridHinting->isChecked()) << "a new game turns Grid Hint off";
     EXPECT_EQ(frm.Strip->Text(), "Easy: Memorise: 10");
-    EXPECT_TRUE(frm.Overlays().Countdown->isVisible());
-    EXPECT_EQ(frm.Overlays().Countdown->text(), "Memorise: 10");
     Drag(0, 0, 1, 1);
     ASSERT_EQ(frm.Game().Phase(), GamePhase::Playing) << "a click ends the look";
     EXPECT_EQ(frm.Board.Progress().moves, 0) << "and moves nothing";
     EXPECT_FALSE(frm.Board.IsSolved());
-    EXPECT_FALSE(frm.Overlays().Countdown->isVisible());
 
     Action("mnuLookAgain")->trigger();
     ASSERT_EQ(frm.Game().Phase(), GamePhase::Looking);
@@ -228,7 +238,7 @@ TEST_F(BoardGame, TheBannerLeadsToTheNextLevelAndTheResultsListTheWins)
     Key(Qt::Key_Space);
     const int fewest = frm.Board.Progress().fewest;
     SolveWithDrags();
-    ASSERT_TRUE(frm.Overlays().Banner->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm.Overlays().Banner->isVisible(); }, 5000));
     const QString banner = frm.Overlays().Banner->Text->text();
     EXPECT_TRUE(banner.startsWith("Solved: Easy\n")) << banner.toStdString();
     EXPECT_TRUE(banner.contains(QString("%1 moves (fewest %1)").arg(fewest)) || fewest == 1) << banner.toStdString();
@@ -272,7 +282,7 @@ TEST_F(BoardGame, TheBoardTakesTheKeysBackFromRAndC)
         ASSERT_EQ(frm.Game().Phase(), GamePhase::Looking);
         if (c.duringTheLook) {
             c.touched->setFocus();
-            QTRY_VERIFY_WITH_TIMEOUT(frm.Game().Phase() == GamePhase::Playing, 5000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return frm.Game().Phase() == GamePhase::Playing; }, 5000));
         } else {
             PressKey(frm, Qt::Key_Space);
             ASSERT_EQ(frm.Game().Phase(), GamePhase::Playing) << "Space ends the look";
@@ -490,4 +500,131 @@ TEST_F(GameWindows, InRecallWhatShowsTheHiddenArrangementIsAPeek)
         EXPECT_EQ(frmMain.Game().Peeks(), before) << GameLevelKindName(l.level);
         EXPECT_EQ(frmMain.Board.Progress().moves, 1) << GameLevelKindName(l.level);
     }
+
+// The countdown of the look stands in the strip: nothing lies over the picture's middle, the part most
+// worth looking at, while the picture is to be remembered.
+TEST_F(BoardGame, TheLookLeavesThePicturesMiddleUncovered)
+{
+    NewGame(GameLevelKind::Easy);
+    ASSERT_EQ(frm.Game().Phase(), GamePhase::Looking);
+    const QList<QLabel*> readouts = frm.Strip->Readouts();
+    EXPECT_TRUE(std::any_of(readouts.begin(), readouts.end(), [](QLabel* l) { return l->text() == "Memorise: 10"; }));
+    const QRect board = frm.gridPicture->CellRect(0, 0).united(frm.gridPicture->CellRect(2, 2));
+    const QRect middleCell = frm.gridPicture->CellRect(1, 1);
+    const QImage shot = View()->grab().toImage();
+    for (const QPoint at : {board.center(), middleCell.center() + QPoint(-30, -10), middleCell.center() + QPoint(30, 10)}) {
+        ASSERT_TRUE(middleCell.contains(at));
+        EXPECT_EQ(View()->childAt(at), nullptr) << "something lies over the middle at " << at.x() << "," << at.y();
+        const QPoint inPicture = at - middleCell.topLeft() + QPoint(frm.Board.CellWidth(), frm.Board.CellHeight());
+        EXPECT_EQ(shot.pixel(at) | 0xFF000000u, frm.Board.PuzzlePicture.Pixel(inPicture.x(), inPicture.y()))
+            << at.x() << "," << at.y();
+    }
+}
+
+// The win lights the board up; the banner follows once the highlight is over. Escape puts it away, and
+// so does a click on it beside its buttons; the board stays solved and the banner stays away.
+TEST_F(BoardGame, TheBannerFollowsTheHighlightAndGoesOnEscapeOrAClickBesideItsButtons)
+{
+    NewGame(GameLevelKind::Easy);
+    Key(Qt::Key_Space);
+    SolveWithDrags();
+    ASSERT_EQ(frm.Game().Phase(), GamePhase::Won);
+    ResultBanner* banner = frm.Overlays().Banner;
+    EXPECT_TRUE(frm.Overlays().Highlight->isVisible());
+    EXPECT_FALSE(banner->isVisible()) << "the highlight shows the whole picture first";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, 5000));
+    EXPECT_FALSE(frm.Overlays().Highlight->isVisible());
+
+    frm.gridPicture->setFocus();
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(banner->isVisible());
+    frm.Overlays().ShowGame(frm.Game());  // as at the next change of the window
+    EXPECT_FALSE(banner->isVisible()) << "put away until the next win";
+    EXPECT_EQ(frm.Game().Phase(), GamePhase::Won);
+    EXPECT_TRUE(frm.Board.IsSolved());
+
+    // Undo and redo win again: the banner comes back after the highlight.
+    Action("mnuUndo")->trigger();
+    Action("mnuRedo")->trigger();
+    ASSERT_EQ(frm.Game().Phase(), GamePhase::Won);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, 5000));
+    const QRect next = banner->NextLevel->geometry();
+    QTest::mouseClick(banner, Qt::LeftButton, Qt::NoModifier, QPoint(next.left() - 10, next.center().y()));
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(frm.Game().Phase(), GamePhase::Won);
+    EXPECT_TRUE(frm.Board.IsSolved());
+    EXPECT_EQ(frm.Board.Rows(), 3) << "no new game";
+}
+
+// Hard hides the grid lines and "Lines" says so; ticking it shows them for the rest of the game, and a
+// level with lines ticks it again.
+TEST_F(BoardGame, LinesTellsAndChangesTheGridLinesOfTheGame)
+{
+    NewGame(GameLevelKind::Hard);
+    EXPECT_FALSE(frm.cbshowgridlines->isChecked());
+    EXPECT_EQ(frm.gridPicture->GridLineWidth(), 0);
+    Key(Qt::Key_Space);
+    ASSERT_EQ(frm.Game().Phase(), GamePhase::Playing);
+    frm.cbshowgridlines->click();
+    EXPECT_TRUE(frm.cbshowgridlines->isChecked());
+    EXPECT_EQ(frm.gridPicture->GridLineWidth(), 1);
+    Drag(0, 0, 1, 0);
+    EXPECT_EQ(frm.Board.Progress().moves, 1);
+    EXPECT_EQ(frm.gridPicture->GridLineWidth(), 1) << "the game goes on with the lines ticked";
+
+    frm.cbshowgridlines->click();
+    EXPECT_EQ(frm.gridPicture->GridLineWidth(), 0);
+    NewGame(GameLevelKind::Easy);
+    EXPECT_TRUE(frm.cbshowgridlines->isChecked());
+    EXPECT_EQ(frm.gridPicture->GridLineWidth(), 1);
+}
+
+// The number of a face-down cell reads: its ink contrasts at least 4.5 : 1 with the face (as the
+// accessibility guidelines measure it), and "100" lies whole inside a cell of 24 x 24 pixels.
+TEST_F(BoardGame, FaceNumbersContrastAndLieWholeInSmallCells)
+{
+    frm.Board.PuzzlePicture = PositionPicture(240, 240);
+    frm.SetNewPicture();
+    NewGame(GameLevelKind::Custom, [](NewGameDialog& dialog) {
+        dialog.Rows->setValue(10);
+        dialog.Columns->setValue(10);
+        dialog.Turns->setChecked(false);
+        dialog.LookSeconds->setValue(0);
+        dialog.FaceDown->setChecked(true);
+    });
+    ASSERT_EQ(frm.Game().Phase(), GamePhase::Playing);
+    ASSERT_EQ(frm.gridPicture->DefaultColWidth(), 24);
+    ASSERT_EQ(frm.gridPicture->DefaultRowHeight(), 24);
+    if (frm.Board.CellShowsHome(9, 9))
+        Drag(0, 0, 9, 9);
+    ASSERT_FALSE(frm.Board.CellShowsHome(9, 9));
+    frm.gridPicture->SetCurrentCell(0, 0);
+    frm.resize(800, 700);
+    QApplication::processEvents();
+
+    const QRect cell = frm.gridPicture->CellRect(9, 9);
+    ASSERT_TRUE(View()->rect().contains(cell));
+    const QImage shot = View()->grab().toImage().copy(cell);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y) | 0xFF000000u];
+    const QRgb face =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    QRgb ink = face;
+    QRect inked;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb pixel = shot.pixel(x, y) | 0xFF000000u;
+            if (pixel == face)
+                continue;
+            inked |= QRect(x, y, 1, 1);
+            if (ContrastRatio(pixel, face) > ContrastRatio(ink, face))
+                ink = pixel;
+        }
+    EXPECT_GE(ContrastRatio(ink, face), 4.5);
+    ASSERT_FALSE(inked.isEmpty());
+    EXPECT_TRUE(QRect(1, 1, cell.width() - 2, cell.height() - 2).contains(inked))
+        << "the number reaches the cell's edge: " << inked.left() << "," << inked.top() << " to " << inked.right()
+        << "," << inked.bottom();
 }

@@ -100,14 +100,14 @@ TEST_F(BoardPlay, TheGameStripCountsMovesAndTheBoardShowsTheWin)
         << beforeLast.toStdString();
     EXPECT_TRUE(GamePanel().startsWith(QString("Solved: %1 (fewest %2) in 0:0").arg(moves(fewest)).arg(fewest)))
         << GamePanel().toStdString();
-    // The board itself shows the win: a highlight over all of it, and the banner, "Solved" first.
+    // The board itself shows the win: a highlight over all of it, then the banner, "Solved" first.
     EXPECT_TRUE(frm.Overlays().Highlight->isVisible());
     EXPECT_EQ(frm.Overlays().Highlight->geometry(), View()->rect());
-    ASSERT_TRUE(frm.Overlays().Banner->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm.Overlays().Banner->isVisible(); }, 3000));
+    EXPECT_FALSE(frm.Overlays().Highlight->isVisible());
     const QString banner = frm.Overlays().Banner->Text->text();
     EXPECT_TRUE(banner.startsWith("Solved")) << banner.toStdString();
     EXPECT_TRUE(banner.contains(QString("%1 (fewest %2)").arg(moves(fewest)).arg(fewest))) << banner.toStdString();
-    QTRY_VERIFY_WITH_TIMEOUT(!frm.Overlays().Highlight->isVisible(), 3000);
 
     // A new scramble starts the count again and takes the banner away.
     Action("menuNorotation")->trigger();
@@ -340,7 +340,7 @@ TEST_F(BoardPlay, ADragMarksItsCellsVisiblyAndScrollsNearTheEdge)
     ASSERT_GT(vertical->maximum(), 0);
     QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     QTest::mouseMove(View(), QPoint(50, View()->height() - 5));
-    QTRY_VERIFY_WITH_TIMEOUT(vertical->value() > 0, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vertical->value() > 0; }, 2000));
     QTest::mouseMove(View(), QPoint(50, View()->height() / 2));
     const int stopped = vertical->value();
     QTest::qWait(150);

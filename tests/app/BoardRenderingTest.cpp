@@ -19,6 +19,11 @@ public:
         written.push_back(number);
         cell.SetPixel(2, cell.Height() - 2, 0xFF000000u | std::uint32_t(number));
     }
+    void WriteFaceNumber(Picture& cell, int number, int, std::uint32_t inkPixel) override
+    {
+        written.push_back(number);
+        cell.SetPixel(cell.Width() / 2, cell.Height() / 2, inkPixel);
+    }
 };
 
 }  // namespace
@@ -314,4 +319,24 @@ TEST(ScaledBoardPicture, EveryBlockKeepsToItsCellAtAnyScale)
                 wrong += scaled.Pixel(x, y) != colour(x / width, y / height);
         EXPECT_EQ(wrong, 0) << width << " x " << height;
     }
+}
+
+// The contrast of the faces' numbers is measured as the accessibility guidelines do.
+TEST(ContrastRatio, FromRelativeLuminance)
+{
+    const struct {
+        std::uint32_t a, b;
+        double ratio;
+    } cases[] = {
+        {0xFF000000u, 0xFFFFFFFFu, 21.0},
+        {0xFFFFFFFFu, 0xFF000000u, 21.0},
+        {0xFF808080u, 0xFF808080u, 1.0},
+        {0xFFFFFF00u, 0xFFB4B4B4u, 1.93},  // yellow numbers on the faces' grey
+        {0xFF000000u, 0xFFB4B4B4u, 10.13},
+        {0xFF0000FFu, 0xFFFFFFFFu, 8.59},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << std::hex << c.a << " on " << c.b;
+    EXPECT_EQ(InkOn(0xFFB4B4B4u), 0xFF000000u);
+    EXPECT_EQ(InkOn(0xFF203060u), 0xFFFFFFFFu);
 }

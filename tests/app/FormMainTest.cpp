@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -14,6 +18,7 @@
 #include "app/BoardRendering.h"
 #include "app/FormMain.h"
 #include "app/Windows.h"
+#include "app/GameStripView.h"
 #include "app/GridPicture.h"
 #include "desktop/Command.h"
 #include "support/ScriptedDesktop.h"
@@ -305,6 +310,29 @@ TEST_F(BoardWindow, StatusBarFollowsTheMouse)
     EXPECT_EQ(frm.StatusPanels[2]->text(), "");
 }
 
+TEST_F(BoardWindow, TheCellReadoutsEmptyWhenThePointerLeavesTheBoard)
+{
+    MoveMouse(CellCentre(1, 2));
+    ASSERT_EQ(frm.StatusPanels[1]->text(), "C2  R3");
+    ASSERT_EQ(frm.StatusPanels[2]->text(), "c2 r3");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(frm.gridPicture->viewport(), &leave);
+    EXPECT_EQ(frm.StatusPanels[1]->text(), "");
+    EXPECT_EQ(frm.StatusPanels[2]->text(), "");
+}
+
+// R turns a quarter only in square cells; in the oblong cells of the built-in picture it says why it
+// did nothing.
+TEST_F(BoardWindow, RInOblongCellsSaysThatQuarterTurnsNeedSquareCells)
+{
+    ASSERT_FALSE(frm.Board.SquareCells());
+    frm.gridPicture->setFocus();
+    QTest::keyClick(frm.gridPicture, Qt::Key_R);
+    EXPECT_EQ(frm.statusBar()->currentMessage(), "Quarter turns need square cells: Shift+R turns the block half way.");
+    EXPECT_TRUE(frm.Board.IsSolved());
+    EXPECT_EQ(frm.Board.Progress().moves, 0);
+}
+
 TEST_F(BoardWindow, NumberBoxTakesTheColourTheSharedDialogHolds)
 {
     desktop.colors = {QColor(Qt::blue), QColor(Qt::red)};
@@ -431,4 +459,54 @@ TEST_F(BoardWindow, ExitClosesTheWindow)
     frm.show();
     Action("Exit2")->trigger();
     EXPECT_FALSE(frm.isVisible());
+}
+
+// The board window takes its usual starting size where that holds the board whole and every status
+// panel; under a style with larger controls and text it grows until it holds them.
+TEST(BoardWindowSize, HoldsTheBoardAndThePanelsUnderALargerStyle)
+{
+    const QFont usualFont = QApplication::font();
+    const QString usualStyle = QApplication::style()->name();
+    const auto shown = [](TfrmMain& frm) {
+        frm.show();
+        frm.TimermemoryTimer();
+        frm.StatusPanels[0]->setText("size 450x300");
+        frm.StatusPanels[1]->setText("C3  R4");
+        frm.StatusPanels[2]->setText("c3 r4");
+        QApplication::processEvents();
+    };
+    const auto expectWhole = [](TfrmMain& frm, const char* style) {
+        const QSize board(3 * (150 + 1), 4 * (75 + 1));
+        EXPECT_FALSE(frm.gridPicture->horizontalScrollBar()->isVisible()) << style;
+        EXPECT_FALSE(frm.gridPicture->verticalScrollBar()->isVisible()) << style;
+        EXPECT_GE(frm.gridPicture->viewport()->width(), board.width()) << style;
+        EXPECT_GE(frm.gridPicture->viewport()->height(), board.height()) << style;
+        for (int i = 0; i < 4; ++i) {
+            QLabel* panel = frm.StatusPanels[i];
+            EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width())
+                << style << ": " << panel->text().toStdString();
+            EXPECT_LE(panel->geometry().right(), panel->parentWidget()->contentsRect().right())
+                << style << ": " << panel->text().toStdString();
+        }
+    };
+    {
+        ScriptedDesktop desktop;
+        TfrmMain frm(desktop);
+        shown(frm);
+        EXPECT_EQ(frm.frameGeometry().size(), QSize(527, 438));
+        expectWhole(frm, "usual");
+    }
+    QApplication::setStyle("Fusion");
+    QFont larger = usualFont;
+    larger.setPointSizeF(usualFont.pointSizeF() * 1.75);
+    QApplication::setFont(larger);
+    {
+        ScriptedDesktop desktop;
+        TfrmMain frm(desktop);
+        shown(frm);
+        EXPECT_GT(frm.frameGeometry().height(), 438);
+        expectWhole(frm, "larger");
+    }
+    QApplication::setFont(usualFont);
+    QApplication::setStyle(usualStyle);
 }

@@ -580,14 +580,57 @@ TEST(Results, EveryWinOfTheRunAndTheBestPerLevel)
     EXPECT_EQ(game.Results()[1], (GameResult{pair, 3, 1, 4000, 0}));
     const std::vector<GameResult> best = game.BestPerLevel();
     ASSERT_EQ(best.size(), 2u);
-    EXPECT_EQ(best[0], (GameResult{pair, 1, 1, 5000, 1})) << "fewest moves beyond the fewest, then time, then peeks";
+    // Scores of the pair's games (6 s allowed): 994, 980, 900 and 950.
+    EXPECT_EQ(best[0], (GameResult{pair, 1, 1, 9000, 0})) << "the highest score";
     EXPECT_EQ(best[1], (GameResult{row, 2, 2, 7000, 1}));
     const std::optional<GameBanner> banner = game.Banner();
     ASSERT_TRUE(banner.has_value());
-    EXPECT_TRUE(banner->newBest);
+    EXPECT_FALSE(banner->newBest);
     EXPECT_EQ(banner->best, best[0]);
     EXPECT_EQ(FormatGameTime(banner->result.milliseconds), "0:05");
     EXPECT_EQ(FormatGameTime(3723999), "1:02:03");
+}
+
+TEST(Results, TheScoreWeighsExtraMovesPeeksAndTimeBeyondTheAllowance)
+{
+    // Easy allows its 10 s look and 3 s for each of its 9 blocks: 37 s.
+    const GameLevel easy = GameLevel::Easy();
+    const GameLevel hard = GameLevel::Hard();                               // 5 s + 36 x 3 s = 113 s
+    const GameLevel free = {GameLevelKind::Custom, 4, 3, false, 0, false, true};  // 0 s + 12 x 3 s = 36 s
+    const struct {
+        const char* what;
+        GameResult result;
+        int score;
+    } cases[] = {
+        {"perfect, in the allowance", {easy, 5, 5, 37999, 0}, 1000},
+        {"one whole second over", {easy, 5, 5, 38000, 0}, 998},
+        {"a part of a second over counts nothing", {easy, 5, 5, 38999, 0}, 998},
+        {"perfect with 3 peeks", {easy, 5, 5, 20000, 3}, 850},
+        {"2 extra moves, no peek", {easy, 7, 5, 20000, 0}, 980},
+        {"all three", {easy, 7, 5, 47000, 1}, 910},
+        {"a peek costs more than an extra move", {easy, 6, 5, 0, 1}, 940},
+        {"never below 0", {easy, 205, 5, 3600000, 9}, 0},
+        {"a larger level allows more time", {hard, 30, 30, 113000, 0}, 1000},
+        {"a free game allows its blocks only", {free, 8, 8, 46000, 0}, 980},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.result.Score(), c.score) << c.what;
+
+    const struct {
+        const char* what;
+        GameResult better;
+        GameResult worse;
+    } ranks[] = {
+        {"2 extra moves rank above 3 peeks", {easy, 7, 5, 20000, 0}, {easy, 5, 5, 20000, 3}},
+        {"the higher score whatever the time", {easy, 5, 5, 30000, 0}, {easy, 6, 5, 1000, 0}},
+        {"equal scores: fewer peeks", {easy, 10, 5, 1000, 0}, {easy, 5, 5, 1000, 1}},
+        {"then fewer moves", {easy, 3, 3, 9000, 0}, {easy, 5, 5, 9000, 0}},
+        {"then less time", {easy, 5, 5, 9000, 0}, {easy, 5, 5, 9001, 0}},
+    };
+    for (const auto& r : ranks) {
+        EXPECT_TRUE(r.better.BetterThan(r.worse)) << r.what;
+        EXPECT_FALSE(r.worse.BetterThan(r.better)) << r.what;
+    }
 }
 
 }  // namespace

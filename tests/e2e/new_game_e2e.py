@@ -1,5 +1,5 @@
 """A game from "New game…" to the result banner: Ctrl+N and Enter start Easy (3 x 3), the whole
-picture is on screen during the look, the board is scrambled after it, one peek is taken ("Show Actual
+picture is on screen during the look with nothing over it, the board is scrambled after it, one peek is taken ("Show Actual
 num"), the block in every cell is read from the board's accessible description with the arrow keys,
 every block is put home with real drags, and the banner is read over the accessibility bus."""
 
@@ -9,7 +9,7 @@ import subprocess
 import sys
 import time
 
-from desktop_session import (WINDOW_TITLE, Program, Screenshot, cells_clear_of, compare_cell, drag, find_named,
+from desktop_session import (WINDOW_TITLE, Program, Screenshot, compare_cell, drag, find_named,
                              find_where, game_strip, keys, picture_file, wait_for, window_visible)
 
 SIZE = 3
@@ -38,13 +38,11 @@ def main():
         x, y, _, _ = program.extents("filler", "Board cells")
         origin = (x, y)
         shot = Screenshot(os.path.join(shots, "new-game-look.png"))
-        # The countdown stands over the board; every cell it leaves free shows its home.
+        # The countdown stands in the strip: nothing lies over the board, and every cell shows its home.
         board_view = program.control("filler", "Board cells")
-        countdown = wait_for("the countdown on the board",
-                             lambda: find_where(board_view, "label", lambda name: name.startswith("Memorise: ")))
-        free = cells_clear_of(countdown, origin, cells, CELL_W, CELL_H, LINE)
-        assert len(free) >= 6, f"the countdown covers too much of the board: {free}"
-        for cell in free:
+        assert find_where(board_view, "label", lambda name: name.startswith("Memorise: ")) is None, \
+            "the countdown lies over the board"
+        for cell in cells:
             assert shows_home(shot, origin, picture, cell), f"cell {cell} does not show its home during the look"
 
         wait_for("the look to end", lambda: " moves (fewest " in game_strip(program), timeout=20)

@@ -92,12 +92,12 @@ TEST_F(EditorCommands, TheEditorsOpenRefusesANameOfNoReadableKindAndKeepsEveryth
         EXPECT_TRUE(editor.PreviewPicture == picture);
         EXPECT_EQ(editor.windowTitle(), "120x80");
         EXPECT_TRUE(frmMain.Board.PuzzlePicture == board);
-        EXPECT_EQ(frmMain.StatusPanels[4]->text(), "");
+        EXPECT_EQ(frmMain.StatusPanels[4]->toolTip(), "");
         EXPECT_TRUE(editor.IsShowingModally());
         editor.OK1Click();
     });
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == picture);
-    EXPECT_EQ(frmMain.StatusPanels[4]->text(), good);
+    EXPECT_EQ(frmMain.StatusPanels[4]->toolTip(), good);
 }
 
 TEST_F(EditorCommands, AFailedReadChangesNothingAndOkStillTakesWhatWasShown)
@@ -263,7 +263,7 @@ TEST_F(EditorCommands, ADroppedFileOpensAsOpenWouldAndANameOfNoKindIsRefused)
         EXPECT_TRUE(editor.PreviewPicture == dropped);
         EXPECT_EQ(editor.windowTitle(), "90x70");
         EXPECT_TRUE(frmMain.Board.PuzzlePicture == dropped);
-        EXPECT_EQ(frmMain.StatusPanels[4]->text(), droppedPath);
+        EXPECT_EQ(frmMain.StatusPanels[4]->toolTip(), droppedPath);
         EXPECT_TRUE(editor.IsShowingModally());
         editor.Exit1Click();
     });

@@ -63,7 +63,7 @@ TEST_F(PictureInAndOut, OpenPictureAcceptedPutsItOnTheBoardInSolvedOrder)
     EXPECT_EQ(frmMain.gridPicture->ColCount(), 4);
     EXPECT_EQ(frmMain.gridPicture->DefaultColWidth(), 50);
     EXPECT_EQ(frmMain.StatusPanels[0]->text(), "size 200x120");
-    EXPECT_EQ(frmMain.StatusPanels[4]->text(), path);
+    EXPECT_EQ(frmMain.StatusPanels[4]->toolTip(), path);
     EXPECT_TRUE(editor.DisplayedPicture.IsEmpty());
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(desktop.fileDialogsShown.at(0).title, "Select a picture for puzzle");
@@ -79,7 +79,7 @@ TEST_F(PictureInAndOut, CancellingTheDialogOrTheEditorChangesNothing)
     EXPECT_FALSE(editor.PreviewAccepted);
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == before);
     EXPECT_TRUE(frmMain.Board.OriginalPicture == before);
-    EXPECT_EQ(frmMain.StatusPanels[4]->text(), "");
+    EXPECT_EQ(frmMain.StatusPanels[4]->toolTip(), "");
     EXPECT_EQ(frmMain.StatusPanels[0]->text(), "size 450x300");
 }
 
@@ -121,7 +121,7 @@ TEST_F(PictureInAndOut, ANameOfNoReadableKindIsRefusedByTheBoardAndTheCommandLin
     EXPECT_TRUE(fresh.frmMain.Board.PuzzlePicture == before);
     EXPECT_EQ(fresh.frmMain.StatusPanels[0]->text(), "size 450x300");
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == before);
-    EXPECT_EQ(frmMain.StatusPanels[4]->text(), "");
+    EXPECT_EQ(frmMain.StatusPanels[4]->toolTip(), "");
 }
 
 TEST_F(PictureInAndOut, CommandLinePictureIsOfferedOnTheFirstShowingOnly)
@@ -132,7 +132,7 @@ TEST_F(PictureInAndOut, CommandLinePictureIsOfferedOnTheFirstShowingOnly)
     WhileEditorIsModal([&] { editor.OK1Click(); });
     frmMain.FormShow();
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == picture);
-    EXPECT_EQ(frmMain.StatusPanels[4]->text(), path);
+    EXPECT_EQ(frmMain.StatusPanels[4]->toolTip(), path);
     EXPECT_EQ(frmMain.gridPicture->RowCount(), 4);
     // A second showing offers nothing: the editor does not open again.
     frmMain.Board.PuzzlePicture = Pattern(30, 30);
@@ -165,7 +165,7 @@ TEST_F(PictureInAndOut, GetImageTakesAClipboardPictureAndRefusesText)
     frmMain.LoadImageclipClick();
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == picture);
     EXPECT_TRUE(frmMain.Board.OriginalPicture == picture);
-    EXPECT_EQ(frmMain.StatusPanels[4]->text(), "");
+    EXPECT_EQ(frmMain.StatusPanels[4]->toolTip(), "");
 }
 
 TEST_F(PictureInAndOut, EditImageOpensTheEditorOnTheBoardAsArranged)
@@ -377,7 +377,7 @@ TEST_F(PictureInAndOut, TheEditorsOwnOpenHandsThePictureOverAtOnce)
     WhileEditorIsModal([&] {
         editor.findChild<QAction*>("mnuOpen")->trigger();
         EXPECT_TRUE(frmMain.Board.PuzzlePicture == second);
-        EXPECT_EQ(frmMain.StatusPanels[4]->text(), secondPath);
+        EXPECT_EQ(frmMain.StatusPanels[4]->toolTip(), secondPath);
         EXPECT_TRUE(editor.IsShowingModally());
         editor.Exit1Click();
     });
