@@ -144,6 +144,33 @@ inline void PutBe(std::vector<unsigned char>& b, std::uint32_t v, int size)
         b.push_back(std::uint8_t(v >> (8 * i)));
 }
 
+// Appends v as `size` bytes, least significant first.
+inline void PutLe(std::vector<unsigned char>& b, std::uint32_t v, int size)
+{
+    for (int i = 0; i < size; ++i)
+        b.push_back(std::uint8_t(v >> (8 * i)));
+}
+
+// EXIF data (TIFF data) holding one entry in its first directory: the orientation, as a short.
+inline std::vector<unsigned char> ExifWithOrientation(int orientation, bool bigEndian = false)
+{
+    std::vector<unsigned char> b;
+    auto put = [&](std::uint32_t v, int size) { bigEndian ? PutBe(b, v, size) : PutLe(b, v, size); };
+    const unsigned char order = bigEndian ? 'M' : 'I';
+    b.push_back(order);
+    b.push_back(order);
+    put(42, 2);
+    put(8, 4);       // the first directory follows the header
+    put(1, 2);       // one entry
+    put(0x0112, 2);  // orientation
+    put(3, 2);       // a short
+    put(1, 4);       // one of them
+    put(std::uint32_t(orientation), 2);
+    put(0, 2);
+    put(0, 4);  // no further directory
+    return b;
+}
+
 // A PNG chunk: length, type, data and the checksum over type and data.
 inline std::vector<unsigned char> PngChunk(const char* type, const std::vector<unsigned char>& data)
 {

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <lcms2.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
 #include "ExchangeTestSupport.h"
+#include "TestProfiles.h"
 #include "exchange/JpegCodec.h"
 #include "exchange/PictureFileError.h"
 #include "exchange/PictureFiles.h"
@@ -62,32 +62,6 @@ Picture SeenUpright(const Picture& stored, int orientation)
             seen.SetPixel(u, v, stored.Pixel(x, y));
         }
     return seen;
-}
-
-void PutLe(Bytes& b, std::uint32_t v, int size)
-{
-    for (int i = 0; i < size; ++i)
-        b.push_back(std::uint8_t(v >> (8 * i)));
-}
-
-// TIFF data holding one entry in its first directory: the orientation, as a short.
-Bytes ExifWithOrientation(int orientation, bool bigEndian = false)
-{
-    Bytes b;
-    auto put = [&](std::uint32_t v, int size) { bigEndian ? PutBe(b, v, size) : PutLe(b, v, size); };
-    const unsigned char order = bigEndian ? 'M' : 'I';
-    b.push_back(order);
-    b.push_back(order);
-    put(42, 2);
-    put(8, 4);       // the first directory follows the header
-    put(1, 2);       // one entry
-    put(0x0112, 2);  // orientation
-    put(3, 2);       // a short
-    put(1, 4);       // one of them
-    put(std::uint32_t(orientation), 2);
-    put(0, 2);
-    put(0, 4);  // no further directory
-    return b;
 }
 
 // A JPEG segment: marker, length (counting itself), contents.
@@ -212,61 +186,6 @@ TEST(PhotoFiles, DamagedExifDataLeavesThePictureAsStored)
     }
 }
 
-struct ProfileCloser {
-    void operator()(void* profile) const { cmsCloseProfile(profile); }
-};
-using Profile = std::unique_ptr<void, ProfileCloser>;
-
-Profile DisplayP3()
-{
-    const cmsCIExyY d65{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
-    const cmsFloat64Number srgbCurve[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, srgbCurve);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    Profile profile(cmsCreateRGBProfile(&d65, &primaries, curves));
-    cmsFreeToneCurve(curve);
-    return profile;
-}
-
-Profile AdobeRgb()
-{
-    const cmsCIExyY d65{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.21, 0.71, 1.0}, {0.15, 0.06, 1.0}};
-    cmsToneCurve* curve = cmsBuildGamma(nullptr, 563.0 / 256.0);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    Profile profile(cmsCreateRGBProfile(&d65, &primaries, curves));
-    cmsFreeToneCurve(curve);
-    return profile;
-}
-
-Bytes Saved(const Profile& profile)
-{
-    cmsUInt32Number size = 0;
-    EXPECT_TRUE(cmsSaveProfileToMem(profile.get(), nullptr, &size));
-    Bytes bytes(size);
-    EXPECT_TRUE(cmsSaveProfileToMem(profile.get(), bytes.data(), &size));
-    return bytes;
-}
-
-// lcms2's own conversion of the pixels from the profile to sRGB, perceptual intent.
-Picture ConvertedByLcms(const Picture& picture, const Profile& profile)
-{
-    const Profile srgb(cmsCreate_sRGBProfile());
-    cmsHTRANSFORM transform =
-        cmsCreateTransform(profile.get(), TYPE_RGB_8, srgb.get(), TYPE_RGB_8, INTENT_PERCEPTUAL, 0);
-    Picture result = Picture::Uninitialized(picture.Width(), picture.Height());
-    for (std::size_t i = 0; i < picture.PixelCount(); ++i) {
-        const Rgb c = RgbOf(picture.Pixels()[i]);
-        const std::uint8_t in[3] = {c.red, c.green, c.blue};
-        std::uint8_t out[3];
-        cmsDoTransform(transform, in, out, 1);
-        result.Pixels()[i] = PixelOf({out[0], out[1], out[2]});
-    }
-    cmsDeleteTransform(transform);
-    return result;
-}
-
 TEST(PhotoFiles, ColourProfilesAreConvertedToSrgbAsLcmsConvertsThem)
 {
     // Odd sides: pixels are converted four at a time and the rest one at a time.
@@ -300,6 +219,52 @@ TEST(PhotoFiles, ColourProfilesAreConvertedToSrgbAsLcmsConvertsThem)
         EXPECT_LE(LargestDifference(DecodeWebp(webp.data(), webp.size(), "photo.webp"), SeenUpright(fromPng, 6)), 1)
             << p.name << " WebP";
     }
+}
+
+TEST(PhotoFiles, AProfileWithATableIsConvertedThroughItsTable)
+{
+    // A matrix and curves and, beside them, a table for the perceptual intent: lcms2 converts
+    // through the table, and so must the readers.
+    const Bytes icc = Saved(AdobeRgbWithPerceptualTable());
+    const Profile profile = Reopened(icc);
+    const Profile matrixOnly = Reopened(Saved(AdobeRgb()));
+    const Rgb flat{200, 100, 50};
+    const Rgb expected = ConvertedByLcms(flat, profile);
+    // Through the matrix the colour would be far from lcms2's.
+    const Rgb throughMatrix = ConvertedByLcms(flat, matrixOnly);
+    ASSERT_GT(std::abs(expected.red - throughMatrix.red) + std::abs(expected.blue - throughMatrix.blue), 100)
+        << int(expected.red) << ", " << int(expected.green) << ", " << int(expected.blue);
+
+    Picture flatPicture = Picture::Uninitialized(24, 16);
+    std::fill(flatPicture.Pixels(), flatPicture.Pixels() + flatPicture.PixelCount(), PixelOf(flat));
+    const Bytes flatPng = Insert(EncodePng(flatPicture, "flat.png"), AfterPngHeader, PngIcc(icc));
+    const Picture readFlat = DecodePng(flatPng.data(), flatPng.size(), "flat.png");
+    EXPECT_EQ(RgbOf(readFlat.Pixel(5, 5)), expected)
+        << "read as " << int(RgbOf(readFlat.Pixel(5, 5)).red) << ", " << int(RgbOf(readFlat.Pixel(5, 5)).green)
+        << ", " << int(RgbOf(readFlat.Pixel(5, 5)).blue);
+
+    // A photograph, read by each kind of reader: rows as they come, the whole picture at once, and a
+    // picture large enough for two threads, turned on the way.
+    const Picture photo = PhotoLikePicture(63, 45);
+    const Picture fromPhoto = ConvertedByLcms(photo, profile);
+    const Bytes png = Insert(EncodePng(photo, "photo.png"), AfterPngHeader, PngIcc(icc));
+    EXPECT_LE(LargestDifference(DecodePng(png.data(), png.size(), "photo.png"), fromPhoto), 1) << "PNG";
+    const Bytes webp = WebpWith(photo, {{"ICCP", icc}});
+    EXPECT_LE(LargestDifference(DecodeWebp(webp.data(), webp.size(), "photo.webp"), fromPhoto), 1) << "WebP";
+    const Bytes jpeg = EncodeJpeg(photo, JpegScan::Sequential, "photo.jpg");
+    const Picture jpegPixels = DecodeJpeg(jpeg.data(), jpeg.size(), "photo.jpg");
+    const Bytes jpegFile = Insert(jpeg, 2, JpegIcc(icc));
+    EXPECT_LE(LargestDifference(DecodeJpeg(jpegFile.data(), jpegFile.size(), "photo.jpg"),
+                                ConvertedByLcms(jpegPixels, profile)),
+              1)
+        << "JPEG";
+    const Picture large = PhotoLikePicture(1900, 1203);
+    const Bytes largePng = Insert(Insert(EncodePng(large, "large.png"), AfterPngHeader, PngIcc(icc)),
+                                  AfterPngHeader, PngChunk("eXIf", ExifWithOrientation(6)));
+    EXPECT_LE(LargestDifference(DecodePng(largePng.data(), largePng.size(), "large.png"),
+                                SeenUpright(ConvertedByLcms(large, profile), 6)),
+              1)
+        << "large PNG";
 }
 
 TEST(PhotoFiles, ProfilesThatCannotBeUsedAreIgnored)
