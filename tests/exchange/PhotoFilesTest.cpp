@@ -267,6 +267,42 @@ TEST(PhotoFiles, AProfileWithATableIsConvertedThroughItsTable)
         << "large PNG";
 }
 
+TEST(PhotoFiles, AnExifChunkAfterThePixelsTurnsThePictureToo)
+{
+    // PNG lets the eXIf chunk come after the pixel data, just before the end chunk.
+    const Picture stored = Pattern(48, 32);
+    const Bytes png = EncodePng(stored, "pattern.png");
+    const std::size_t beforeEnd = png.size() - 12;
+    ASSERT_EQ(std::string(png.begin() + std::ptrdiff_t(beforeEnd) + 4, png.begin() + std::ptrdiff_t(beforeEnd) + 8),
+              "IEND");
+    for (int orientation : {2, 3, 6, 8}) {
+        const Bytes file = Insert(png, beforeEnd, PngChunk("eXIf", ExifWithOrientation(orientation)));
+        EXPECT_EQ(DecodePng(file.data(), file.size(), "photo.png"), SeenUpright(stored, orientation))
+            << "orientation " << orientation;
+    }
+    // Interlaced, and large enough for the rows to be turned on a second thread.
+    const Bytes interlaced = ReadBytes(JIGSAW_TEST_DATA "/pictures/rgb8-interlaced.png");
+    const Picture interlacedPixels = DecodePng(interlaced.data(), interlaced.size(), "interlaced.png");
+    const Bytes interlacedFile =
+        Insert(interlaced, interlaced.size() - 12, PngChunk("eXIf", ExifWithOrientation(5)));
+    EXPECT_EQ(DecodePng(interlacedFile.data(), interlacedFile.size(), "interlaced.png"),
+              SeenUpright(interlacedPixels, 5));
+    const Picture large = PhotoLikePicture(1900, 1203);
+    const Bytes largePng = EncodePng(large, "large.png");
+    const Bytes largeFile = Insert(largePng, largePng.size() - 12, PngChunk("eXIf", ExifWithOrientation(7)));
+    EXPECT_TRUE(DecodePng(largeFile.data(), largeFile.size(), "large.png") == SeenUpright(large, 7));
+
+    // A damaged chunk there is passed over, as it is before the pixels.
+    Bytes damaged = PngChunk("eXIf", ExifWithOrientation(6));
+    damaged.back() ^= 0x55;  // the checksum
+    const Bytes damagedFile = Insert(png, beforeEnd, damaged);
+    EXPECT_EQ(DecodePng(damagedFile.data(), damagedFile.size(), "photo.png"), stored);
+    // One before the pixels counts; one after them as well is not looked at.
+    const Bytes both = Insert(Insert(png, beforeEnd, PngChunk("eXIf", ExifWithOrientation(6))), AfterPngHeader,
+                              PngChunk("eXIf", ExifWithOrientation(3)));
+    EXPECT_EQ(DecodePng(both.data(), both.size(), "photo.png"), SeenUpright(stored, 3));
+}
+
 TEST(PhotoFiles, ProfilesThatCannotBeUsedAreIgnored)
 {
     const Picture picture = PhotoLikePicture(40, 24);
