@@ -138,6 +138,66 @@ TEST(PhotoFiles, EveryOrientationIsReadUpright)
     }
 }
 
+// An animation of two frames on a canvas of 64 x 48: the first, `frame`, at (10, 20), with these
+// metadata chunks.
+Bytes AnimationWith(const Picture& frame, std::initializer_list<std::pair<const char*, const Bytes&>> chunks)
+{
+    WebPMux* mux = WebPMuxNew();
+    WebPMuxSetCanvasSize(mux, 64, 48);
+    WebPMuxAnimParams params{0xFFFFFFFFu, 0};
+    WebPMuxSetAnimationParams(mux, &params);
+    const Picture second = Pattern(64, 48);
+    for (const Picture* picture : {&frame, &second}) {
+        std::uint8_t* output = nullptr;
+        const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(picture->Pixels()),
+                                                        picture->Width(), picture->Height(), picture->Width() * 4,
+                                                        &output);
+        WebPMuxFrameInfo info{};
+        info.bitstream = {output, size};
+        info.x_offset = picture == &frame ? 10 : 0;
+        info.y_offset = picture == &frame ? 20 : 0;
+        info.duration = 100;
+        info.id = WEBP_CHUNK_ANMF;
+        info.dispose_method = WEBP_MUX_DISPOSE_NONE;
+        info.blend_method = WEBP_MUX_NO_BLEND;
+        EXPECT_EQ(WebPMuxPushFrame(mux, &info, 1), WEBP_MUX_OK);
+        WebPFree(output);
+    }
+    for (const auto& [tag, bytes] : chunks) {
+        const WebPData metadata{bytes.data(), bytes.size()};
+        EXPECT_EQ(WebPMuxSetChunk(mux, tag, &metadata, 1), WEBP_MUX_OK) << tag;
+    }
+    WebPData assembled{};
+    EXPECT_EQ(WebPMuxAssemble(mux, &assembled), WEBP_MUX_OK);
+    Bytes file(assembled.bytes, assembled.bytes + assembled.size);
+    WebPDataClear(&assembled);
+    WebPMuxDelete(mux);
+    return file;
+}
+
+TEST(PhotoFiles, AnAnimationIsSeenUprightWithItsFirstFrameInPlace)
+{
+    // The first frame as it is seen on the canvas: at its place, the rest of the canvas white.
+    const Picture frame = Pattern(24, 16);
+    Picture canvas(64, 48);
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x)
+            canvas.SetPixel(10 + x, 20 + y, frame.Pixel(x, y));
+    const Bytes icc = Saved(DisplayP3());
+    const Picture converted = ConvertedByLcms(canvas, Reopened(icc));
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const Bytes exif = ExifWithOrientation(orientation);
+        const Bytes file = AnimationWith(frame, {{"EXIF", exif}});
+        EXPECT_EQ(DecodeWebp(file.data(), file.size(), "animation.webp"), SeenUpright(canvas, orientation))
+            << "orientation " << orientation;
+        const Bytes withProfile = AnimationWith(frame, {{"EXIF", exif}, {"ICCP", icc}});
+        EXPECT_LE(LargestDifference(DecodeWebp(withProfile.data(), withProfile.size(), "animation.webp"),
+                                    SeenUpright(converted, orientation)),
+                  1)
+            << "orientation " << orientation << " with a profile";
+    }
+}
+
 TEST(PhotoFiles, LargePicturesAreTurnedAsSmallOnesAre)
 {
     // Large enough for the rows to be turned on a second thread, in many bands, with a last band

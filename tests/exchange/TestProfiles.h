@@ -65,7 +65,7 @@ inline Profile AdobeRgbWithPerceptualTable()
         }
         return TRUE;
     };
-    cmsStage* grid = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
+    cmsStage* grid = cmsStageAllocCLut16bit(nullptr, 9, 3, 3, nullptr);
     EXPECT_TRUE(cmsStageSampleCLut16bit(grid, sample, nullptr, 0));
     cmsPipeline* table = cmsPipelineAlloc(nullptr, 3, 3);
     // A table of a version 4 profile is written as curves, grid, curves.
