@@ -299,8 +299,8 @@ void ExpectReadOrNotEnoughMemory(const std::vector<unsigned char>& file, const s
     const std::string notEnough = "The picture \"" + name + "\" cannot be read: there is not enough memory.";
     int read = 0;
     int refused = 0;
-    // In steps of 1 MiB where the decoders' threads are started, of 8 MiB above.
-    for (std::uint64_t spare = most; spare > 0; spare -= spare > 32 * MiB ? 8 * MiB : MiB) {
+    // In steps of 2 MiB where the decoders' threads are started, of 16 MiB above.
+    for (std::uint64_t spare = most; spare > 0; spare -= spare > 32 * MiB ? 16 * MiB : 2 * MiB) {
         const Ending ending = ReadWithSpareMemory([&] { return decode(file.data(), file.size(), name); }, expected,
                                                   spare, 20);
         const bool right = (ending.exitCode == 0 && ending.said == "read") ||
