@@ -120,6 +120,20 @@ inline int LargestDifference(const Picture& a, const Picture& b)
     return largest;
 }
 
+// The address space this process takes now, in bytes: what a limit on it is counted from.
+inline std::uint64_t AddressSpaceInUse()
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmSize:") {
+            std::uint64_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+    return 0;
+}
+
 inline std::uint32_t Le32(const std::vector<unsigned char>& b, std::size_t at)
 {
     return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |

@@ -225,20 +225,6 @@ struct Ending {
     std::string said;
 };
 
-// The address space this process takes now, in bytes.
-std::uint64_t AddressSpaceInUse()
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmSize:") {
-            std::uint64_t kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-    return 0;
-}
-
 // Reads the file in a child process with `spare` bytes of address space left to it. The child says
 // "read" and exits 0 when the picture it read is `expected`; it writes the refusal's sentence and
 // exits 1 when the file was refused; any other exception is written and exits 2. A child still

@@ -95,16 +95,10 @@ Bytes PngIcc(const Bytes& profile)
     return PngChunk("iCCP", data);
 }
 
-// A lossless WebP of the picture in the extended form, with an EXIF chunk.
-// A lossless WebP of the picture with these metadata chunks ("EXIF", "ICCP").
-Bytes WebpWith(const Picture& picture, std::initializer_list<std::pair<const char*, const Bytes&>> chunks)
+// The file of a WebP container with these metadata chunks ("EXIF", "ICCP") added; the container is
+// deleted.
+Bytes Assembled(WebPMux* mux, std::initializer_list<std::pair<const char*, const Bytes&>> chunks)
 {
-    std::uint8_t* output = nullptr;
-    const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(picture.Pixels()),
-                                                    picture.Width(), picture.Height(), picture.Width() * 4, &output);
-    WebPMux* mux = WebPMuxNew();
-    const WebPData image{output, size};
-    WebPMuxSetImage(mux, &image, 1);
     for (const auto& [tag, bytes] : chunks) {
         const WebPData metadata{bytes.data(), bytes.size()};
         EXPECT_EQ(WebPMuxSetChunk(mux, tag, &metadata, 1), WEBP_MUX_OK) << tag;
@@ -114,6 +108,19 @@ Bytes WebpWith(const Picture& picture, std::initializer_list<std::pair<const cha
     Bytes file(assembled.bytes, assembled.bytes + assembled.size);
     WebPDataClear(&assembled);
     WebPMuxDelete(mux);
+    return file;
+}
+
+// A lossless WebP of the picture with these metadata chunks ("EXIF", "ICCP").
+Bytes WebpWith(const Picture& picture, std::initializer_list<std::pair<const char*, const Bytes&>> chunks)
+{
+    std::uint8_t* output = nullptr;
+    const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(picture.Pixels()),
+                                                    picture.Width(), picture.Height(), picture.Width() * 4, &output);
+    WebPMux* mux = WebPMuxNew();
+    const WebPData image{output, size};
+    WebPMuxSetImage(mux, &image, 1);
+    const Bytes file = Assembled(mux, chunks);
     WebPFree(output);
     return file;
 }
@@ -163,16 +170,7 @@ Bytes AnimationWith(const Picture& frame, std::initializer_list<std::pair<const 
         EXPECT_EQ(WebPMuxPushFrame(mux, &info, 1), WEBP_MUX_OK);
         WebPFree(output);
     }
-    for (const auto& [tag, bytes] : chunks) {
-        const WebPData metadata{bytes.data(), bytes.size()};
-        EXPECT_EQ(WebPMuxSetChunk(mux, tag, &metadata, 1), WEBP_MUX_OK) << tag;
-    }
-    WebPData assembled{};
-    EXPECT_EQ(WebPMuxAssemble(mux, &assembled), WEBP_MUX_OK);
-    Bytes file(assembled.bytes, assembled.bytes + assembled.size);
-    WebPDataClear(&assembled);
-    WebPMuxDelete(mux);
-    return file;
+    return Assembled(mux, chunks);
 }
 
 TEST(PhotoFiles, AnAnimationIsSeenUprightWithItsFirstFrameInPlace)

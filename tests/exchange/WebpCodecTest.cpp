@@ -183,20 +183,6 @@ TEST(WebpReader, AnAnimationIsJudgedAsAStillIs)
     EXPECT_EQ(flatPicture, firstFrame);
 }
 
-// The address space this process takes now, in bytes.
-std::uint64_t AddressSpaceInUse()
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmSize:") {
-            std::uint64_t kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-    return 0;
-}
-
 // Two frames of 16 x 16 at (100, 200) on a canvas of 16382 x 16382, with EXIF data padded to 80 KB
 // (spaces alone unless `exif` is given) and a colour profile when one is given.
 std::vector<unsigned char> PaddedAnimation(std::vector<unsigned char> exif = {},
