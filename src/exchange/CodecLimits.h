@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <system_error>
 
 #include "PictureFileError.h"
 #include "picture/Picture.h"
@@ -27,8 +28,21 @@ void CheckCompressedSize(std::int64_t width, std::int64_t height, std::size_t co
 // there is not enough memory." Running out of memory says nothing about the file.
 PictureFileError NotEnoughMemory(const std::string& name);
 
-// Runs a reader and turns memory that runs out on the way (in the picture's allocation or in the
-// reader's own) into NotEnoughMemory.
+// Whether `bytes` more of memory can be had now. They are mapped for a moment without being touched,
+// so that they cost nothing, and given back: a limit on the process's address space or data, or a
+// system that keeps strict account of the memory it has promised, refuses them here as it would
+// refuse the allocations themselves later.
+bool MemoryCanBeHad(std::uint64_t bytes);
+
+// The memory that a thread which a library starts takes for its stack.
+std::uint64_t ThreadStackBytes();
+
+// Whether a library's error is a thread it could not start: the system had no memory left for the
+// thread's stack.
+bool IsThreadShortage(const std::system_error& error);
+
+// Runs a reader and turns memory that runs out on the way (in the picture's allocation, in the
+// reader's own, or for the stack of a thread that a decoder starts) into NotEnoughMemory.
 template <typename Read>
 Picture ReadWithinMemory(const std::string& name, Read read)
 {
@@ -40,5 +54,9 @@ Picture ReadWithinMemory(const std::string& name, Read read)
         // Sizes are checked with their own sentence before anything is allocated: what is left is
         // the allocation failing.
         throw NotEnoughMemory(name);
+    } catch (const std::system_error& error) {
+        if (IsThreadShortage(error))
+            throw NotEnoughMemory(name);
+        throw;
     }
 }

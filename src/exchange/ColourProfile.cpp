@@ -60,6 +60,24 @@ bool ColorantMatrix(void* profile, std::array<double, 9>& m)
     return true;
 }
 
+// Whether lcms2 converts with the profile's curves and matrix for the perceptual intent, as it does
+// when the profile holds no table for that intent: a table (A2B0 or its floating-point D2B0 for
+// colours coming in, B2A0 or B2D0 for colours going out), as many camera and printer profiles carry
+// beside their matrix, is what lcms2 converts through then.
+bool ConvertsThroughMatrix(void* profile, cmsTagSignature table, cmsTagSignature floatTable)
+{
+    switch (cmsGetDeviceClass(profile)) {
+    case cmsSigInputClass:
+    case cmsSigDisplayClass:
+    case cmsSigOutputClass:
+    case cmsSigColorSpaceClass:
+        break;
+    default:
+        return false;  // links, abstract and named-colour profiles are tables alone
+    }
+    return cmsIsMatrixShaper(profile) && !cmsIsTag(profile, table) && !cmsIsTag(profile, floatTable);
+}
+
 bool Inverse(const std::array<double, 9>& m, std::array<double, 9>& inverse)
 {
     const double det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
@@ -80,10 +98,11 @@ struct SrgbConversion::MatrixShaper {
     float matrix[9];                     // the profile's light to sRGB's, rows red, green, blue
     std::vector<std::uint8_t> encode;    // sRGB's light, in EncodeSteps steps, to a byte
 
-    // Nothing unless both profiles are three curves and a matrix, as lcms2 converts them then.
+    // Nothing unless lcms2 converts both profiles with their three curves and matrix.
     static std::unique_ptr<MatrixShaper> Of(void* profile, void* srgb)
     {
-        if (!cmsIsMatrixShaper(profile) || !cmsIsMatrixShaper(srgb))
+        if (!ConvertsThroughMatrix(profile, cmsSigAToB0Tag, cmsSigDToB0Tag) ||
+            !ConvertsThroughMatrix(srgb, cmsSigBToA0Tag, cmsSigBToD0Tag))
             return nullptr;
         std::array<double, 9> source{}, target{}, toSrgb{};
         if (!ColorantMatrix(profile, source) || !ColorantMatrix(srgb, target) || !Inverse(target, toSrgb))

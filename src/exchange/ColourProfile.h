@@ -36,13 +36,15 @@ public:
 
     // The conversion of a profile made of three tone curves and a matrix, as almost every camera's and
     // phone's profile is: the same arithmetic as lcms2's, done with tables at a few times its speed.
+    // Used only where lcms2 itself would use the matrix: a profile that also holds a table for the
+    // perceptual intent is converted by lcms2, through the table.
     struct MatrixShaper;
 
 private:
     SrgbConversion(void* transform, std::unique_ptr<MatrixShaper> shaper);
     static std::unique_ptr<SrgbConversion> FromProfile(void* profile);
     void* transform_;  // cmsHTRANSFORM
-    std::unique_ptr<MatrixShaper> shaper_;  // when the profile is a matrix and curves
+    std::unique_ptr<MatrixShaper> shaper_;  // when lcms2 converts through the matrix and curves
 };
 
 // Below this many pixels a second thread costs more than it saves.

@@ -1,7 +1,11 @@
 #include "HeifCodec.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <libheif/heif.h>
@@ -34,14 +38,44 @@ struct NclxFreer {
     void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
 };
 
+// The kinds of file that this reader reads: how refusals call them.
+struct FileKind {
+    const char* article;  // "a HEIF picture", "an AVIF picture"
+    const char* format;
+};
+constexpr FileKind Heif{"a", "HEIF"};
+constexpr FileKind Avif{"an", "AVIF"};
+
+// Whether the file's type box names one of these brands, as its main brand or among the others.
+bool HasBrand(const unsigned char* data, std::size_t size, std::initializer_list<const char*> brands)
+{
+    if (size < 16 || std::memcmp(data + 4, "ftyp", 4) != 0)
+        return false;
+    const std::size_t boxSize =
+        std::size_t(data[0]) << 24 | std::size_t(data[1]) << 16 | std::size_t(data[2]) << 8 | data[3];
+    const std::size_t end = std::min(size, boxSize);
+    for (std::size_t at = 8; at + 4 <= end; at += at == 8 ? 8 : 4)  // the main brand, its version, the others
+        for (const char* brand : brands)
+            if (std::memcmp(data + at, brand, 4) == 0)
+                return true;
+    return false;
+}
+
+// Whether the file names itself an image sequence (an animation): AVIF's, HEVC's, or the general
+// brand of image sequences.
+bool IsImageSequence(const unsigned char* data, std::size_t size)
+{
+    return HasBrand(data, size, {"avis", "msf1", "hevc", "hevx"});
+}
+
 class Refusal {
 public:
-    Refusal(const std::string& name, const char* kind) : name_(name), kind_(kind) {}
+    Refusal(const std::string& name, FileKind kind, bool sequence) : name_(name), kind_(kind), sequence_(sequence) {}
 
     [[noreturn]] void operator()(const std::string& fault) const
     {
-        throw PictureFileError("The picture \"" + name_ + "\" is not " + kind_ + " picture that can be read: " + fault +
-                               ".");
+        throw PictureFileError("The picture \"" + name_ + "\" is not " + kind_.article + " " + kind_.format +
+                               " picture that can be read: " + fault + ".");
     }
 
     // libheif's errors in plain words.
@@ -49,22 +83,32 @@ public:
     {
         if (error.code == heif_error_Ok)
             return;
+        // A size beyond libheif's limits comes with the code of memory that ran out.
+        if (error.subcode == heif_suberror_Security_limit_exceeded)
+            (*this)("it claims more than any picture this program can hold");
         if (error.code == heif_error_Memory_allocation_error)
             throw NotEnoughMemory(name_);
         switch (error.subcode) {
         case heif_suberror_End_of_data:
             (*this)("the file ends before its pixels do");
         case heif_suberror_No_ftyp_box:
-            (*this)("it does not start with the HEIF signature");
-        case heif_suberror_Security_limit_exceeded:
-            (*this)("it claims more than any picture this program can hold");
+            (*this)(std::string("it does not start with the ") + kind_.format + " signature");
+        case heif_suberror_No_meta_box:
+        case heif_suberror_No_pitm_box:
+        case heif_suberror_No_or_invalid_primary_item:
+            if (sequence_)
+                RefuseSequence();
+            break;
         default:
             break;
         }
         switch (error.code) {
         case heif_error_Unsupported_filetype:
+            if (sequence_)
+                RefuseSequence();
+            [[fallthrough]];
         case heif_error_Unsupported_feature:
-            (*this)("it uses a feature of HEIF that this program does not read");
+            (*this)(std::string("it uses a feature of ") + kind_.format + " that this program does not read");
         case heif_error_Decoder_plugin_error:
             (*this)("its compressed pixels are damaged");
         case heif_error_Plugin_loading_error:
@@ -75,9 +119,47 @@ public:
     }
 
 private:
+    // libheif reads still pictures alone, and refuses a file that it takes for an animation only.
+    [[noreturn]] void RefuseSequence() const
+    {
+        (*this)(std::string("it is ") + kind_.article + " " + kind_.format +
+                " image sequence (an animation), which this program does not read");
+    }
+
     const std::string& name_;
-    const char* kind_;
+    FileKind kind_;
+    bool sequence_;
 };
+
+// Threads on which libheif decodes the tiles of a picture at once. The HEVC decoder starts one thread
+// of its own for each tile; the AV1 decoder one for each processor, with stacks of about 1 MiB.
+constexpr int TileThreads = 2;
+
+// Whether the file's type box names AVIF, whose pixels are AV1.
+bool NamesAvif(const unsigned char* data, std::size_t size)
+{
+    return HasBrand(data, size, {"avif", "avis"});
+}
+
+// The most memory that decoding a picture takes beside the file: the decoder's planes and libheif's
+// copy of them (at most three planes of the full size, and one of alpha, at two bytes a sample for
+// more than 8 bits), then libheif's RGB, then the picture made of it; the decoders' own tables; and
+// the stacks of the decoding threads.
+std::uint64_t DecodingMemory(const heif_image_handle* handle, bool alpha, bool av1)
+{
+    const std::uint64_t pixels = std::uint64_t(std::max(0, heif_image_handle_get_width(handle))) *
+                                 std::uint64_t(std::max(0, heif_image_handle_get_height(handle)));
+    const int bits = std::max(heif_image_handle_get_luma_bits_per_pixel(handle),
+                              heif_image_handle_get_chroma_bits_per_pixel(handle));
+    const std::uint64_t planes = pixels * (bits > 8 ? 2 : 1) * (alpha ? 4 : 3);
+    const std::uint64_t rgb = pixels * (alpha ? 4 : 3);
+    const std::uint64_t peak = std::max({2 * planes, planes + rgb, rgb + pixels * 4});
+    constexpr std::uint64_t MiB = std::uint64_t(1) << 20;
+    const std::uint64_t decoderThreads =
+        av1 ? TileThreads * std::max(1u, std::thread::hardware_concurrency()) * 2 * MiB
+            : TileThreads * ThreadStackBytes();
+    return peak + pixels / 2 + 16 * MiB + TileThreads * ThreadStackBytes() + decoderThreads;
+}
 
 // The tone curve of an nclx box, when it is one that this program converts.
 bool ToneCurveOf(heif_transfer_characteristics transfer, SrgbConversion::ToneCurve& curve)
@@ -140,14 +222,15 @@ std::unique_ptr<SrgbConversion> ColourOf(const heif_image_handle* handle)
     }
 }
 
-Picture Decode(const unsigned char* data, std::size_t size, const std::string& name, const char* kind)
+Picture Decode(const unsigned char* data, std::size_t size, const std::string& name, FileKind kind)
 {
-    const Refusal refuse(name, kind);
+    const Refusal refuse(name, kind, IsImageSequence(data, size));
     if (size < 12 || size > std::size_t(INT_MAX) || heif_check_filetype(data, int(size)) == heif_filetype_no)
-        refuse("it does not start with the HEIF signature");
+        refuse(std::string("it does not start with the ") + kind.format + " signature");
     const std::unique_ptr<heif_context, ContextFreer> context(heif_context_alloc());
     if (!context)
         throw NotEnoughMemory(name);
+    heif_context_set_max_decoding_threads(context.get(), TileThreads);
     refuse.Check(heif_context_read_from_memory_without_copy(context.get(), data, size, nullptr));
     heif_image_handle* rawHandle = nullptr;
     refuse.Check(heif_context_get_primary_image_handle(context.get(), &rawHandle));
@@ -161,6 +244,10 @@ Picture Decode(const unsigned char* data, std::size_t size, const std::string& n
         throw NotEnoughMemory(name);
     options->convert_hdr_to_8bit = 1;  // the transforms (turns, mirrors, crops) are applied
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    // A decoder that runs out of memory on the way says its data are damaged, or waits for ever for a
+    // thread that it could not start: the memory is asked for before.
+    if (!MemoryCanBeHad(DecodingMemory(handle.get(), alpha, NamesAvif(data, size))))
+        throw NotEnoughMemory(name);
     heif_image* rawImage = nullptr;
     refuse.Check(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
                                    alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()));
@@ -197,10 +284,10 @@ Picture Decode(const unsigned char* data, std::size_t size, const std::string& n
 
 Picture DecodeHeif(const unsigned char* data, std::size_t size, const std::string& name)
 {
-    return ReadWithinMemory(name, [&] { return Decode(data, size, name, "a HEIF"); });
+    return ReadWithinMemory(name, [&] { return Decode(data, size, name, Heif); });
 }
 
 Picture DecodeAvif(const unsigned char* data, std::size_t size, const std::string& name)
 {
-    return ReadWithinMemory(name, [&] { return Decode(data, size, name, "an AVIF"); });
+    return ReadWithinMemory(name, [&] { return Decode(data, size, name, Avif); });
 }

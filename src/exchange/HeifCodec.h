@@ -3,6 +3,10 @@
 // picture of the file, turned and mirrored as its transform properties say, and with its colour
 // profile (an ICC profile, or the primaries and tone curve of an nclx box) converted to sRGB. Pictures
 // of more than 8 bits per sample are reduced to 8 bits; transparency is laid on white. Read only.
+// The tiles of a picture are decoded on two threads at most, and only once the memory that decoding
+// takes has been found to be there: the decoders cannot say that they ran out of it. An image sequence
+// (an animation) is read as the still picture that it carries beside its frames; one that libheif
+// cannot read so is refused as an image sequence.
 
 #include <cstddef>
 #include <string>

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <libexif/exif-data.h>
@@ -84,13 +86,14 @@ OrientedPlacement::OrientedPlacement(int storedWidth, int storedHeight, int orie
 }
 
 void PlaceRows(const OrientedPlacement& placement, const std::uint32_t* rows, std::size_t stride, int first, int end,
-               int width, std::uint32_t* upright, const SrgbConversion* colour)
+               int width, std::uint32_t* upright, const SrgbConversion* colour, int left)
 {
     const std::ptrdiff_t step = placement.Step();
+    const std::ptrdiff_t shift = left * step;  // from the start of a stored row to its column `left`
     if (step == 1 || step == -1) {
         for (int y = first; y < end; ++y) {
             const std::uint32_t* source = rows + std::size_t(y - first) * stride;
-            std::uint32_t* target = upright + placement.Start(y);
+            std::uint32_t* target = upright + (placement.Start(y) + shift);
             if (step == 1) {
                 std::memcpy(target, source, std::size_t(width) * 4);
             } else {
@@ -124,10 +127,25 @@ void PlaceRows(const OrientedPlacement& placement, const std::uint32_t* rows, st
                 std::uint32_t* run = tile + c * RowGroup;
                 if (colour)
                     colour->Convert(run, std::size_t(count));
-                std::memcpy(upright + runStart + (x0 + c) * step, run, std::size_t(count) * 4);
+                std::memcpy(upright + (runStart + shift + (x0 + c) * step), run, std::size_t(count) * 4);
             }
         }
     }
+}
+
+PictureRect UprightRect(const OrientedPlacement& placement, PictureRect stored)
+{
+    if (stored.width <= 0 || stored.height <= 0)
+        return {};
+    // Opposite corners stay opposite corners.
+    const int uprightWidth = placement.UprightWidth();
+    auto at = [&](int x, int y) {
+        const std::ptrdiff_t index = placement.Start(y) + x * placement.Step();
+        return std::pair<int, int>(int(index % uprightWidth), int(index / uprightWidth));
+    };
+    const auto [u0, v0] = at(stored.left, stored.top);
+    const auto [u1, v1] = at(stored.left + stored.width - 1, stored.top + stored.height - 1);
+    return {std::min(u0, u1), std::min(v0, v1), std::abs(u1 - u0) + 1, std::abs(v1 - v0) + 1};
 }
 
 Picture OrientPicture(const Picture& stored, int orientation)

@@ -45,9 +45,13 @@ private:
 
 // Places stored rows first to end - 1, held `stride` pixels apart from `rows` on, into the upright
 // picture, converting their colours on the way when `colour` is given. Rows are taken a few at a
-// time across, so that each upright row is written in runs.
+// time across, so that each upright row is written in runs. The rows given are `width` pixels of the
+// stored rows from column `left` on (a rectangle of the stored picture: the whole rows by default).
 void PlaceRows(const OrientedPlacement& placement, const std::uint32_t* rows, std::size_t stride, int first, int end,
-               int width, std::uint32_t* upright, const SrgbConversion* colour);
+               int width, std::uint32_t* upright, const SrgbConversion* colour, int left = 0);
+
+// Where a rectangle of the stored picture lies in the upright picture.
+PictureRect UprightRect(const OrientedPlacement& placement, PictureRect stored);
 
 // The stored picture turned and mirrored upright.
 Picture OrientPicture(const Picture& stored, int orientation);

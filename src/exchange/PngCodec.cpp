@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <png.h>
+#include <zlib.h>
 
 #include "CodecLimits.h"
 #include "ColourProfile.h"
@@ -132,14 +133,45 @@ struct Decoder {
     ~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
-// The orientation in an eXIf chunk and the conversion of an iCCP chunk's profile, when the file holds
-// them before its pixels.
+std::uint32_t BigEndian32(const unsigned char* bytes)
+{
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+// The orientation in an eXIf chunk that follows the pixel data, which PNG allows: the rows are placed
+// upright as they are decoded, so the chunks after the pixels are looked through before. A chunk
+// whose checksum does not match is passed over, as libpng passes over a damaged one before the pixels.
+int OrientationAfterPixels(const unsigned char* data, std::size_t size)
+{
+    bool afterPixels = false;
+    for (std::size_t at = 8; size - at >= 12;) {
+        const std::size_t length = BigEndian32(data + at);
+        if (length > size - at - 12)
+            break;
+        const unsigned char* type = data + at + 4;
+        if (std::memcmp(type, "IEND", 4) == 0)
+            break;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            afterPixels = true;
+        } else if (afterPixels && std::memcmp(type, "eXIf", 4) == 0 &&
+                   crc32(0, type, uInt(length + 4)) == BigEndian32(type + 4 + length)) {
+            return ExifOrientation(type + 4, length);
+        }
+        at += length + 12;
+    }
+    return UprightOrientation;
+}
+
+// The orientation in an eXIf chunk, before or after the pixels, and the conversion of an iCCP chunk's
+// profile (which PNG puts before the pixels).
 void ReadMetadata(Decoder& d, int& orientation, std::unique_ptr<SrgbConversion>& colour)
 {
     png_uint_32 exifSize = 0;
     png_bytep exif = nullptr;
     if (png_get_eXIf_1(d.png, d.info, &exifSize, &exif) != 0)
         orientation = ExifOrientation(exif, exifSize);
+    else
+        orientation = OrientationAfterPixels(d.input.data, d.input.size);
     png_charp profileName = nullptr;
     int compression = 0;
     png_bytep profile = nullptr;

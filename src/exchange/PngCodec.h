@@ -3,8 +3,8 @@
 //
 // Decoding: every colour type and depth (1, 2, 4, 8 and 16 bits; grey, palette, colour, with or
 // without alpha or a transparent colour), interlaced or not. 16-bit samples are rounded to 8 bits;
-// an ICC profile (iCCP) is converted to sRGB and an EXIF orientation (eXIf) applied when they come
-// before the pixels; gamma alone is not applied. Transparency is laid on white, as GIF transparency is:
+// an ICC profile (iCCP) is converted to sRGB and an EXIF orientation (eXIf) applied, the latter also
+// when it comes after the pixels; gamma alone is not applied. Transparency is laid on white, as GIF transparency is:
 // a fully transparent pixel is white, a half transparent one halfway between its colour and white.
 // A file that ends before its pixels do, or whose checksums or compressed data are damaged, is
 // refused; damaged ancillary chunks are skipped.

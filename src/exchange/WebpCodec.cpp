@@ -12,6 +12,7 @@
 #include "PictureOrientation.h"
 #include "RowAssembler.h"
 #include "Transparency.h"
+#include "picture/Primitives.h"
 
 namespace {
 
@@ -71,11 +72,13 @@ bool SurelyOpaque(const WebPBitstreamFeatures& features)
     return features.format == 1 && !features.has_alpha;
 }
 
-// The first frame of an animation on the animation's canvas, as libwebp's animation decoder
-// composes it: the canvas clear (so white, once laid on white), the frame at its place. Only the
-// picture and the one frame are decoded: a large canvas with small frames costs the picture's
-// memory and no more.
-void DecodeFirstFrame(const WebPDemuxer* demuxer, const std::string& name, Picture& picture)
+// The first frame of an animation as it is seen on the animation's canvas, which is the picture's
+// size that the file gives: the canvas clear (so white, once laid on white), the frame at its place,
+// as libwebp's animation decoder composes it. Only the frame is decoded, converted and turned, in one
+// pass into the upright picture, and only the canvas around it is filled: a large canvas with small
+// frames costs the picture's memory and the time to fill it, and no more.
+void DecodeFirstFrame(const WebPDemuxer* demuxer, const std::string& name, int orientation,
+                      const SrgbConversion* colour, Picture& picture)
 {
     const std::uint32_t canvasWidth = WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_WIDTH);
     const std::uint32_t canvasHeight = WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_HEIGHT);
@@ -91,14 +94,46 @@ void DecodeFirstFrame(const WebPDemuxer* demuxer, const std::string& name, Pictu
         first.y_offset < 0 || std::int64_t(first.x_offset) + first.width > std::int64_t(canvasWidth) ||
         std::int64_t(first.y_offset) + first.height > std::int64_t(canvasHeight))
         Refuse(name, "the first frame of its animation is damaged");
-    picture.SetSize(int(canvasWidth), int(canvasHeight));
-    const std::size_t stride = std::size_t(canvasWidth) * 4;
-    std::uint32_t* corner = picture.Row(first.y_offset) + first.x_offset;
+
+    const OrientedPlacement placement(int(canvasWidth), int(canvasHeight), orientation);
+    const PictureRect stored{first.x_offset, first.y_offset, first.width, first.height};
+    const PictureRect area = UprightRect(placement, stored);
+    picture.SetSizeUninitialized(placement.UprightWidth(), placement.UprightHeight());
+    std::uint32_t white = WhitePixel;  // the clear canvas, converted as every pixel is
+    if (colour)
+        colour->Convert(&white, 1);
+    FillRect(picture, {0, 0, picture.Width(), area.top}, white);
+    FillRect(picture, {0, area.top, area.left, area.height}, white);
+    FillRect(picture, {area.left + area.width, area.top, picture.Width() - area.left - area.width, area.height},
+             white);
+    FillRect(picture, {0, area.top + area.height, picture.Width(), picture.Height() - area.top - area.height},
+             white);
+
+    if (orientation == UprightOrientation) {
+        // Decoded straight into its place.
+        std::uint32_t* corner = picture.Row(area.top) + area.left;
+        DecodeInto(first.fragment.bytes, first.fragment.size, first.width, first.height,
+                   reinterpret_cast<std::uint8_t*>(corner), std::size_t(picture.Width()) * 4, name);
+        ForRowHalves(first.height, std::size_t(first.width) * std::size_t(first.height), [&](int top, int end) {
+            for (int y = top; y < end; ++y) {
+                std::uint32_t* row = corner + std::size_t(y) * std::size_t(picture.Width());
+                if (!SurelyOpaque(features))
+                    LayOnWhite(row, std::size_t(first.width));
+                if (colour)
+                    colour->Convert(row, std::size_t(first.width));
+            }
+        });
+        return;
+    }
+    Picture decoded = Picture::Uninitialized(first.width, first.height);
     DecodeInto(first.fragment.bytes, first.fragment.size, first.width, first.height,
-               reinterpret_cast<std::uint8_t*>(corner), stride, name);
+               reinterpret_cast<std::uint8_t*>(decoded.Pixels()), std::size_t(first.width) * 4, name);
     if (!SurelyOpaque(features))
-        for (int y = 0; y < first.height; ++y)
-            LayOnWhite(corner + std::size_t(y) * canvasWidth, std::size_t(first.width));
+        LayOnWhite(decoded.Pixels(), decoded.PixelCount());
+    ForRowHalves(decoded.Height(), decoded.PixelCount(), [&](int top, int end) {
+        PlaceRows(placement, decoded.Row(top), std::size_t(decoded.Width()), stored.top + top, stored.top + end,
+                  decoded.Width(), picture.Pixels(), colour, stored.left);
+    });
 }
 
 Picture Decode(const unsigned char* data, std::size_t size, const std::string& name)
@@ -140,14 +175,14 @@ Picture Decode(const unsigned char* data, std::size_t size, const std::string& n
 
     Picture picture;
     if (features.has_animation) {
-        DecodeFirstFrame(demuxer.get(), name, picture);
-    } else {
-        picture.SetSizeUninitialized(features.width, features.height);
-        DecodeInto(data, size, features.width, features.height, reinterpret_cast<std::uint8_t*>(picture.Pixels()),
-                   std::size_t(features.width) * 4, name);
-        if (!SurelyOpaque(features))
-            LayOnWhite(picture.Pixels(), picture.PixelCount());
+        DecodeFirstFrame(demuxer.get(), name, orientation, colour.get(), picture);
+        return picture;
     }
+    picture.SetSizeUninitialized(features.width, features.height);
+    DecodeInto(data, size, features.width, features.height, reinterpret_cast<std::uint8_t*>(picture.Pixels()),
+               std::size_t(features.width) * 4, name);
+    if (!SurelyOpaque(features))
+        LayOnWhite(picture.Pixels(), picture.PixelCount());
     MakeUpright(picture, orientation, colour.get());
     return picture;
 }

@@ -120,6 +120,20 @@ inline int LargestDifference(const Picture& a, const Picture& b)
     return largest;
 }
 
+// The address space this process takes now, in bytes: what a limit on it is counted from.
+inline std::uint64_t AddressSpaceInUse()
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmSize:") {
+            std::uint64_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+    return 0;
+}
+
 inline std::uint32_t Le32(const std::vector<unsigned char>& b, std::size_t at)
 {
     return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
@@ -142,6 +156,33 @@ inline void PutBe(std::vector<unsigned char>& b, std::uint32_t v, int size)
 {
     for (int i = size - 1; i >= 0; --i)
         b.push_back(std::uint8_t(v >> (8 * i)));
+}
+
+// Appends v as `size` bytes, least significant first.
+inline void PutLe(std::vector<unsigned char>& b, std::uint32_t v, int size)
+{
+    for (int i = 0; i < size; ++i)
+        b.push_back(std::uint8_t(v >> (8 * i)));
+}
+
+// EXIF data (TIFF data) holding one entry in its first directory: the orientation, as a short.
+inline std::vector<unsigned char> ExifWithOrientation(int orientation, bool bigEndian = false)
+{
+    std::vector<unsigned char> b;
+    auto put = [&](std::uint32_t v, int size) { bigEndian ? PutBe(b, v, size) : PutLe(b, v, size); };
+    const unsigned char order = bigEndian ? 'M' : 'I';
+    b.push_back(order);
+    b.push_back(order);
+    put(42, 2);
+    put(8, 4);       // the first directory follows the header
+    put(1, 2);       // one entry
+    put(0x0112, 2);  // orientation
+    put(3, 2);       // a short
+    put(1, 4);       // one of them
+    put(std::uint32_t(orientation), 2);
+    put(0, 2);
+    put(0, 4);  // no further directory
+    return b;
 }
 
 // A PNG chunk: length, type, data and the checksum over type and data.

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <lcms2.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
 #include "ExchangeTestSupport.h"
+#include "TestProfiles.h"
 #include "exchange/JpegCodec.h"
 #include "exchange/PictureFileError.h"
 #include "exchange/PictureFiles.h"
@@ -64,32 +64,6 @@ Picture SeenUpright(const Picture& stored, int orientation)
     return seen;
 }
 
-void PutLe(Bytes& b, std::uint32_t v, int size)
-{
-    for (int i = 0; i < size; ++i)
-        b.push_back(std::uint8_t(v >> (8 * i)));
-}
-
-// TIFF data holding one entry in its first directory: the orientation, as a short.
-Bytes ExifWithOrientation(int orientation, bool bigEndian = false)
-{
-    Bytes b;
-    auto put = [&](std::uint32_t v, int size) { bigEndian ? PutBe(b, v, size) : PutLe(b, v, size); };
-    const unsigned char order = bigEndian ? 'M' : 'I';
-    b.push_back(order);
-    b.push_back(order);
-    put(42, 2);
-    put(8, 4);       // the first directory follows the header
-    put(1, 2);       // one entry
-    put(0x0112, 2);  // orientation
-    put(3, 2);       // a short
-    put(1, 4);       // one of them
-    put(std::uint32_t(orientation), 2);
-    put(0, 2);
-    put(0, 4);  // no further directory
-    return b;
-}
-
 // A JPEG segment: marker, length (counting itself), contents.
 Bytes JpegSegment(int marker, const std::string& header, const Bytes& contents)
 {
@@ -121,16 +95,10 @@ Bytes PngIcc(const Bytes& profile)
     return PngChunk("iCCP", data);
 }
 
-// A lossless WebP of the picture in the extended form, with an EXIF chunk.
-// A lossless WebP of the picture with these metadata chunks ("EXIF", "ICCP").
-Bytes WebpWith(const Picture& picture, std::initializer_list<std::pair<const char*, const Bytes&>> chunks)
+// The file of a WebP container with these metadata chunks ("EXIF", "ICCP") added; the container is
+// deleted.
+Bytes Assembled(WebPMux* mux, std::initializer_list<std::pair<const char*, const Bytes&>> chunks)
 {
-    std::uint8_t* output = nullptr;
-    const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(picture.Pixels()),
-                                                    picture.Width(), picture.Height(), picture.Width() * 4, &output);
-    WebPMux* mux = WebPMuxNew();
-    const WebPData image{output, size};
-    WebPMuxSetImage(mux, &image, 1);
     for (const auto& [tag, bytes] : chunks) {
         const WebPData metadata{bytes.data(), bytes.size()};
         EXPECT_EQ(WebPMuxSetChunk(mux, tag, &metadata, 1), WEBP_MUX_OK) << tag;
@@ -140,6 +108,19 @@ Bytes WebpWith(const Picture& picture, std::initializer_list<std::pair<const cha
     Bytes file(assembled.bytes, assembled.bytes + assembled.size);
     WebPDataClear(&assembled);
     WebPMuxDelete(mux);
+    return file;
+}
+
+// A lossless WebP of the picture with these metadata chunks ("EXIF", "ICCP").
+Bytes WebpWith(const Picture& picture, std::initializer_list<std::pair<const char*, const Bytes&>> chunks)
+{
+    std::uint8_t* output = nullptr;
+    const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(picture.Pixels()),
+                                                    picture.Width(), picture.Height(), picture.Width() * 4, &output);
+    WebPMux* mux = WebPMuxNew();
+    const WebPData image{output, size};
+    WebPMuxSetImage(mux, &image, 1);
+    const Bytes file = Assembled(mux, chunks);
     WebPFree(output);
     return file;
 }
@@ -161,6 +142,57 @@ TEST(PhotoFiles, EveryOrientationIsReadUpright)
         const Bytes webpFile = WebpWith(stored, {{"EXIF", exif}});
         EXPECT_EQ(DecodeWebp(webpFile.data(), webpFile.size(), "photo.webp"), SeenUpright(stored, orientation))
             << "WebP, orientation " << orientation;
+    }
+}
+
+// An animation of two frames on a canvas of 64 x 48: the first, `frame`, at (10, 20), with these
+// metadata chunks.
+Bytes AnimationWith(const Picture& frame, std::initializer_list<std::pair<const char*, const Bytes&>> chunks)
+{
+    WebPMux* mux = WebPMuxNew();
+    WebPMuxSetCanvasSize(mux, 64, 48);
+    WebPMuxAnimParams params{0xFFFFFFFFu, 0};
+    WebPMuxSetAnimationParams(mux, &params);
+    const Picture second = Pattern(64, 48);
+    for (const Picture* picture : {&frame, &second}) {
+        std::uint8_t* output = nullptr;
+        const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(picture->Pixels()),
+                                                        picture->Width(), picture->Height(), picture->Width() * 4,
+                                                        &output);
+        WebPMuxFrameInfo info{};
+        info.bitstream = {output, size};
+        info.x_offset = picture == &frame ? 10 : 0;
+        info.y_offset = picture == &frame ? 20 : 0;
+        info.duration = 100;
+        info.id = WEBP_CHUNK_ANMF;
+        info.dispose_method = WEBP_MUX_DISPOSE_NONE;
+        info.blend_method = WEBP_MUX_NO_BLEND;
+        EXPECT_EQ(WebPMuxPushFrame(mux, &info, 1), WEBP_MUX_OK);
+        WebPFree(output);
+    }
+    return Assembled(mux, chunks);
+}
+
+TEST(PhotoFiles, AnAnimationIsSeenUprightWithItsFirstFrameInPlace)
+{
+    // The first frame as it is seen on the canvas: at its place, the rest of the canvas white.
+    const Picture frame = Pattern(24, 16);
+    Picture canvas(64, 48);
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x)
+            canvas.SetPixel(10 + x, 20 + y, frame.Pixel(x, y));
+    const Bytes icc = Saved(DisplayP3());
+    const Picture converted = ConvertedByLcms(canvas, Reopened(icc));
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const Bytes exif = ExifWithOrientation(orientation);
+        const Bytes file = AnimationWith(frame, {{"EXIF", exif}});
+        EXPECT_EQ(DecodeWebp(file.data(), file.size(), "animation.webp"), SeenUpright(canvas, orientation))
+            << "orientation " << orientation;
+        const Bytes withProfile = AnimationWith(frame, {{"EXIF", exif}, {"ICCP", icc}});
+        EXPECT_LE(LargestDifference(DecodeWebp(withProfile.data(), withProfile.size(), "animation.webp"),
+                                    SeenUpright(converted, orientation)),
+                  1)
+            << "orientation " << orientation << " with a profile";
     }
 }
 
@@ -212,61 +244,6 @@ TEST(PhotoFiles, DamagedExifDataLeavesThePictureAsStored)
     }
 }
 
-struct ProfileCloser {
-    void operator()(void* profile) const { cmsCloseProfile(profile); }
-};
-using Profile = std::unique_ptr<void, ProfileCloser>;
-
-Profile DisplayP3()
-{
-    const cmsCIExyY d65{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
-    const cmsFloat64Number srgbCurve[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, srgbCurve);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    Profile profile(cmsCreateRGBProfile(&d65, &primaries, curves));
-    cmsFreeToneCurve(curve);
-    return profile;
-}
-
-Profile AdobeRgb()
-{
-    const cmsCIExyY d65{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.21, 0.71, 1.0}, {0.15, 0.06, 1.0}};
-    cmsToneCurve* curve = cmsBuildGamma(nullptr, 563.0 / 256.0);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    Profile profile(cmsCreateRGBProfile(&d65, &primaries, curves));
-    cmsFreeToneCurve(curve);
-    return profile;
-}
-
-Bytes Saved(const Profile& profile)
-{
-    cmsUInt32Number size = 0;
-    EXPECT_TRUE(cmsSaveProfileToMem(profile.get(), nullptr, &size));
-    Bytes bytes(size);
-    EXPECT_TRUE(cmsSaveProfileToMem(profile.get(), bytes.data(), &size));
-    return bytes;
-}
-
-// lcms2's own conversion of the pixels from the profile to sRGB, perceptual intent.
-Picture ConvertedByLcms(const Picture& picture, const Profile& profile)
-{
-    const Profile srgb(cmsCreate_sRGBProfile());
-    cmsHTRANSFORM transform =
-        cmsCreateTransform(profile.get(), TYPE_RGB_8, srgb.get(), TYPE_RGB_8, INTENT_PERCEPTUAL, 0);
-    Picture result = Picture::Uninitialized(picture.Width(), picture.Height());
-    for (std::size_t i = 0; i < picture.PixelCount(); ++i) {
-        const Rgb c = RgbOf(picture.Pixels()[i]);
-        const std::uint8_t in[3] = {c.red, c.green, c.blue};
-        std::uint8_t out[3];
-        cmsDoTransform(transform, in, out, 1);
-        result.Pixels()[i] = PixelOf({out[0], out[1], out[2]});
-    }
-    cmsDeleteTransform(transform);
-    return result;
-}
-
 TEST(PhotoFiles, ColourProfilesAreConvertedToSrgbAsLcmsConvertsThem)
 {
     // Odd sides: pixels are converted four at a time and the rest one at a time.
@@ -300,6 +277,88 @@ TEST(PhotoFiles, ColourProfilesAreConvertedToSrgbAsLcmsConvertsThem)
         EXPECT_LE(LargestDifference(DecodeWebp(webp.data(), webp.size(), "photo.webp"), SeenUpright(fromPng, 6)), 1)
             << p.name << " WebP";
     }
+}
+
+TEST(PhotoFiles, AProfileWithATableIsConvertedThroughItsTable)
+{
+    // A matrix and curves and, beside them, a table for the perceptual intent: lcms2 converts
+    // through the table, and so must the readers.
+    const Bytes icc = Saved(AdobeRgbWithPerceptualTable());
+    const Profile profile = Reopened(icc);
+    const Profile matrixOnly = Reopened(Saved(AdobeRgb()));
+    const Rgb flat{200, 100, 50};
+    const Rgb expected = ConvertedByLcms(flat, profile);
+    // Through the matrix the colour would be far from lcms2's.
+    const Rgb throughMatrix = ConvertedByLcms(flat, matrixOnly);
+    ASSERT_GT(std::abs(expected.red - throughMatrix.red) + std::abs(expected.blue - throughMatrix.blue), 100)
+        << int(expected.red) << ", " << int(expected.green) << ", " << int(expected.blue);
+
+    Picture flatPicture = Picture::Uninitialized(24, 16);
+    std::fill(flatPicture.Pixels(), flatPicture.Pixels() + flatPicture.PixelCount(), PixelOf(flat));
+    const Bytes flatPng = Insert(EncodePng(flatPicture, "flat.png"), AfterPngHeader, PngIcc(icc));
+    const Picture readFlat = DecodePng(flatPng.data(), flatPng.size(), "flat.png");
+    EXPECT_EQ(RgbOf(readFlat.Pixel(5, 5)), expected)
+        << "read as " << int(RgbOf(readFlat.Pixel(5, 5)).red) << ", " << int(RgbOf(readFlat.Pixel(5, 5)).green)
+        << ", " << int(RgbOf(readFlat.Pixel(5, 5)).blue);
+
+    // A photograph, read by each kind of reader: rows as they come, the whole picture at once, and a
+    // picture large enough for two threads, turned on the way.
+    const Picture photo = PhotoLikePicture(63, 45);
+    const Picture fromPhoto = ConvertedByLcms(photo, profile);
+    const Bytes png = Insert(EncodePng(photo, "photo.png"), AfterPngHeader, PngIcc(icc));
+    EXPECT_LE(LargestDifference(DecodePng(png.data(), png.size(), "photo.png"), fromPhoto), 1) << "PNG";
+    const Bytes webp = WebpWith(photo, {{"ICCP", icc}});
+    EXPECT_LE(LargestDifference(DecodeWebp(webp.data(), webp.size(), "photo.webp"), fromPhoto), 1) << "WebP";
+    const Bytes jpeg = EncodeJpeg(photo, JpegScan::Sequential, "photo.jpg");
+    const Picture jpegPixels = DecodeJpeg(jpeg.data(), jpeg.size(), "photo.jpg");
+    const Bytes jpegFile = Insert(jpeg, 2, JpegIcc(icc));
+    EXPECT_LE(LargestDifference(DecodeJpeg(jpegFile.data(), jpegFile.size(), "photo.jpg"),
+                                ConvertedByLcms(jpegPixels, profile)),
+              1)
+        << "JPEG";
+    const Picture large = PhotoLikePicture(1900, 1203);
+    const Bytes largePng = Insert(Insert(EncodePng(large, "large.png"), AfterPngHeader, PngIcc(icc)),
+                                  AfterPngHeader, PngChunk("eXIf", ExifWithOrientation(6)));
+    EXPECT_LE(LargestDifference(DecodePng(largePng.data(), largePng.size(), "large.png"),
+                                SeenUpright(ConvertedByLcms(large, profile), 6)),
+              1)
+        << "large PNG";
+}
+
+TEST(PhotoFiles, AnExifChunkAfterThePixelsTurnsThePictureToo)
+{
+    // PNG lets the eXIf chunk come after the pixel data, just before the end chunk.
+    const Picture stored = Pattern(48, 32);
+    const Bytes png = EncodePng(stored, "pattern.png");
+    const std::size_t beforeEnd = png.size() - 12;
+    ASSERT_EQ(std::string(png.begin() + std::ptrdiff_t(beforeEnd) + 4, png.begin() + std::ptrdiff_t(beforeEnd) + 8),
+              "IEND");
+    for (int orientation : {2, 3, 6, 8}) {
+        const Bytes file = Insert(png, beforeEnd, PngChunk("eXIf", ExifWithOrientation(orientation)));
+        EXPECT_EQ(DecodePng(file.data(), file.size(), "photo.png"), SeenUpright(stored, orientation))
+            << "orientation " << orientation;
+    }
+    // Interlaced, and large enough for the rows to be turned on a second thread.
+    const Bytes interlaced = ReadBytes(JIGSAW_TEST_DATA "/pictures/rgb8-interlaced.png");
+    const Picture interlacedPixels = DecodePng(interlaced.data(), interlaced.size(), "interlaced.png");
+    const Bytes interlacedFile =
+        Insert(interlaced, interlaced.size() - 12, PngChunk("eXIf", ExifWithOrientation(5)));
+    EXPECT_EQ(DecodePng(interlacedFile.data(), interlacedFile.size(), "interlaced.png"),
+              SeenUpright(interlacedPixels, 5));
+    const Picture large = PhotoLikePicture(1900, 1203);
+    const Bytes largePng = EncodePng(large, "large.png");
+    const Bytes largeFile = Insert(largePng, largePng.size() - 12, PngChunk("eXIf", ExifWithOrientation(7)));
+    EXPECT_TRUE(DecodePng(largeFile.data(), largeFile.size(), "large.png") == SeenUpright(large, 7));
+
+    // A damaged chunk there is passed over, as it is before the pixels.
+    Bytes damaged = PngChunk("eXIf", ExifWithOrientation(6));
+    damaged.back() ^= 0x55;  // the checksum
+    const Bytes damagedFile = Insert(png, beforeEnd, damaged);
+    EXPECT_EQ(DecodePng(damagedFile.data(), damagedFile.size(), "photo.png"), stored);
+    // One before the pixels counts; one after them as well is not looked at.
+    const Bytes both = Insert(Insert(png, beforeEnd, PngChunk("eXIf", ExifWithOrientation(6))), AfterPngHeader,
+                              PngChunk("eXIf", ExifWithOrientation(3)));
+    EXPECT_EQ(DecodePng(both.data(), both.size(), "photo.png"), SeenUpright(stored, 3));
 }
 
 TEST(PhotoFiles, ProfilesThatCannotBeUsedAreIgnored)

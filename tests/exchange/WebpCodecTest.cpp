@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <webp/encode.h>
 #include <webp/mux.h>
 
 #include "ExchangeTestSupport.h"
+#include "TestProfiles.h"
 #include "exchange/PictureFileError.h"
 #include "exchange/PictureFiles.h"
 #include "exchange/WebpCodec.h"
@@ -123,6 +125,9 @@ TEST(WebpReader, EveryTruncationIsRefusedOrReadInFull)
     }
 }
 
+// The first frame's colour in the padded animations below: red 0x30, green 0x60, blue 0xF0.
+constexpr std::uint32_t FrameColour = 0xFF3060F0u;
+
 // A WebP of one flat colour, lossless.
 WebPData FlatFrame(int width, int height, std::uint32_t argb)
 {
@@ -178,14 +183,16 @@ TEST(WebpReader, AnAnimationIsJudgedAsAStillIs)
     EXPECT_EQ(flatPicture, firstFrame);
 }
 
-// Two frames of 16 x 16 on a canvas of 16382 x 16382, padded with 80 KB of EXIF data.
-std::vector<unsigned char> PaddedAnimation()
+// Two frames of 16 x 16 at (100, 200) on a canvas of 16382 x 16382, with EXIF data padded to 80 KB
+// (spaces alone unless `exif` is given) and a colour profile when one is given.
+std::vector<unsigned char> PaddedAnimation(std::vector<unsigned char> exif = {},
+                                           const std::vector<unsigned char>& icc = {})
 {
     WebPMux* mux = WebPMuxNew();
     WebPMuxSetCanvasSize(mux, 16382, 16382);
     WebPMuxAnimParams params{0xFFFFFFFFu, 0};
     WebPMuxSetAnimationParams(mux, &params);
-    for (const std::uint32_t colour : {0xFF3060F0u, 0xFFF06030u}) {
+    for (const std::uint32_t colour : {FrameColour, 0xFFF06030u}) {
         WebPMuxFrameInfo frame{};
         frame.bitstream = FlatFrame(16, 16, colour);
         frame.x_offset = 100;
@@ -197,9 +204,13 @@ std::vector<unsigned char> PaddedAnimation()
         EXPECT_EQ(WebPMuxPushFrame(mux, &frame, 1), WEBP_MUX_OK);
         WebPDataClear(&frame.bitstream);
     }
-    const std::vector<unsigned char> padding(80000, 0x20);
-    const WebPData exif{padding.data(), padding.size()};
-    WebPMuxSetChunk(mux, "EXIF", &exif, 1);
+    exif.resize(80000, 0x20);
+    const WebPData exifData{exif.data(), exif.size()};
+    WebPMuxSetChunk(mux, "EXIF", &exifData, 1);
+    if (!icc.empty()) {
+        const WebPData iccData{icc.data(), icc.size()};
+        WebPMuxSetChunk(mux, "ICCP", &iccData, 1);
+    }
     WebPData assembled{};
     EXPECT_EQ(WebPMuxAssemble(mux, &assembled), WEBP_MUX_OK);
     std::vector<unsigned char> file(assembled.bytes, assembled.bytes + assembled.size);
@@ -208,32 +219,42 @@ std::vector<unsigned char> PaddedAnimation()
     return file;
 }
 
-// The address space this process takes now, in bytes.
-std::uint64_t AddressSpaceInUse()
+// What the picture read from a padded animation must show: the first frame at its place on the
+// canvas, upright, and the rest of the canvas white, both in sRGB.
+struct SeenCanvas {
+    int width = 16382;
+    int height = 16382;
+    PictureRect frame{100, 200, 16, 16};
+    std::uint32_t frameColour = FrameColour;
+    std::uint32_t white = WhitePixel;
+};
+
+bool Shows(const Picture& picture, const SeenCanvas& seen)
 {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmSize:") {
-            std::uint64_t kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-    return 0;
+    if (picture.Width() != seen.width || picture.Height() != seen.height)
+        return false;
+    const PictureRect& f = seen.frame;
+    const int right = f.left + f.width - 1;
+    const int bottom = f.top + f.height - 1;
+    return picture.Pixel(f.left, f.top) == seen.frameColour && picture.Pixel(right, bottom) == seen.frameColour &&
+           picture.Pixel(f.left - 1, f.top) == seen.white && picture.Pixel(right + 1, bottom) == seen.white &&
+           picture.Pixel(f.left, f.top - 1) == seen.white && picture.Pixel(right, bottom + 1) == seen.white &&
+           picture.Pixel(0, 0) == seen.white && picture.Pixel(seen.width - 1, seen.height - 1) == seen.white;
 }
 
-// Reads the file with `spare` bytes of address space left to the process, in a child process; exits
-// 0 when the picture was read, 1 when it was refused (the sentence on the error output).
-[[noreturn]] void ReadWithSpareMemory(const std::vector<unsigned char>& file, std::uint64_t spare)
+// Reads the file in a child process with `spare` bytes of address space left to it and at most
+// `seconds` to take; exits 0 when the picture was read and shows what it must, 1 when it was refused
+// (the sentence on the error output). Running out of time ends the child by its alarm.
+[[noreturn]] void ReadWithSpareMemory(const std::vector<unsigned char>& file, std::uint64_t spare,
+                                      const SeenCanvas& seen = {}, unsigned seconds = 60)
 {
+    alarm(seconds);
     rlimit limit{};
     limit.rlim_cur = limit.rlim_max = AddressSpaceInUse() + spare;
     setrlimit(RLIMIT_AS, &limit);
     try {
         const Picture picture = DecodeWebp(file.data(), file.size(), "padded.webp");
-        const bool right = picture.Width() == 16382 && picture.Height() == 16382 &&
-                           picture.Pixel(100, 200) == 0xFF3060F0u && picture.Pixel(115, 215) == 0xFF3060F0u &&
-                           picture.Pixel(99, 200) == WhitePixel && picture.Pixel(16381, 16381) == WhitePixel;
+        const bool right = Shows(picture, seen);
         std::fprintf(stderr, right ? "read as it is\n" : "read wrongly\n");
         std::exit(right ? 0 : 2);
     } catch (const PictureFileError& e) {
@@ -241,6 +262,8 @@ std::uint64_t AddressSpaceInUse()
         std::exit(1);
     }
 }
+
+constexpr std::uint64_t MiB = 1 << 20;
 
 TEST(WebpReaderDeathTest, AVastCanvasCostsThePictureAndNoMoreAndRunningShortIsToldSo)
 {
@@ -251,10 +274,36 @@ TEST(WebpReaderDeathTest, AVastCanvasCostsThePictureAndNoMoreAndRunningShortIsTo
     const std::vector<unsigned char> padded = PaddedAnimation();
     ASSERT_GT(padded.size(), 80000u);
     ASSERT_LT(padded.size(), 81000u);
-    constexpr std::uint64_t MiB = 1 << 20;
     // The picture takes 1 GiB; a copy of it more would not fit.
     EXPECT_EXIT(ReadWithSpareMemory(padded, 1024 * MiB + 320 * MiB), testing::ExitedWithCode(0), "read as it is");
     EXPECT_EXIT(ReadWithSpareMemory(padded, 256 * MiB), testing::ExitedWithCode(1),
+                "^The picture \"padded\\.webp\" cannot be read: there is not enough memory\\.\n$");
+}
+
+TEST(WebpReaderDeathTest, AVastCanvasIsTurnedAndConvertedWithoutACopyOfIt)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator ends the process instead of failing an allocation "
+                    "beyond the address-space limit that this test sets";
+#endif
+    // The canvas is what the file says the picture is: the first frame is seen at its place on it.
+    // Stored on its side (EXIF orientation 6, a quarter turn clockwise to be upright) and with a
+    // profile that lcms2 converts through a table, the slowest conversion there is.
+    const Profile profile = AdobeRgbWithPerceptualTable();
+    const std::vector<unsigned char> icc = Saved(profile);
+    const std::vector<unsigned char> turned = PaddedAnimation(ExifWithOrientation(6), icc);
+    ASSERT_LT(turned.size(), 90000u);
+    SeenCanvas seen;
+    // Stored pixel (x, y) is seen at (16381 - y, x).
+    seen.frame = {16382 - 216, 100, 16, 16};
+    seen.frameColour = PixelOf(ConvertedByLcms(RgbOf(FrameColour), Reopened(icc)));
+    seen.white = PixelOf(ConvertedByLcms(RgbOf(WhitePixel), Reopened(icc)));
+    ASSERT_NE(seen.frameColour, FrameColour);
+    // The picture's 1 GiB and little more, and a bounded time: filling 1 GiB takes from a fraction of
+    // a second to a few while the system gathers large pages for it.
+    EXPECT_EXIT(ReadWithSpareMemory(turned, 1024 * MiB + 320 * MiB, seen, 30), testing::ExitedWithCode(0),
+                "read as it is");
+    EXPECT_EXIT(ReadWithSpareMemory(turned, 256 * MiB, seen), testing::ExitedWithCode(1),
                 "^The picture \"padded\\.webp\" cannot be read: there is not enough memory\\.\n$");
 }
 
