@@ -99,6 +99,11 @@ public:
         main_.gridPicture->Invalidate();
     }
     void FitWindowToPicture(BoardFit fit) override { main_.FitWindowToPicture(fit); }
+    void ReplaceOriginal(Picture original) override
+    {
+        main_.Board.OriginalPicture = std::move(original);
+        main_.ShowGameState();
+    }
 
     void OpenPicture() override { main_.menuOpenPictureClick(); }
     void OpenPictureFile(const QString& name) override { main_.OpenPictureFile(name); }
@@ -827,9 +832,16 @@ void TfrmMain::TakeAcceptedPicture(Picture picture)
     SetNewPicture();
 }
 
+// An editing session that waits in the tray for a capture: the board opens no other meanwhile. (While
+// the editor is on the screen it blocks the board; its own "Open" comes through the board's.)
+bool TfrmMain::EditorWaitsInTray() const
+{
+    return editor_ && editor_->InSession() && !editor_->IsOnScreen();
+}
+
 void TfrmMain::menuOpenPictureClick()
 {
-    if (!editor_)
+    if (!editor_ || EditorWaitsInTray())
         return;
     // The editor's own "Open" runs this command too, while the editor is on the screen.
     const bool editorOnScreen = editor_->IsOnScreen();
@@ -841,7 +853,7 @@ void TfrmMain::menuOpenPictureClick()
 
 void TfrmMain::OpenPictureFile(const QString& name)
 {
-    if (!editor_)
+    if (!editor_ || EditorWaitsInTray())
         return;
     openPictureDialog_.SetFileName(name);
     const bool editorOnScreen = editor_->IsOnScreen();
@@ -889,7 +901,7 @@ void TfrmMain::FormDragDrop(const QString& fileName)
 
 void TfrmMain::LoadImageclipClick()
 {
-    if (!editor_)
+    if (!editor_ || EditorWaitsInTray())
         return;
     if (desktop_.ClipboardImage().isNull()) {
         desktop_.ShowMessage(this, "No image exists in the clipboard");
@@ -901,6 +913,8 @@ void TfrmMain::LoadImageclipClick()
 
 void TfrmMain::mnuEditImageClick()
 {
+    if (EditorWaitsInTray())
+        return;
     CopyNogridLinesClick();
     LoadImageclipClick();
 }
@@ -967,6 +981,8 @@ void TfrmMain::mnuBlankgridClick()
 
 void TfrmMain::ScreetshotmenuClick()
 {
+    if (EditorWaitsInTray())
+        return;
     if (gbTrayIcon1->Add())
         hide();
     else
@@ -1026,6 +1042,7 @@ void TfrmMain::InsertPickedBlock(const Picture& picture)
     boardView_->PictureChanged();
     InsertBlockPicture(Board, PickedCol, PickedRow, picture);
     gridPicture->Invalidate();
+    ShowGameState();
 }
 
 void TfrmMain::menuInsertBlockClick()
@@ -1035,6 +1052,7 @@ void TfrmMain::menuInsertBlockClick()
     // Upright before the file is read, so that a file that cannot be read still leaves it upright.
     TurnBlockUpright(Board, PickedCol, PickedRow);
     gridPicture->Invalidate();
+    ShowGameState();
     const std::string name = QFile::encodeName(openPictureDialog_.FileName()).toStdString();
     InsertPickedBlock(LoadPictureFromFile(name, false).picture);
 }
