@@ -87,6 +87,11 @@ public:
     void Clear();
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }
+    // The kind of the step Back would give; nothing when no step is left.
+    std::optional<BoardStepKind> BackKind() const
+    {
+        return CanUndo() ? std::optional<BoardStepKind>(steps_[done_ - 1].kind) : std::nullopt;
+    }
     // Bytes held by the steps and their packed arrangements (kept originals not included).
     std::size_t ByteCount() const { return bytes_; }
 

@@ -579,6 +579,13 @@ BoardChange BoardModel::TakeStep(const BoardHistory::Entry& entry, bool forward)
     return {};
 }
 
+bool BoardModel::CanUndo() const
+{
+    if (history_.BackKind() == BoardStepKind::TurnPicture)
+        return OriginalPicture == PuzzlePicture;
+    return history_.CanUndo();
+}
+
 BoardChange BoardModel::Undo()
 {
     const std::optional<BoardHistory::Entry> entry = history_.Back();

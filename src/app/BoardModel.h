@@ -141,7 +141,9 @@ public:
 
     BoardChange Undo();
     BoardChange Redo();
-    bool CanUndo() const { return history_.CanUndo(); }
+    // Whether Undo would change anything. A turn of the whole picture is taken back only while the
+    // original is the turned picture: once another picture became the original, it is not.
+    bool CanUndo() const;
     bool CanRedo() const { return history_.CanRedo(); }
     const BoardHistory& History() const { return history_; }
 

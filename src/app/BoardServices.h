@@ -26,6 +26,9 @@ public:
     virtual std::optional<Picture> EditPicture(Source source) = 0;
     // True while the editor is on the screen: an "Open" then comes from its own menu.
     virtual bool IsOnScreen() const = 0;
+    // True while an editing session runs: from the editor's showing until it is left, also while it
+    // waits hidden in the tray for a capture. EditPicture refuses a second session meanwhile.
+    virtual bool InSession() const = 0;
     // Loads the file named in the shared open dialog into the editor on the screen and gives it back.
     virtual Picture ReloadFromFile() = 0;
     // Shows a screen capture in the editor modally, until the editor is left.
@@ -94,6 +97,9 @@ public:
         board.PuzzlePicture = std::move(picture);
         ResetBlockMap();
     }
+    // A picture (the editor's screen capture) becomes the board's original; the board's picture and
+    // arrangement stay, and "Undo" is offered only while something is left to undo.
+    virtual void ReplaceOriginal(Picture original) = 0;
     // A tool's finished picture: it becomes the board's picture and original, the board is rebuilt
     // in solved order, "Randomize" is enabled and the window fits the picture.
     void TakeFinishedPicture(Picture picture, BoardFit fit)

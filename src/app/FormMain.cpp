@@ -104,6 +104,11 @@ public:
         main_.gridPicture->Invalidate();
     }
     void FitWindowToPicture(BoardFit fit) override { main_.FitWindowToPicture(fit); }
+    void ReplaceOriginal(Picture original) override
+    {
+        main_.Board.OriginalPicture = std::move(original);
+        main_.ShowGameState();
+    }
 
     void OpenPicture() override { main_.menuOpenPictureClick(); }
     void OpenPictureFile(const QString& name) override { main_.OpenPictureFile(name); }
@@ -915,9 +920,16 @@ void TfrmMain::TakeAcceptedPicture(Picture picture)
     SetNewPicture();
 }
 
+// An editing session that waits in the tray for a capture: the board opens no other meanwhile. (While
+// the editor is on the screen it blocks the board; its own "Open" comes through the board's.)
+bool TfrmMain::EditorWaitsInTray() const
+{
+    return editor_ && editor_->InSession() && !editor_->IsOnScreen();
+}
+
 void TfrmMain::menuOpenPictureClick()
 {
-    if (!editor_)
+    if (!editor_ || EditorWaitsInTray())
         return;
     // The editor's own "Open" runs this command too, while the editor is on the screen.
     const bool editorOnScreen = editor_->IsOnScreen();
@@ -929,7 +941,7 @@ void TfrmMain::menuOpenPictureClick()
 
 void TfrmMain::OpenPictureFile(const QString& name)
 {
-    if (!editor_)
+    if (!editor_ || EditorWaitsInTray())
         return;
     openPictureDialog_.SetFileName(name);
     const bool editorOnScreen = editor_->IsOnScreen();
@@ -977,7 +989,7 @@ void TfrmMain::FormDragDrop(const QString& fileName)
 
 void TfrmMain::LoadImageclipClick()
 {
-    if (!editor_)
+    if (!editor_ || EditorWaitsInTray())
         return;
     if (desktop_.ClipboardImage().isNull()) {
         desktop_.ShowMessage(this, "No image exists in the clipboard");
@@ -989,6 +1001,8 @@ void TfrmMain::LoadImageclipClick()
 
 void TfrmMain::mnuEditImageClick()
 {
+    if (EditorWaitsInTray())
+        return;
     CopyNogridLinesClick();
     LoadImageclipClick();
 }
@@ -1058,7 +1072,7 @@ void TfrmMain::mnuBlankgridClick()
 void TfrmMain::ScreetshotmenuClick()
 {
     // The capture becomes the board's picture: a game in progress asks before it goes to the tray.
-    if (!MayEndGame())
+    if (EditorWaitsInTray() || !MayEndGame())
         return;
     if (gbTrayIcon1->Add())
         hide();
@@ -1121,6 +1135,7 @@ void TfrmMain::InsertPickedBlock(const Picture& picture)
     boardView_->PictureChanged();
     InsertBlockPicture(Board, PickedCol, PickedRow, picture);
     gridPicture->Invalidate();
+    ShowGameState();
 }
 
 void TfrmMain::menuInsertBlockClick()
@@ -1130,6 +1145,7 @@ void TfrmMain::menuInsertBlockClick()
     // Upright before the file is read, so that a file that cannot be read still leaves it upright.
     TurnBlockUpright(Board, PickedCol, PickedRow);
     gridPicture->Invalidate();
+    ShowGameState();
     const std::string name = QFile::encodeName(openPictureDialog_.FileName()).toStdString();
     InsertPickedBlock(LoadPictureFromFile(name, false).picture);
 }

@@ -231,6 +231,7 @@ private:
     void ShowDivision();
     void TurnWholePicture(int angle);
     void TakeAcceptedPicture(Picture picture);
+    bool EditorWaitsInTray() const;
     void FitWindowToPicture(BoardFit fit);
     void SaveComposed(bool withLines);
     void CopyComposed(bool withLines);

@@ -1,5 +1,7 @@
 #include "GameStripView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,8 +11,34 @@ QString CountOf(int count, const char* one, const char* many)
     return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
 }
 
+namespace {
+
+// The strip as the accessibility bus sees it: its name is the strip's sentence as it stands now.
+class GameStripAccessible : public QAccessibleWidget {
+public:
+    explicit GameStripAccessible(GameStripView* strip) : QAccessibleWidget(strip, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<GameStripView*>(widget())->Text() : QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* GameStripAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("GameStripView") && object && object->isWidgetType())
+        return new GameStripAccessible(static_cast<GameStripView*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 GameStripView::GameStripView(QWidget* parent) : QFrame(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(GameStripAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setObjectName("GameStrip");
     setAccessibleDescription("Game");
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -27,6 +55,9 @@ GameStripView::GameStripView(QWidget* parent) : QFrame(parent)
     moves_ = AddLabel("GameMoves");
     fewest_ = AddLabel("GameFewest");
     time_ = AddLabel("GameTime");
+    // A label without a name of its own tells the bus of every new text: the clock's is read in the
+    // strip's sentence instead.
+    time_->setAccessibleName("Time");
     peeks_ = AddLabel("GamePeeks");
     row->addStretch(1);
     // One line of the bold read-outs, whether the strip shows a game or not.
@@ -68,14 +99,32 @@ void GameStripView::Show(const GameStrip& strip)
     for (QLabel* label : {solved_, level_, moves_, fewest_, time_, peeks_})
         label->setVisible(!label->text().isEmpty());
 
+    // The sentence, and the same without the clock: what is announced.
+    QString announced;
     switch (strip.phase) {
     case GamePhase::None: text_.clear(); break;
-    case GamePhase::Looking: text_ = QString("%1: Memorise: %2").arg(level).arg(strip.lookSecondsLeft); break;
-    case GamePhase::Playing: text_ = QString("%1: %2 (%3)  %4  %5").arg(level, moves, fewest, time, peeks); break;
-    case GamePhase::Won: text_ = QString("Solved: %1 (%2) in %3, %4 (%5)").arg(moves, fewest, time, peeks, level); break;
+    case GamePhase::Looking:
+        text_ = QString("%1: Memorise: %2").arg(level).arg(strip.lookSecondsLeft);
+        announced = QString("%1: Memorise").arg(level);
+        break;
+    case GamePhase::Playing:
+        text_ = QString("%1: %2 (%3)  %4  %5").arg(level, moves, fewest, time, peeks);
+        announced = QString("%1: %2 (%3)  %4").arg(level, moves, fewest, peeks);
+        break;
+    case GamePhase::Won:
+        text_ = QString("Solved: %1 (%2) in %3, %4 (%5)").arg(moves, fewest, time, peeks, level);
+        announced = text_;
+        break;
     }
-    setAccessibleName(text_);
-    setToolTip(text_);
+    if (toolTip() != text_)
+        setToolTip(text_);
+    if (announced != announced_) {
+        announced_ = announced;
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+        if (Announced)
+            Announced();
+    }
 }
 
 QList<QLabel*> GameStripView::Readouts() const

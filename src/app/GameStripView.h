@@ -2,10 +2,13 @@
 // The game's read-outs in a strip above the board: the level, the moves, the fewest, the time and the
 // peeks, each in a label of its own that is as wide as its text; "Solved" leads once the game is won,
 // and the look shows its countdown. The whole strip as one sentence is its accessible name (its
-// description is "Game"), which a screen reader reads as the window's status.
+// description is "Game"), which a screen reader reads as the window's status. The name is read as it
+// stands when asked; the accessibility bus is told of a change only when something other than the
+// clock's seconds changed, so that a running clock says nothing by itself.
 
 #include <QFrame>
 #include <QList>
+#include <functional>
 
 #include "GameSession.h"
 
@@ -22,6 +25,8 @@ public:
     QString Text() const { return text_; }
     // The labels that show something, from left to right.
     QList<QLabel*> Readouts() const;
+    // Called after each change told to the accessibility bus (which a platform without one drops).
+    std::function<void()> Announced;
 
 private:
     QLabel* AddLabel(const char* name);
@@ -33,6 +38,7 @@ private:
     QLabel* time_;
     QLabel* peeks_;
     QString text_;
+    QString announced_;  // the sentence without the clock, as last told to the accessibility bus
 };
 
 // "1 move", "3 moves"; "1 peek", "0 peeks".

@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "widgets/SpinEdit.h"
+
 namespace {
 
 QString KindCaption(GameLevelKind kind)
@@ -28,11 +30,10 @@ QString KindCaption(GameLevelKind kind)
     return QString("%1 (%2)").arg(name, details);
 }
 
-QSpinBox* SpinBox(QWidget* parent, int minimum, int maximum, int value, const QString& name)
+QSpinBox* SpinBox(QWidget* parent, int minimum, int maximum, int value, const char* objectName, const QString& name)
 {
-    auto* spin = new QSpinBox(parent);
-    spin->setRange(minimum, maximum);
-    spin->setValue(value);
+    auto* spin = new SpinEdit(parent, minimum, maximum, value, SpinEdit::Typing::Digits);
+    spin->setObjectName(objectName);
     spin->setAccessibleName(name);
     return spin;
 }
@@ -56,9 +57,9 @@ NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout(custom_);
     form->setContentsMargins(24, 0, 0, 0);
     const GameLevel easy = GameLevel::Easy();
-    Rows = SpinBox(custom_, 1, GameLevel::LargestSize, easy.rows, "Rows");
-    Columns = SpinBox(custom_, 1, GameLevel::LargestSize, easy.columns, "Columns");
-    LookSeconds = SpinBox(custom_, 0, GameLevel::LongestLookSeconds, easy.lookSeconds, "Look time");
+    Rows = SpinBox(custom_, 1, GameLevel::LargestSize, easy.rows, "Rows", "Rows");
+    Columns = SpinBox(custom_, 1, GameLevel::LargestSize, easy.columns, "Columns", "Columns");
+    LookSeconds = SpinBox(custom_, 0, GameLevel::LongestLookSeconds, easy.lookSeconds, "LookSeconds", "Look time");
     LookSeconds->setSuffix(" s");
     Turns = new QCheckBox("Turns", custom_);
     FaceDown = new QCheckBox("Face-down cells", custom_);

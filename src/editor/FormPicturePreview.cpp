@@ -1,6 +1,7 @@
 #include "FormPicturePreview.h"
 #include "widgets/BusyPointer.h"
 #include "widgets/DroppedFile.h"
+#include "widgets/SpinEdit.h"
 #include "widgets/WindowSetUp.h"
 
 #include <QAction>
@@ -176,6 +177,9 @@ void TfrmpicturePreview::FormStart(int mode)
 
 std::optional<Picture> TfrmpicturePreview::EditPicture(Source source)
 {
+    // One session at a time: the picture of the running one stays.
+    if (InSession())
+        return std::nullopt;
     FormStart(source);
     ShowModal();
     if (!PreviewAccepted)
@@ -461,7 +465,7 @@ void TfrmpicturePreview::Capturescreen1Click()
     PicHeight = capture.Height();
     ShowPicture(capture);
     FormResize();
-    services_.board.OriginalPicture = capture;
+    services_.ReplaceOriginal(capture);
     gbTrayIcon1->Remove();
     show();
 }
@@ -621,11 +625,9 @@ QWidget* TfrmpicturePreview::BuildBlendPanel()
     QFont labelFont = font();
     labelFont.setPixelSize(10);
     Label8->setFont(labelFont);
-    spinedit1 = new QSpinBox(panel);
+    spinedit1 = new SpinEdit(panel, 0, 100, 60, SpinEdit::Typing::Digits);
     spinedit1->setObjectName("spinedit1");
     spinedit1->setAccessibleName("Blend %");
-    spinedit1->setRange(0, 100);
-    spinedit1->setValue(60);
     spinedit1->setFont(small);
     btnok2 = new QPushButton("Ok", panel);
     Edit1 = new QLineEdit("Hello world", panel);

@@ -29,6 +29,7 @@ public:
     // PictureEditor: how the board and the tools bring pictures in through this window.
     std::optional<Picture> EditPicture(Source source) override;
     bool IsOnScreen() const override { return isVisible(); }
+    bool InSession() const override { return modalLoop_ != nullptr; }
     Picture ReloadFromFile() override;
     void EditScreenCapture(const Picture& capture) override;
     Picture& WorkingPicture() override { return PreviewPicture; }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -22,7 +23,7 @@ TfrmBuffer::TfrmBuffer(BoardServices& services, QWidget* parent)
     Image1 = new PictureArea(this);
     Image1->setObjectName("Image1");
     Image1->setAccessibleName("Buffer picture");
-    setCentralWidget(Image1);
+    setCentralWidget(ScrollingPictureArea(Image1, this));
 
     statusBar()->setObjectName("StatusBar1");
     const QList<QLabel*> panels = AddStatusPanels(statusBar(), {200, 100}, PanelWidths::Exactly);

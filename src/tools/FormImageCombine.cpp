@@ -186,8 +186,13 @@ void TfrmImageCombine::GridHasChanged()
 void TfrmImageCombine::MenuDimensionsClick()
 {
     const QString readout = QString::fromStdString(Combine.SizeReadout());
-    if (Edit1->text() != readout)
-        Edit1->setText(readout);
+    if (Edit1->text() == readout)
+        return;
+    // The total leads and stays in sight however long the line: the line is read from its start,
+    // and the whole of it is its tip.
+    Edit1->setText(readout);
+    Edit1->setCursorPosition(0);
+    Edit1->setToolTip(readout);
 }
 
 void TfrmImageCombine::Timer1Timer()

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -108,10 +109,9 @@ TfrmPictureOverlay::TfrmPictureOverlay(BoardServices& services, TfrmMsgEditor& m
     mainpicture = new PictureArea(Panel2);
     mainpicture->setObjectName("mainpicture");
     mainpicture->setAccessibleName("Overlay picture");
-    mainpicture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* pictureLayout = new QVBoxLayout(Panel2);
     pictureLayout->setContentsMargins(0, 0, 0, 0);
-    pictureLayout->addWidget(mainpicture);
+    pictureLayout->addWidget(ScrollingPictureArea(mainpicture, Panel2));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -228,7 +228,7 @@ void TfrmPictureOverlay::SetMainPicture(const Picture& picture)
         if (auto* pending = dynamic_cast<OuterSizeOnceFramed*>(child))
             delete pending;
     const int frameWidth = frameGeometry().width() - geometry().width();
-    resize(std::max(1, picture.Width() + 8 - frameWidth), picture.Height() + Panel1->height());
+    ResizeWithinScreen(*this, {std::max(1, picture.Width() + 8 - frameWidth), picture.Height() + Panel1->height()});
     FormResize();
 }
 
@@ -447,7 +447,7 @@ void TfrmPictureOverlay::showEditormenuClick()
     messageEditor_.ShowModal();
 }
 
-void TfrmPictureOverlay::FormResize()
+void TfrmPictureOverlay::ShowSizes()
 {
     const Picture& shown = mainpicture->ShownPicture();
     Label1->setText(QString("(Orig %1x%2) View(%3x%4 )")
@@ -455,6 +455,11 @@ void TfrmPictureOverlay::FormResize()
                         .arg(shown.Height())
                         .arg(mainpicture->width())
                         .arg(mainpicture->height()));
+}
+
+void TfrmPictureOverlay::FormResize()
+{
+    ShowSizes();
     OverlayOffset = {0, 0};
     spXposition->setRange(-(mainpicture->width() / 2), mainpicture->width() / 2);
     spYposition->setRange(-(mainpicture->height() / 2), mainpicture->height() / 2);
@@ -478,6 +483,8 @@ void TfrmPictureOverlay::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     Allowtransparentmenu->setChecked(false);
+    // The picture area has its size only now: a hidden window's controls are laid out as it shows.
+    ShowSizes();
     // Every showing takes its position limits from the picture it shows, in the image control the
     // picture gives the window (the window 8 pixels wider than the picture, the control as high as
     // the picture), whatever size the window had while it was hidden.

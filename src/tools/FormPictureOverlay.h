@@ -88,6 +88,8 @@ public:
     void SettransparentcolormenuClick();
     void showEditormenuClick();
     void FormResize();
+    // "(Orig WxH) View(WxH )": the picture's size and the picture area's, as they are now.
+    void ShowSizes();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "widgets/PictureArea.h"
@@ -24,7 +25,7 @@ TfrmOriginalimgpreview::TfrmOriginalimgpreview(BoardServices& services, QWidget*
     ImageJigsaw->setObjectName("ImageJigsaw");
     ImageJigsaw->setAccessibleName("Original picture");
     ImageJigsaw->OnMouseMove = [this](int x, int y) { ImageJigsawMouseMove(x, y); };
-    layout->addWidget(ImageJigsaw);
+    layout->addWidget(ScrollingPictureArea(ImageJigsaw, this));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
@@ -44,9 +45,12 @@ void TfrmOriginalimgpreview::ShowOriginalPicture()
 {
     const Picture& original = services_.board.OriginalPicture;
     ImageJigsaw->SetPicture(original);
-    resize(original.Width() + 4, original.Height() + 4);
+    ResizeWithinScreen(*this, {original.Width() + 4, original.Height() + 4});
     show();
+    // Again now that the frame may be known.
+    ResizeWithinScreen(*this, {original.Width() + 4, original.Height() + 4});
     move(1, pos().y());
+    KeepOnScreen(*this);
 }
 
 void TfrmOriginalimgpreview::ImageJigsawMouseMove(int x, int y)

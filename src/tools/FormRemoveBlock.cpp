@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStatusBar>
 
 #include "BandRemoval.h"
@@ -88,10 +89,16 @@ Tfrmremoveblock::Tfrmremoveblock(BoardServices& services, QWidget* parent)
     // The window is sized to narrow pictures too; its status bar panels do not hold it wider.
     setMinimumSize(1, 1);
 
-    auto* client = new QWidget(this);
+    Client = new QWidget;
+    QWidget* client = Client;
     client->setObjectName("client");
-    setCentralWidget(client);
     client->installEventFilter(this);
+    ClientScroll = new QScrollArea(this);
+    ClientScroll->setObjectName("ClientScroll");
+    ClientScroll->setFrameShape(QFrame::NoFrame);
+    ClientScroll->setWidgetResizable(true);
+    ClientScroll->setWidget(client);
+    setCentralWidget(ClientScroll);
 
     Panel1 = new QFrame(client);
     Panel1->setObjectName("Panel1");
@@ -197,7 +204,7 @@ void Tfrmremoveblock::FormShow()
 {
     RemovalPicture = services_.board.PuzzlePicture;
     Image1->SetPicture(RemovalPicture);
-    Image1->resize(RemovalPicture.Width(), RemovalPicture.Height());
+    ShowPictureAtItsSize();
     TakeOuterSize();
     PlaceHandles();
     PlaceGuideLines();
@@ -212,14 +219,14 @@ void Tfrmremoveblock::TakeOuterSize()
 
 bool Tfrmremoveblock::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == centralWidget() && event->type() == QEvent::Resize)
+    if (watched == Client && event->type() == QEvent::Resize)
         LayOutRulers();
     return QMainWindow::eventFilter(watched, event);
 }
 
 void Tfrmremoveblock::LayOutRulers()
 {
-    const QSize client = centralWidget()->size();
+    const QSize client = Client->size();
     Panel1->setGeometry(RulerSize, 0, std::max(0, client.width() - RulerSize), RulerSize);
     Panel2->setGeometry(0, LeftRulerTop, RulerSize, std::max(0, client.height() - LeftRulerTop));
 }
@@ -229,7 +236,13 @@ void Tfrmremoveblock::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     RemovalPicture.Clear();
     Image1->SetPicture(RemovalPicture);
-    Image1->resize(0, 0);
+    ShowPictureAtItsSize();
+}
+
+void Tfrmremoveblock::ShowPictureAtItsSize()
+{
+    Image1->resize(RemovalPicture.Width(), RemovalPicture.Height());
+    Client->setMinimumSize(RulerSize + Image1->width(), RulerSize + Image1->height());
 }
 
 void Tfrmremoveblock::PlaceHandles()
@@ -288,7 +301,7 @@ void Tfrmremoveblock::ShowRemovalPicture(Picture result)
 {
     RemovalPicture = std::move(result);
     Image1->SetPicture(RemovalPicture);
-    Image1->resize(RemovalPicture.Width(), RemovalPicture.Height());
+    ShowPictureAtItsSize();
     PlaceHandles();
     PlaceGuideLines();
 }

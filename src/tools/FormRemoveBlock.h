@@ -13,6 +13,7 @@ class PictureArea;
 class QAction;
 class QFrame;
 class QLabel;
+class QScrollArea;
 
 // A handle on a ruler: an ellipse that the user drags along the ruler.
 class RulerHandle : public QWidget {
@@ -63,6 +64,10 @@ public:
     int HandlePosition(int tag) const;
     RulerHandle* Handle(int tag) const { return handles_[tag - 1]; }
 
+    // The rulers, the picture and the handles, in a scroll area: a picture larger than the screen
+    // scrolls with its rulers and handles.
+    QScrollArea* ClientScroll;
+    QWidget* Client;
     QFrame* Panel1;  // top ruler
     QFrame* Panel2;  // left ruler
     PictureArea* Image1;
@@ -112,8 +117,10 @@ private:
     void DragHandleTo(RulerHandle& handle, int position, int size);
     void LayOutRulers();
     // The window's outer width follows the picture, its outer height is the designed one; the
-    // picture and its rulers always show whole.
+    // picture and its rulers show whole as far as the screen holds them, and scroll beyond.
     void TakeOuterSize();
+    // The picture takes its size, and the rulers' area never less than the rulers and the picture.
+    void ShowPictureAtItsSize();
 
     BoardServices& services_;
     RulerHandle* handles_[4];

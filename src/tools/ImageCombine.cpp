@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "exchange/BmpCodec.h"
 #include "exchange/PictureFileError.h"
 #include "exchange/PictureFiles.h"
 #include "picture/Primitives.h"
@@ -31,21 +32,48 @@ std::vector<std::string>& FilesDeletedAtExit()
     return *files;
 }
 
+// Writes all the bytes; false with errno set when the file takes fewer.
+bool WriteAll(int fd, const std::vector<unsigned char>& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += std::size_t(written);
+    }
+    return true;
+}
+
 }  // namespace
 
-std::string TempFileList::NewTempFileName()
+std::string TempFileList::NewTempFile(const std::vector<unsigned char>& bytes)
 {
+    auto notKept = [](const std::string& reason) {
+        return PictureFileError("The clipboard picture could not be kept: " + reason + ".");
+    };
     std::error_code failure;
     const std::filesystem::path folder = std::filesystem::temp_directory_path(failure);
     if (failure)
-        throw PictureFileError("No temporary file can be made for the clipboard picture: " + failure.message() + ".");
+        throw notKept("there is no temporary folder (" + failure.message() + ")");
     // mkstemps makes the file with a unique name, readable and writable by its owner alone.
     std::string path = (folder / "JIGXXXXXX.TMP").string();
     const int fd = ::mkstemps(path.data(), 4);
     if (fd < 0)
-        throw PictureFileError("No temporary file can be made for the clipboard picture in \"" + folder.string() +
-                               "\": " + std::strerror(errno) + ".");
-    ::close(fd);
+        throw notKept("the temporary folder \"" + folder.string() + "\" takes no new file (" + std::strerror(errno) + ")");
+    const bool written = WriteAll(fd, bytes);
+    const int writeFault = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        const std::string reason = std::strerror(written ? errno : writeFault);
+        std::remove(path.c_str());
+        throw notKept("the temporary folder \"" + folder.string() + "\" takes no more (" + reason + ")");
+    }
     FilesDeletedAtExit().push_back(path);
     paths_.push_back(path);
     return path;
@@ -89,8 +117,7 @@ std::string ImageCombine::InsertPictureFile(int column, int row, const std::stri
 
 void ImageCombine::InsertClipboardPicture(int column, int row, Picture picture)
 {
-    const std::string path = tempFiles_.NewTempFileName();
-    WriteBitmapFile(picture, path, 24);
+    const std::string path = tempFiles_.NewTempFile(EncodeBmp(picture, 24, "clipboard picture"));
     grid_.SetText(column, row, path);
     pictures_.Remember(path, std::move(picture));
     ForgetUnusedFiles();

@@ -22,9 +22,10 @@ public:
     TempFileList& operator=(const TempFileList&) = delete;
     ~TempFileList() { Clear(); }
 
-    // Makes a new empty file, lists it and returns its full path.
-    // Throws PictureFileError when the temporary folder takes no new file.
-    std::string NewTempFileName();
+    // Makes a new file holding `bytes`, lists it and returns its full path. Throws PictureFileError
+    // saying that the clipboard picture could not be kept when the temporary folder takes no new file
+    // or not the whole of it; a file begun is then removed at once.
+    std::string NewTempFile(const std::vector<unsigned char>& bytes);
     bool Contains(const std::string& path) const;
     // The paths in the order they were made.
     const std::vector<std::string>& Paths() const { return paths_; }
@@ -54,7 +55,8 @@ public:
     // slot keeps the name and shows its colour.
     std::string InsertPictureFile(int column, int row, const std::string& path);
     // The picture (not empty) goes to a new temporary bitmap file that the slot takes; the mosaic is
-    // composed. Throws PictureFileError when the file cannot be made or written.
+    // composed. Throws PictureFileError when the file cannot be made or written; the slot is then
+    // left as it was.
     void InsertClipboardPicture(int column, int row, Picture picture);
     // The slot's name is emptied; its colour and its temporary file stay. Nothing is composed.
     void ClearBlock(int column, int row);

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include "picture/QtPicture.h"
 
@@ -73,4 +74,15 @@ void PictureArea::mouseReleaseEvent(QMouseEvent* event)
         OnMouseUp(event->button(), at.x(), at.y());
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+QScrollArea* ScrollingPictureArea(PictureArea* area, QWidget* parent)
+{
+    auto* scroller = new QScrollArea(parent);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    // Never below its size hint, the picture's size; as large as the view beyond that.
+    area->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    scroller->setWidget(area);
+    return scroller;
 }

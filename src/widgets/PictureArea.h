@@ -8,6 +8,8 @@
 
 #include "picture/Picture.h"
 
+class QScrollArea;
+
 class PictureArea : public QWidget {
     Q_OBJECT
 public:
@@ -40,3 +42,8 @@ private:
     Picture picture_;
     bool stretched_ = false;
 };
+
+// A scroll area, without a frame, around a picture area that fills its view and never becomes smaller
+// than its picture: a picture larger than the window scrolls, and the area's coordinates stay the
+// picture's.
+QScrollArea* ScrollingPictureArea(PictureArea* area, QWidget* parent);

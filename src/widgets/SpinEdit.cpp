@@ -16,19 +16,24 @@ SpinEdit::SpinEdit(QWidget* parent, int minimum, int maximum, int value, Typing 
     setValue(value);
 }
 
-namespace {
+QString SpinEdit::Bare(const QString& text) const
+{
+    QString bare = text;
+    if (!prefix().isEmpty() && bare.startsWith(prefix()))
+        bare.remove(0, prefix().size());
+    if (!suffix().isEmpty() && bare.endsWith(suffix()))
+        bare.chop(suffix().size());
+    return bare.trimmed();
+}
 
-// The text as a whole number; nothing when it is not one.
-std::optional<long long> WholeNumber(const QString& text)
+std::optional<long long> SpinEdit::WholeNumber(const QString& text) const
 {
     bool ok = false;
-    const long long number = text.trimmed().toLongLong(&ok);
+    const long long number = Bare(text).toLongLong(&ok);
     if (!ok)
         return std::nullopt;
     return number;
 }
-
-}  // namespace
 
 int SpinEdit::TypedValue() const
 {
@@ -40,7 +45,7 @@ QValidator::State SpinEdit::validate(QString& input, int& pos) const
 {
     if (typing_ == Typing::None)
         return QSpinBox::validate(input, pos);
-    const QString text = input.trimmed();
+    const QString text = Bare(input);
     if (text.isEmpty() || text == "-")
         return QValidator::Intermediate;
     const std::optional<long long> number = WholeNumber(text);
@@ -57,7 +62,7 @@ void SpinEdit::fixup(QString& input) const
     if (!number)
         return;  // the edit goes back to its value
     const int kept = beyond_ == BeyondBounds::Clamp ? int(std::clamp<long long>(*number, minimum(), maximum())) : value();
-    input = textFromValue(kept);
+    input = prefix() + textFromValue(kept) + suffix();
 }
 
 int SpinEdit::valueFromText(const QString& text) const

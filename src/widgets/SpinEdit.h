@@ -1,10 +1,12 @@
 #pragma once
-// A spin edit. Its value is kept within its bounds. Which keys may type into it is chosen per edit;
+// A spin edit, the number box of every window. Its value is kept within its bounds. Which keys may type into it is chosen per edit;
 // the buttons and the Up and Down keys always step it, by one; the wheel only while it has the focus.
 // A typed number beyond a bound stays in the text while it is typed (TypedValue reads it as it
 // stands) and is never taken as the value: when the typing ends (Enter, or the edit is left) it
 // becomes the bound it crossed, or, for an edit whose handler refuses such numbers itself, gives way
 // to the value the edit holds.
+
+#include <optional>
 
 #include <QSpinBox>
 
@@ -34,6 +36,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The text without the prefix, the suffix and the blanks around the number.
+    QString Bare(const QString& text) const;
+    // The text, without the prefix and the suffix, as a whole number; nothing when it is not one.
+    std::optional<long long> WholeNumber(const QString& text) const;
+
     Typing typing_ = Typing::Any;
     BeyondBounds beyond_ = BeyondBounds::Clamp;
 };

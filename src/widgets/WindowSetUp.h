@@ -1,6 +1,8 @@
 #pragma once
 // Where windows stand and how large they are, frame included, and the set-up every window shares.
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -17,14 +19,46 @@ inline void CentreOnScreen(QWidget& window)
         window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
+// The free area of the screen a window stands on (the primary screen's before it stands anywhere).
+inline QRect FreeScreenArea(const QWidget& window)
+{
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Moves a window, frame included, as little as needed to lie inside the screen's free area (its top
+// left corner first, when it is larger). Left to the compositor on Wayland.
+inline void KeepOnScreen(QWidget& window)
+{
+    const QRect free = FreeScreenArea(window);
+    if (free.isEmpty() || QGuiApplication::platformName().startsWith("wayland"))
+        return;
+    const QRect frame = window.frameGeometry();
+    const int x = std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width()));
+    const int y = std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height()));
+    if (QPoint(x, y) != frame.topLeft())
+        window.move(x, y);
+}
+
+// Gives a window a client size, but never more than the screen's free area holds with the frame as
+// far as it is known, and keeps the window on the screen. What no longer fits scrolls inside.
+inline void ResizeWithinScreen(QWidget& window, QSize client)
+{
+    const QRect free = FreeScreenArea(window);
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    window.resize(free.isEmpty() ? client : client.boundedTo(free.size() - frame));
+    KeepOnScreen(window);
+}
+
 // Gives a window an outer size, frame included, as far as the frame is known: before the window
 // manager has framed a window for the first time, its frame counts as nothing. The client area is
 // never made smaller than `leastClient`: where the outer size would hide the window's picture under
-// this desktop's frame and bars, the window keeps the picture whole.
+// this desktop's frame and bars, the window keeps the picture whole. Either way the window never
+// becomes larger than the screen's free area.
 inline void SetOuterSize(QWidget& window, QSize outer, QSize leastClient = QSize(0, 0))
 {
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    window.resize((outer - frame).expandedTo(leastClient));
+    ResizeWithinScreen(window, (outer - frame).expandedTo(leastClient));
 }
 
 // Gives a window an outer size now and again once the window manager has framed it: a window shown

@@ -2,6 +2,7 @@
 // and the result banner.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QMap>
 #include <QToolButton>
 #include <functional>
 #include <map>
@@ -227,7 +229,54 @@ TEST_F(BoardGame, EveryReadoutIsWholeAtTheStartingWindowSize)
         EXPECT_LE(needed, label->contentsRect().width()) << label->text().toStdString();
         EXPECT_LE(label->geometry().right(), label->parentWidget()->contentsRect().right()) << label->text().toStdString();
     }
-    EXPECT_EQ(frm.Strip->accessibleName(), frm.Strip->Text());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frm.Strip)->text(QAccessible::Name), frm.Strip->Text());
+}
+
+// The strip tells the accessibility bus of what changed, not of an unchanged text nor of the clock's
+// seconds; asked, it reads as it stands, clock included.
+TEST(GameStripAnnouncements, OnlyChangesOtherThanTheClockAreTold)
+{
+    GameStripView strip;
+    strip.show();
+    int told = 0;
+    strip.Announced = [&told] { ++told; };
+    const GameStrip looking{GamePhase::Looking, "Easy", 0, 5, 0, 0, 3};
+    const GameStrip playing{GamePhase::Playing, "Easy", 0, 5, 0, 0, 0};
+    const struct {
+        const char* what;
+        GameStrip strip;
+        bool told;
+    } steps[] = {
+        {"the look begins", looking, true},
+        {"the look counts down", {GamePhase::Looking, "Easy", 0, 5, 0, 0, 2}, false},
+        {"play begins", playing, true},
+        {"the same again", playing, false},
+        {"the clock ticks", {GamePhase::Playing, "Easy", 0, 5, 1000, 0, 0}, false},
+        {"the clock ticks again", {GamePhase::Playing, "Easy", 0, 5, 2000, 0, 0}, false},
+        {"a move", {GamePhase::Playing, "Easy", 1, 5, 2250, 0, 0}, true},
+        {"a peek", {GamePhase::Playing, "Easy", 1, 5, 2500, 1, 0}, true},
+        {"the win", {GamePhase::Won, "Easy", 2, 5, 3000, 1, 0}, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        QMap<QLabel*, QString> before;
+        for (QLabel* label : strip.findChildren<QLabel*>())
+            before[label] = label->text();
+        told = 0;
+        strip.Show(step.strip);
+        EXPECT_EQ(told, step.told ? 1 : 0);
+        // A label without a name of its own is told to the bus at each new text of its own.
+        if (!step.told) {
+            for (QLabel* label : strip.findChildren<QLabel*>()) {
+                if (label->text() != before[label])
+                    EXPECT_FALSE(label->accessibleName().isEmpty()) << label->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&strip)->text(QAccessible::Name),
+              "Solved: 2 moves (fewest 5) in 0:03, 1 peek (Easy)");
+    strip.Show({GamePhase::Playing, "Easy", 1, 5, 4000, 1, 0});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&strip)->text(QAccessible::Name), "Easy: 1 move (fewest 5)  0:04  1 peek");
 }
 
 // The win: the banner names the result against the best of the run; "Next level" grows the board,

@@ -52,6 +52,7 @@ TEST(PictureReplaced, ANewOriginalStartsANewHistory)
         board.TurnWholePicture(-90, {2, 3, false});
         const Picture capture = PositionPicture(64, 48);
         board.OriginalPicture = capture;
+        EXPECT_FALSE(board.CanUndo()) << "the turn is not taken back, and nothing else is";
         const Picture puzzle = board.PuzzlePicture;
         EXPECT_FALSE(board.Undo().Changed());
         EXPECT_EQ(board.OriginalPicture, capture);

@@ -169,6 +169,46 @@ TEST_F(EditorCommands, TheModalEditorIsItsOwnersDialogAndAMinimisedEditorComesBa
     EXPECT_FALSE(editor.isModal());
 }
 
+// While the editor waits in the tray for a capture, the board's commands that would open the editor
+// again are not taken: the picture of the running session stays, and no dialog is asked.
+TEST_F(EditorCommands, WhileTheEditorWaitsInTheTrayTheBoardOpensNoSecondSession)
+{
+    const Picture first = Pattern(60, 40);
+    const QString second = WritePicture(Pattern(30, 20), "second.bmp");
+    InEditorOn(WritePicture(first, "first.bmp"), [&] {
+        Entry("mnuRepeat")->trigger();
+        ASSERT_FALSE(editor.isVisible());
+        ASSERT_TRUE(editor.IsShowingModally());
+        desktop.openFiles = {second};
+        desktop.SetClipboardImage(ImageCopyOf(Pattern(20, 10)));
+        for (const char* command : {"menuOpenPicture", "LoadImageclip", "mnuEditImage", "Screetshotmenu"}) {
+            SCOPED_TRACE(command);
+            frmMain.findChild<QAction*>(command)->trigger();
+            EXPECT_TRUE(editor.PreviewPicture == first);
+            EXPECT_EQ(desktop.openFiles.size(), 1u) << "no open dialog";
+            EXPECT_TRUE(frmMain.isVisible()) << "the board does not go to the tray";
+        }
+        editor.Exit1Click();
+    });
+    EXPECT_FALSE(editor.IsShowingModally());
+}
+
+// A turn of the whole picture, then a capture in the editor left by "Exit": the capture is the
+// original, the turn cannot be taken back, and the board's "Undo" is not offered.
+TEST_F(EditorCommands, ACaptureAfterAWholePictureTurnLeavesTheBoardNothingToUndo)
+{
+    frmMain.findChild<QAction*>("RotateLeft1")->trigger();
+    ASSERT_TRUE(frmMain.mnuUndo->isEnabled());
+    desktop.screen = ImageCopyOf(Pattern(300, 200));
+    InEditorOn(WritePicture(Pattern(60, 40), "small.bmp"), [&] {
+        Entry("mnuRepeat")->trigger();
+        Entry("Capturescreen1")->trigger();
+        editor.Exit1Click();
+    });
+    EXPECT_EQ(frmMain.Board.OriginalPicture.Width(), 300);
+    EXPECT_FALSE(frmMain.mnuUndo->isEnabled());
+}
+
 TEST_F(EditorCommands, ZoomsResizesAndStampsAreUndoneAndRedoneByTheirKeys)
 {
     const Picture picture = Pattern(40, 30);

@@ -190,6 +190,7 @@ TEST_F(BlockCommands, InsertFromFileStretchesIntoTheHomeRectangleUpright)
                 << x << ", " << y;
         }
     EXPECT_TRUE(frmMain.Board.OriginalPicture == after);
+    EXPECT_FALSE(frmMain.mnuUndo->isEnabled()) << "the moves before the insert are not undone";
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(desktop.fileDialogsShown.at(0).title, "Select a picture for puzzle");
 }
@@ -218,6 +219,7 @@ TEST_F(BlockCommands, InsertFromAFileThatGivesNoPictureLeavesThePixels)
         EXPECT_EQ(frmMain.Board.At(1, 2), (BlockRef{0, 3, 0})) << c.path.toStdString();
         EXPECT_TRUE(frmMain.Board.PuzzlePicture == picture) << c.path.toStdString();
         EXPECT_TRUE(frmMain.Board.OriginalPicture == original) << c.path.toStdString();
+        EXPECT_FALSE(frmMain.mnuUndo->isEnabled()) << "the block turned upright ends the history";
         if (c.message) {
             ASSERT_EQ(desktop.messages.size(), 1);
             EXPECT_TRUE(desktop.messages[0].contains("broken.jpg")) << desktop.messages[0].toStdString();
@@ -245,6 +247,7 @@ TEST_F(BlockCommands, InsertFromClipboardOrSayThatThereIsNone)
         for (int x = 0; x < 60; ++x)
             ASSERT_EQ(frmMain.Board.PuzzlePicture.Pixel(x, 84 + y), inserted.Pixel(x / 2, y * 2)) << x << ", " << y;
     EXPECT_TRUE(frmMain.Board.OriginalPicture == frmMain.Board.PuzzlePicture);
+    EXPECT_FALSE(frmMain.mnuUndo->isEnabled());
     EXPECT_EQ(desktop.messages.size(), 1);
 }
 

@@ -10,11 +10,14 @@
 #include <QTimer>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+
+#include <sys/resource.h>
 
 #include "exchange/ExchangeTestSupport.h"
 #include "exchange/PictureFiles.h"
@@ -359,6 +362,50 @@ TEST_F(ImageCombineWindow, ClipboardPicturesGoToTemporaryFilesThatClearGridAndTh
     }
     EXPECT_FALSE(fs::exists(left));
     EXPECT_TRUE(fs::is_empty(tempFolder));
+}
+
+// A read-out longer than its line shows its start, where the total stands; the whole line is its tip.
+TEST_F(ImageCombineWindow, ALongSizeReadOutShowsTheTotalAndHoldsTheWholeLine)
+{
+    combine.seColumn->setValue(8);
+    combine.seRow->setValue(3);
+    const QString readout = QString::fromStdString(combine.Combine.SizeReadout());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combine.Edit1->text() == readout; }, 2000)) << combine.Edit1->text().toStdString();
+    QLineEdit* line = combine.Edit1;
+    ASSERT_GT(line->fontMetrics().horizontalAdvance(readout), line->width()) << "the line is longer than the field";
+    line->grab();  // the field scrolls its text as it paints
+    EXPECT_EQ(line->cursorPositionAt(QPoint(line->contentsRect().left() + 3, line->height() / 2)), 0)
+        << "the first character stands at the left";
+    EXPECT_EQ(line->toolTip(), readout);
+}
+
+// A temporary folder that takes new files but none of their bytes, as a full one does: the file size
+// limit of the process is 0 while the command runs.
+TEST_F(ImageCombineWindow, AClipboardPictureTheTemporaryFolderCannotHoldIsToldAndLeavesNoFile)
+{
+    desktop.SetClipboardImage(ImageCopyOf(Pattern(30, 20)));
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit none = before;
+    none.rlim_cur = 0;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    SlotCommand({SlotsLeft + 10, SlotsTop + 10}, combine.InsertfromClipboard1);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages[0].startsWith("The clipboard picture could not be kept: ")) << desktop.messages[0].toStdString();
+    EXPECT_TRUE(fs::is_empty(tempFolder)) << "the file begun is gone at once";
+    EXPECT_TRUE(combine.Combine.TempFiles().Paths().empty());
+    EXPECT_EQ(combine.Combine.Grid().Text(1, 1), "");
+
+    // With room again the same command keeps the picture.
+    desktop.messages.clear();
+    SlotCommand({SlotsLeft + 10, SlotsTop + 10}, combine.InsertfromClipboard1);
+    EXPECT_TRUE(desktop.messages.empty());
+    ASSERT_EQ(combine.Combine.TempFiles().Paths().size(), 1u);
+    EXPECT_EQ(combine.Combine.Grid().Text(1, 1), combine.Combine.TempFiles().Paths()[0]);
 }
 
 TEST_F(ImageCombineWindow, SlotsWithoutAReadablePictureShowTheirColourAndABadFileIsToldOnce)

@@ -167,6 +167,18 @@ TEST_F(OverlayWindow, PictureRotationTurnsTheOriginalOnASquareCanvasAndOkDoneHan
     EXPECT_TRUE(frmMain.RandomizeMenu->isEnabled());
 }
 
+// The first "Picture Rotation" of the run captions the view it shows, not the picture area's size
+// from before the window was laid out.
+TEST_F(OverlayWindow, AFreshPictureRotationCaptionsTheViewItShows)
+{
+    desktop.colors = {QColor(0, 0, 255)};
+    frmMain.findChild<QAction*>("PictureRotation1")->trigger();
+    ASSERT_TRUE(overlay.isVisible());
+    ASSERT_EQ(overlay.OverlayBasePicture.Width(), 541);
+    EXPECT_EQ(overlay.mainpicture->height(), 541);
+    EXPECT_EQ(overlay.Label1->text().toStdString(), QString("(Orig 541x541) View(%1x541 )").arg(overlay.mainpicture->width()).toStdString());
+}
+
 TEST_F(OverlayWindow, PositionsBeyondTheBoundsAreRefusedWithTheBound)
 {
     PlaceOverlayFromClipboard(Traceable(20, 16));

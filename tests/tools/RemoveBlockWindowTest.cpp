@@ -101,8 +101,8 @@ TEST_F(RemoveBlockWindow, ShowingStartsFromACopyOfTheBoardsPictureCutInThirds)
     EXPECT_EQ(Handles(), (std::vector<int>{100, 200, 66, 132}));
     EXPECT_EQ(removal.Handle(1)->size(), QSize(9, 28));
     EXPECT_EQ(removal.Handle(3)->size(), QSize(28, 9));
-    EXPECT_EQ(removal.Panel1->geometry(), QRect(28, 0, removal.centralWidget()->width() - 28, 28));
-    EXPECT_EQ(removal.Panel2->geometry(), QRect(0, 27, 28, removal.centralWidget()->height() - 27));
+    EXPECT_EQ(removal.Panel1->geometry(), QRect(28, 0, removal.Client->width() - 28, 28));
+    EXPECT_EQ(removal.Panel2->geometry(), QRect(0, 27, 28, removal.Client->height() - 27));
     // Horizontal lines on their cut rows, vertical ones two pixels right of their cut columns.
     EXPECT_EQ(removal.Horbevel1->geometry(), QRect(28, 66 + 28, 300, 1));
     EXPECT_EQ(removal.Horbevel2->geometry(), QRect(28, 132 + 28, 300, 1));
@@ -238,7 +238,7 @@ TEST_F(RemoveBlockWindow, GuideLinesMaskThePictureAndCanBeHidden)
 
     // The colours along the vertical line, above and below row 100 of the picture.
     auto coloursOnTheLine = [&](int fromRow, int toRow) {
-        const QImage shown = removal.centralWidget()->grab().toImage();
+        const QImage shown = removal.Client->grab().toImage();
         QSet<QRgb> colours;
         for (int y = fromRow; y < toRow; ++y)
             colours << (shown.pixel(column, 28 + y) | 0xFF000000u);

@@ -1,4 +1,4 @@
-// Every spin edit of the program, typed into beyond its bounds as a user would: the keys one by one,
+// Every number box of the program, typed into beyond its bounds as a user would: the keys one by one,
 // then Enter. The value never flips to the other end.
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <map>
 
+#include "app/NewGameDialog.h"
 #include "editor/FormPicturePreview.h"
 #include "picture/QtPicture.h"
 #include "support/TestPictures.h"
@@ -41,7 +42,24 @@ protected:
             frmMain.findChild<QAction*>("Scattermenu")->trigger();
         } else if (window == "canvas") {
             windows.frmcanvascenter.ShowWindow();
+        } else if (window == "newgame") {
+            frmMain.findChild<QAction*>("mnuNewGame")->trigger();
+            frmMain.NewGame()->ChooseKind(GameLevelKind::Custom);
         }
+    }
+
+    QWidget* Window(const std::string& window)
+    {
+        const std::map<std::string, QWidget*> windowsByName = {
+            {"board", &frmMain},
+            {"editor", &windows.frmpicturePreview},
+            {"overlay", &windows.frmPictureOverlay},
+            {"combine", &windows.frmImageCombine},
+            {"scatter", &windows.frmscatter},
+            {"canvas", &windows.frmcanvascenter},
+            {"newgame", frmMain.NewGame()},
+        };
+        return windowsByName.at(window);
     }
 
     // Replaces the text key by key and ends the typing with Enter.
@@ -74,8 +92,9 @@ TEST_F(SpinEditBounds, ATypedNumberBeyondABoundNeverFlipsToTheOtherEnd)
         {"board", "seColumn", "0", 3, ""},
         {"board", "speRectW", "5000", 1000, ""},
         {"board", "speRectH", "1", 2, ""},
-        // The picture editor's blend refuses the key that would cross a bound, and the minus sign.
-        {"editor", "spinedit1", "999", 99, ""},
+        // The picture editor's blend takes the bound crossed, and no minus sign.
+        {"editor", "spinedit1", "150", 100, ""},
+        {"editor", "spinedit1", "999", 100, ""},
         {"editor", "spinedit1", "-5", 5, ""},
         // The overlay's position: the message, and the position typed before stays; below the minimum
         // the message and 0.
@@ -96,24 +115,21 @@ TEST_F(SpinEditBounds, ATypedNumberBeyondABoundNeverFlipsToTheOtherEnd)
         {"scatter", "seRowscatter", "0", 1, ""},
         {"canvas", "spewidth", "5000", 1000, ""},
         {"canvas", "speHeight", "1", 2, ""},
-    };
-    const std::map<std::string, QWidget*> windowsByName = {
-        {"board", &frmMain},
-        {"editor", &windows.frmpicturePreview},
-        {"overlay", &windows.frmPictureOverlay},
-        {"combine", &windows.frmImageCombine},
-        {"scatter", &windows.frmscatter},
-        {"canvas", &windows.frmcanvascenter},
+        // The new game's custom level; the look time's text ends in its unit.
+        {"newgame", "Rows", "999", 10, ""},
+        {"newgame", "Columns", "0", 1, ""},
+        {"newgame", "LookSeconds", "999", 60, ""},
+        {"newgame", "LookSeconds", "-3", 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.control + " typed " + c.typed);
         Open(c.window);
-        auto* edit = windowsByName.at(c.window)->findChild<QSpinBox*>(c.control);
+        auto* edit = Window(c.window)->findChild<QSpinBox*>(c.control);
         ASSERT_NE(edit, nullptr);
         desktop.messages.clear();
         TypeAndEnter(edit, c.typed);
         EXPECT_EQ(edit->value(), c.expected);
-        EXPECT_EQ(edit->text().toInt(), c.expected) << "the edit shows its value";
+        EXPECT_EQ(edit->cleanText().toInt(), c.expected) << "the edit shows its value";
         const QStringList expected =
             *c.message ? QStringList{QString(c.message)
                                          .replace("%max", QString::number(edit->maximum()))

@@ -7,13 +7,19 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "app/BoardRendering.h"
 #include "exchange/PictureFiles.h"
 #include "picture/Primitives.h"
 #include "picture/QtPicture.h"
+#include "support/TestPictures.h"
 #include "support/WindowsFixture.h"
+#include "tools/FormPictureOverlay.h"
+#include "tools/FormRemoveBlock.h"
 #include "widgets/PictureArea.h"
 
 namespace {
@@ -193,4 +199,61 @@ TEST_F(ViewerWindows, TheBufferAndThePictureEditorTakeTheirOuterSizesFrameInclud
     QCoreApplication::processEvents();
     EXPECT_EQ(pictureEditor.frameGeometry().size(), QSize(624, 450));
     pictureEditor.hide();
+}
+
+namespace {
+
+// Scrolls the scroll area around a control to the control's far corner, and tells whether that corner
+// is then in sight.
+bool FarCornerReachable(QWidget* control)
+{
+    QScrollArea* scroller = nullptr;
+    for (QWidget* up = control->parentWidget(); up && !scroller; up = up->parentWidget())
+        scroller = qobject_cast<QScrollArea*>(up);
+    if (!scroller)
+        return false;
+    const QPoint far = control->mapTo(scroller->widget(), QPoint(control->width() - 1, control->height() - 1));
+    scroller->ensureVisible(far.x(), far.y(), 1, 1);
+    const QPoint corner = control->mapTo(scroller->viewport(), QPoint(control->width() - 1, control->height() - 1));
+    return scroller->viewport()->rect().contains(corner);
+}
+
+}  // namespace
+
+// A picture far larger than the screen: every window that takes its picture's size stays inside the
+// screen's free area, and the picture's far corner, the remover's far handles included, can be
+// scrolled into sight.
+TEST_F(ViewerWindows, WindowsSizedAfterALargePictureStayOnTheScreenAndScroll)
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const int width = free.width() + 1400, height = free.height() + 1400;
+    frmMain.Board.PuzzlePicture = Pattern(width, height);
+    frmMain.SetNewPicture();
+    Action("mnucopytoBuf")->trigger();
+    ASSERT_GE(buffer.BufferPicture.Width(), width);
+
+    Tfrmremoveblock& remover = windows.frmremoveblock;
+    TfrmPictureOverlay& overlay = windows.frmPictureOverlay;
+    const struct {
+        const char* command;
+        QWidget* window;
+        std::vector<QWidget*> farControls;
+    } cases[] = {
+        {"mnushowbuffer", &buffer, {buffer.Image1}},
+        {"Picpreviewmenu", &original, {original.ImageJigsaw}},
+        {"menuPictureOverlay", &overlay, {overlay.mainpicture}},
+        {"Removepicblock1", &remover, {remover.Image1, remover.Handle(2), remover.Handle(4)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Action(c.command)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(c.window->isVisible());
+        EXPECT_TRUE(free.contains(c.window->frameGeometry()))
+            << c.window->frameGeometry().width() << " x " << c.window->frameGeometry().height() << " at "
+            << c.window->frameGeometry().x() << ", " << c.window->frameGeometry().y();
+        for (QWidget* control : c.farControls)
+            EXPECT_TRUE(FarCornerReachable(control)) << control->objectName().toStdString();
+        c.window->close();
+    }
 }
