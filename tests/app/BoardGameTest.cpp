@@ -268,8 +268,9 @@ TEST(GameStripAnnouncements, OnlyChangesOtherThanTheClockAreTold)
         // A label without a name of its own is told to the bus at each new text of its own.
         if (!step.told) {
             for (QLabel* label : strip.findChildren<QLabel*>()) {
-                if (label->text() != before[label])
+                if (label->text() != before[label]) {
                     EXPECT_FALSE(label->accessibleName().isEmpty()) << label->objectName().toStdString();
+                }
             }
         }
     }
@@ -549,6 +550,7 @@ TEST_F(GameWindows, InRecallWhatShowsTheHiddenArrangementIsAPeek)
         EXPECT_EQ(frmMain.Game().Peeks(), before) << GameLevelKindName(l.level);
         EXPECT_EQ(frmMain.Board.Progress().moves, 1) << GameLevelKindName(l.level);
     }
+}
 
 // The countdown of the look stands in the strip: nothing lies over the picture's middle, the part most
 // worth looking at, while the picture is to be remembered.
