@@ -23,8 +23,11 @@ rm -rf "$reports"
 mkdir -p "$reports"
 export ASAN_OPTIONS="detect_leaks=0:log_path=$reports/address"
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/undefined"
+# A unity build like build/, and debug information of line tables alone (-g1): all that the reports'
+# stack traces need.
 CC=gcc CXX=g++ cmake -S . -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJIGSAW_SANITIZE=ON -DBUILD_TESTING=ON \
-  -DJIGSAW_BENCH=OFF >/dev/null
+  -DJIGSAW_BENCH=OFF -DCMAKE_UNITY_BUILD=ON -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$sanitized" -j "$(nproc)"
 status=0
 ctest --test-dir "$sanitized" --output-on-failure -j 2 || status=$?

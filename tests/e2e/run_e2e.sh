@@ -26,7 +26,12 @@ wm=$!
 # A system tray in the top right corner, for the commands that go to the tray.
 trayer --edge top --align right --widthtype request --height 32 --SetDockType true >/dev/null 2>&1 &
 tray=$!
-sleep 0.5
+# Until the window manager has announced itself on the root window and the tray's window is shown.
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    xdotool search --onlyvisible --class trayer >/dev/null 2>&1 && break
+  sleep 0.05
+done
 
 # A runtime folder of its own, so that the session and accessibility buses of runs side by side
 # never meet.
