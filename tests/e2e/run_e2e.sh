@@ -18,18 +18,19 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
+  [ -n "${wmlog:-}" ] && rm -f "$wmlog" || true
 }
 trap cleanup EXIT
 
-openbox >/dev/null 2>&1 &
-wm=$!
+wmlog=$(mktemp)
+start_window_manager "$wmlog" 15
+wm=$WM_PID
 # A system tray in the top right corner, for the commands that go to the tray.
 trayer --edge top --align right --widthtype request --height 32 --SetDockType true >/dev/null 2>&1 &
 tray=$!
-# Until the window manager has announced itself on the root window and the tray's window is shown.
+# Until the tray's window is shown.
 for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-    xdotool search --onlyvisible --class trayer >/dev/null 2>&1 && break
+  xdotool search --onlyvisible --class trayer >/dev/null 2>&1 && break
   sleep 0.05
 done
 
