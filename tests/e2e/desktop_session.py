@@ -59,55 +59,36 @@ def wait_for(what, condition, timeout=20.0):
     raise AssertionError("timed out waiting for " + what)
 
 
-def find_where(node, role, accept, depth=0):
+def find_node(node, accept, depth=0):
+    """The first accessible below node (node itself included) that accept takes."""
+    if node is None or depth > 14:
+        return None
+    try:
+        if accept(node):
+            return node
+        for child in node:
+            found = find_node(child, accept, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def find_where(node, role, accept):
     """The first accessible below node with this role name whose accessible name passes accept."""
-    if node is None or depth > 14:
-        return None
-    try:
-        if node.getRoleName() == role and accept(node.name):
-            return node
-        for child in node:
-            found = find_where(child, role, accept, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
+    return find_node(node, lambda n: n.getRoleName() == role and accept(n.name))
 
 
-def find_named(node, name, depth=0):
+def find_named(node, name):
     """The first accessible below node with this accessible name, whatever its role."""
-    if node is None or depth > 14:
-        return None
-    try:
-        if node.name == name:
-            return node
-        for child in node:
-            found = find_named(child, name, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
+    return find_node(node, lambda n: n.name == name)
 
 
 def game_strip(program):
     """The text of the game strip above the board, as a screen reader reads it: its description is
     "Game", its name its whole text."""
-    def search(node, depth=0):
-        if node is None or depth > 12:
-            return None
-        try:
-            if node.description == "Game":
-                return node
-            for child in node:
-                found = search(child, depth + 1)
-                if found is not None:
-                    return found
-        except Exception:
-            return None
-        return None
-    return wait_for("the game strip", lambda: search(program.frame)).name
+    return wait_for("the game strip", lambda: find_node(program.frame, lambda n: n.description == "Game")).name
 
 
 def cells_clear_of(accessible, origin, cells, cell_w, cell_h, line=1):
@@ -174,6 +155,14 @@ class Program:
 
     def control(self, role, name):
         return wait_for(f"{role} '{name}'", lambda: find(self.frame, role, name))
+
+    def file_panel(self, path):
+        """The status panel that shows the board's file: its name on screen, the whole path as the
+        panel's description."""
+        panel = wait_for(f"the file panel of '{path}'", lambda: find_node(
+            self.frame, lambda n: n.getRoleName() == "label" and n.description == path))
+        assert panel.name == os.path.basename(path), panel.name
+        return panel
 
     def extents(self, role, name):
         """Screen rectangle (x, y, width, height) of a control."""

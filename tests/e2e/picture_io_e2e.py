@@ -44,7 +44,7 @@ def main():
         choose(editor, "OK")
         program.wait_for_board()
         assert program.control("label", "size 300x200")
-        assert program.control("label", path)
+        assert program.file_panel(path)
         x, y, _, _ = program.extents("filler", "Board cells")
         shot = Screenshot(os.path.join(shots, "picture-from-command-line.png"))
         for row in range(4):

@@ -52,7 +52,7 @@ def main():
         choose(editor, "OK")
         program.wait_for_board()
         assert program.control("label", f"size {WIDTH}x{HEIGHT}")
-        assert program.control("label", path)
+        assert program.file_panel(path)
         x, y, _, _ = program.extents("filler", "Board cells")
         shot = Screenshot(os.path.join(shots, "png-from-command-line.png"))
         # 4 rows and 3 columns of 100 x 50 pixels, one pixel of grid line after each.

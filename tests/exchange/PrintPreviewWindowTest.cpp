@@ -165,9 +165,11 @@ TEST_F(PrintPreviewWindow, EveryCaptionIsShownWholeAtTheStartingSize)
             EXPECT_GE(caption->width(), caption->sizeHint().width());
             // Within the window, and not covered by the control after it.
             EXPECT_LE(caption->mapTo(&preview, QPoint(caption->width(), 0)).x(), preview.width());
-            for (QWidget* next : caption->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (next != caption && next->isVisible() && next->x() > caption->x())
+            for (QWidget* next : caption->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (next != caption && next->isVisible() && next->x() > caption->x()) {
                     EXPECT_GE(next->x(), caption->geometry().right() + 1) << next->objectName().toStdString();
+                }
+            }
         }
         preview.close();
     }

@@ -258,6 +258,7 @@ TEST_F(BlockCommands, FillColoursTheBlockAndRestartsInSolvedOrder)
     const Picture original = frmMain.Board.OriginalPicture;
     OpenCellPopup(CellCentre(1, 3));
     desktop.colors = {std::nullopt, QColor(255, 0, 0)};
+    desktop.confirmations = {true, true};  // the scramble started a game: each fill asks before its dialog
     frmMain.FillBlock1->trigger();  // cancelled
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == original);
     EXPECT_EQ(frmMain.Board.At(3, 1), shown);
