@@ -7,8 +7,8 @@
 
 
 #include "../AgainstMemcpy.h"
-#include "app/BoardModel.h"
-#include "app/BoardRendering.h"
+#include "game/BoardModel.h"
+#include "game/BoardRendering.h"
 
 namespace {
 

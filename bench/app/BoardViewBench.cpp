@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "../BenchPictures.h"
-#include "app/BoardRendering.h"
+#include "game/BoardRendering.h"
 #include "app/FormMain.h"
 #include "app/GridPicture.h"
 #include "exchange/JpegCodec.h"

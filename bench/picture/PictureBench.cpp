@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "../BenchPictures.h"
-#include "app/BoardModel.h"
-#include "app/BoardRendering.h"
+#include "game/BoardModel.h"
+#include "game/BoardRendering.h"
 #include "picture/Primitives.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "BoardModel.h"
+#include "game/BoardModel.h"
 #include "GridPicture.h"
 
 BoardKeyboard::BoardKeyboard(const BoardModel& board, GridPicture& grid, Moves moves)

@@ -8,7 +8,7 @@
 #include <QFrame>
 #include <optional>
 
-#include "GameSession.h"
+#include "game/GameSession.h"
 
 class QLabel;
 class QPushButton;

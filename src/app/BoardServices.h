@@ -7,8 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "BoardModel.h"
-#include "BoardRendering.h"
+#include "game/BoardModel.h"
+#include "game/BoardRendering.h"
 #include "desktop/Command.h"
 #include "desktop/Desktop.h"
 #include "desktop/SharedDialogs.h"

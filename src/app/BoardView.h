@@ -10,7 +10,7 @@
 #include <QSize>
 #include <vector>
 
-#include "BoardRendering.h"
+#include "game/BoardRendering.h"
 
 class QPainter;
 

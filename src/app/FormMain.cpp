@@ -26,10 +26,10 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "BlankGrid.h"
-#include "BlockOperations.h"
+#include "game/BlankGrid.h"
+#include "game/BlockOperations.h"
 #include "BoardKeyboard.h"
-#include "BoardRendering.h"
+#include "game/BoardRendering.h"
 #include "BoardOverlays.h"
 #include "BoardView.h"
 #include "BoardZoom.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "BoardModel.h"
-#include "GameSession.h"
+#include "game/BoardModel.h"
+#include "game/GameSession.h"
 #include "BoardServices.h"
 #include "QtNumberWriter.h"
 #include "desktop/Desktop.h"

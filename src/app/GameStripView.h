@@ -10,7 +10,7 @@
 #include <QList>
 #include <functional>
 
-#include "GameSession.h"
+#include "game/GameSession.h"
 
 class QLabel;
 

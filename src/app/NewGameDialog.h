@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "GameLevel.h"
+#include "game/GameLevel.h"
 
 class QButtonGroup;
 class QCheckBox;

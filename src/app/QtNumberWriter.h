@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QSize>
 
-#include "BoardRendering.h"
+#include "game/BoardRendering.h"
 #include "desktop/SharedDialogs.h"
 
 // Writes cell and block numbers in the number font: 2 pixels from the left edge, 1 pixel above the

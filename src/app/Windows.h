@@ -8,7 +8,7 @@
 #include "FormHowToPlay.h"
 #include "FormMain.h"
 #include "FormSolution.h"
-#include "Solution.h"
+#include "game/Solution.h"
 #include "editor/FormMsgEditor.h"
 #include "editor/FormPicturePreview.h"
 #include "exchange/FormPrintPreview.h"

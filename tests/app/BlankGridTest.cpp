@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/BlankGrid.h"
+#include "game/BlankGrid.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "app/BoardModel.h"
+#include "game/BoardModel.h"
 
 // Every pixel tells where it lies: red and green hold x and y (mod 256), blue x and y's high parts.
 inline std::uint32_t PositionPixel(int x, int y)

@@ -19,7 +19,7 @@
 #include <map>
 
 #include "app/BoardOverlays.h"
-#include "app/BoardRendering.h"
+#include "game/BoardRendering.h"
 #include "app/FormMain.h"
 #include "app/GameStripView.h"
 #include "app/GridPicture.h"

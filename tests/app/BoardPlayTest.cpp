@@ -18,7 +18,7 @@
 #include <QToolButton>
 
 #include "app/BoardOverlays.h"
-#include "app/BoardRendering.h"
+#include "game/BoardRendering.h"
 #include "app/GameStripView.h"
 #include "app/FormMain.h"
 #include "app/GridPicture.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "app/BoardRendering.h"
+#include "game/BoardRendering.h"
 #include "picture/Primitives.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "app/BoardRendering.h"
+#include "game/BoardRendering.h"
 #include "app/FormMain.h"
 #include "app/Windows.h"
 #include "app/GameStripView.h"

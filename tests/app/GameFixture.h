@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "app/BlockOperations.h"
+#include "game/BlockOperations.h"
 
 // What a block of a tile picture looks like.
 enum class Tile {

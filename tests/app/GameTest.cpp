@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "app/GameSession.h"
+#include "game/GameSession.h"
 #include "picture/Primitives.h"
 
 namespace {

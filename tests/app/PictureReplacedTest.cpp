@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "app/BlockOperations.h"
+#include "game/BlockOperations.h"
 #include "picture/Primitives.h"
 
 namespace {

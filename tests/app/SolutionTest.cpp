@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "BoardFixture.h"
-#include "app/Solution.h"
+#include "game/Solution.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/BoardRendering.h"
+#include "game/BoardRendering.h"
 #include "app/GridPicture.h"
 #include "editor/PictureScrollBox.h"
 #include "exchange/PictureFiles.h"

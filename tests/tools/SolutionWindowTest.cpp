@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "app/BoardRendering.h"
+#include "game/BoardRendering.h"
 #include "support/WindowsFixture.h"
 
 namespace {

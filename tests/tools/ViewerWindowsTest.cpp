@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "app/BoardRendering.h"
+#include "game/BoardRendering.h"
 #include "exchange/PictureFiles.h"
 #include "picture/Primitives.h"
 #include "picture/QtPicture.h"
