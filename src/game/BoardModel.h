@@ -223,3 +223,12 @@ private:
     BoardHistory history_;
     GameProgress progress_;
 };
+
+// The fewest swaps and turns that make the board show its picture (FewestMoves.cpp). Blocks that look
+// alike (in some turn) are interchangeable, and a block that shows its home's pixels needs no turn.
+// Without blocks alike this is exact: every cycle of the arrangement (cells whose blocks lie in each
+// other's homes, round to the first) takes one swap less than it has blocks, and every block not
+// showing its pixels upright takes one turn. With blocks alike the exact figure is a hard problem;
+// this is a lower bound that is exact for exchanges of two and for every group of blocks alike that
+// forms a single cycle, so that the moves of a solve never fall below it.
+int FewestMoves(const BoardModel& board);

@@ -1,5 +1,4 @@
-#include "GameProgress.h"
-
+// FewestMoves, declared with the board: what a scramble leaves the player to do.
 #include <algorithm>
 #include <numeric>
 #include <unordered_map>
