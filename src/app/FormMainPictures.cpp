@@ -1,0 +1,286 @@
+// The board window's pictures in and out: the picture offered at the start, opened, dropped, taken
+// from the clipboard or captured from the screen; the board composed, saved and copied; single blocks
+// saved, copied and inserted. Menus and bindings stay in FormMain.cpp.
+#include "FormMain.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
+#include <optional>
+
+#include "BoardView.h"
+#include "GridPicture.h"
+#include "desktop/Command.h"
+#include "exchange/PictureFiles.h"
+#include "game/BlankGrid.h"
+#include "game/BlockOperations.h"
+#include "game/BoardRendering.h"
+#include "picture/QtPicture.h"
+#include "widgets/BusyPointer.h"
+#include "widgets/DroppedFile.h"
+#include "widgets/StatusPanels.h"
+
+// ---- Pictures in and out ----
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Offered once the window is on the screen, from the event loop.
+    QTimer::singleShot(0, this, &TfrmMain::FormShow);
+}
+
+void TfrmMain::FormShow()
+{
+    const QString name = shownBefore_ ? QString() : commandLineArgument_.left(255);
+    shownBefore_ = true;
+    if (name.trimmed().isEmpty() || !QFileInfo::exists(name) || !editor_)
+        return;
+    openPictureDialog_.SetFileName(name);
+    RunCommand(desktop_, this, [&] {
+        if (std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromFile)) {
+            ShowFileInPanel(StatusPanels[4], name);
+            TakeAcceptedPicture(std::move(*accepted));
+        }
+    });
+}
+
+// The picture the editor accepted becomes the board's picture, in solved order.
+void TfrmMain::TakeAcceptedPicture(Picture picture)
+{
+    if (!MayEndGame())
+        throw CommandDeclined();
+    Board.PuzzlePicture = std::move(picture);
+    SetNewPicture();
+}
+
+// An editing session that waits in the tray for a capture: the board opens no other meanwhile. (While
+// the editor is on the screen it blocks the board; its own "Open" comes through the board's.)
+bool TfrmMain::EditorWaitsInTray() const
+{
+    return editor_ && editor_->InSession() && !editor_->IsOnScreen();
+}
+
+void TfrmMain::menuOpenPictureClick()
+{
+    if (!editor_ || EditorWaitsInTray())
+        return;
+    // The editor's own "Open" runs this command too, while the editor is on the screen.
+    const bool editorOnScreen = editor_->IsOnScreen();
+    QWidget* active = QApplication::activeWindow();
+    if (!openPictureDialog_.Execute(editorOnScreen && active ? active : this))
+        return;
+    OpenPictureFile(openPictureDialog_.FileName());
+}
+
+void TfrmMain::OpenPictureFile(const QString& name)
+{
+    if (!editor_ || EditorWaitsInTray())
+        return;
+    openPictureDialog_.SetFileName(name);
+    const bool editorOnScreen = editor_->IsOnScreen();
+    if (editorOnScreen) {
+        // The new picture goes to the board at once; the editor stays open on it.
+        TakeAcceptedPicture(editor_->ReloadFromFile());
+        ShowFileInPanel(StatusPanels[4], name);
+        return;
+    }
+    std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromFile);
+    if (!accepted)
+        return;
+    // The name this picture came from: the dialog may hold a later, refused name by now.
+    ShowFileInPanel(StatusPanels[4], name);
+    TakeAcceptedPicture(std::move(*accepted));
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFileName(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event)
+{
+    const QString name = DroppedFileName(event->mimeData());
+    if (name.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened from the event loop once the drop has ended, so that the program the file came from is
+    // not kept waiting while the editor is open.
+    QTimer::singleShot(0, this, [this, name] { RunCommand(desktop_, this, [&] { FormDragDrop(name); }); });
+}
+
+// A file dropped on the board opens as "Open Picture" would; a file of no readable kind is refused
+// before the editor is asked.
+void TfrmMain::FormDragDrop(const QString& fileName)
+{
+    if (!IsReadablePictureKind(PictureFileKind(QFile::encodeName(fileName).toStdString()), false)) {
+        desktop_.ShowMessage(this, QString::fromStdString(UnreadableKindSentence(fileName.toStdString())));
+        return;
+    }
+    OpenPictureFile(fileName);
+}
+
+void TfrmMain::LoadImageclipClick()
+{
+    if (!editor_ || EditorWaitsInTray())
+        return;
+    if (desktop_.ClipboardImage().isNull()) {
+        desktop_.ShowMessage(this, "No image exists in the clipboard");
+        return;
+    }
+    if (std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromClipboard))
+        TakeAcceptedPicture(std::move(*accepted));
+}
+
+void TfrmMain::mnuEditImageClick()
+{
+    if (EditorWaitsInTray())
+        return;
+    CopyNogridLinesClick();
+    LoadImageclipClick();
+}
+
+void TfrmMain::BlankPicturemenuClick()
+{
+    desktop_.ShowMessage(this, "HINT\r\nUse picture combination or blank text editor");
+}
+
+Picture TfrmMain::Composed(bool withLines)
+{
+    // A board of many megapixels takes a moment to compose.
+    const BusyPointer busy;
+    Picture composed;
+    ComposeBoardImage(Board, composed, withLines, PixelOfColor(GridLineColor),
+                      NumberMode, &numberWriter_);
+    return composed;
+}
+
+void TfrmMain::SaveComposed(bool withLines)
+{
+    if (SavePictureThroughDialog(desktop_, savePictureDialog_, this, Composed(withLines)))
+        Peek(GamePeek::BoardPicture);
+}
+
+void TfrmMain::NoGridSaveClick()
+{
+    SaveComposed(false);
+}
+
+void TfrmMain::WithGridsaveClick()
+{
+    if (gridPicture->GridLineWidth() == 0) {
+        desktop_.ShowMessage(this, "Image will not be saved, grid lines are not shown");
+        return;
+    }
+    SaveComposed(true);
+}
+
+void TfrmMain::CopyComposed(bool withLines)
+{
+    desktop_.SetClipboardImage(ImageCopyOf(Composed(withLines)));
+    Peek(GamePeek::BoardPicture);
+    desktop_.ShowMessage(this, "Jigsaw image copied to clipboard");
+}
+
+void TfrmMain::CopyNogridLinesClick()
+{
+    CopyComposed(false);
+}
+
+void TfrmMain::CopyWithGridClick()
+{
+    CopyComposed(true);
+}
+
+void TfrmMain::mnuBlankgridClick()
+{
+    const Picture grid =
+        DrawBlankGrid(Board.PuzzlePicture.Width(), Board.PuzzlePicture.Height(), seRow->value(), seColumn->value());
+    desktop_.SetClipboardImage(ImageCopyOf(grid));
+    desktop_.ShowMessage(this, "Jigsaw blank Grid copied to clipboard");
+}
+
+// ---- Screen capture through the tray ----
+
+void TfrmMain::ScreetshotmenuClick()
+{
+    // The capture becomes the board's picture: a game in progress asks before it goes to the tray.
+    if (EditorWaitsInTray() || !MayEndGame())
+        return;
+    if (gbTrayIcon1->Add())
+        hide();
+    else
+        desktop_.ShowMessage(this, NoTrayMessage);
+}
+
+void TfrmMain::CaptureScreen1Click()
+{
+    if (!editor_)
+        return;
+    const QImage screen = GrabScreenFromTray(desktop_, *this, *gbTrayIcon1);
+    if (screen.isNull())
+        return;
+    const Picture capture = PictureFromImage(screen);
+    Board.OriginalPicture = capture;
+    gbTrayIcon1->Remove();
+    Board.PuzzlePicture = capture;
+    editor_->EditScreenCapture(capture);
+    ResetBlockMap();
+    gridPicture->Invalidate();
+    show();
+}
+
+// ---- Single blocks (the cell popup) ----
+
+void TfrmMain::menuSaveBlockClick()
+{
+    if (!HasPickedCell() || !savePictureDialog_.Execute(this))
+        return;
+    const QString name = savePictureDialog_.FileName();
+    if (WriteBlockFile(BlockPicture(Board, PickedCol, PickedRow), QFile::encodeName(name).toStdString()))
+        desktop_.ShowMessage(this, name + "  Was saved successfully");
+}
+
+void TfrmMain::SavePicBlocktoClip1Click()
+{
+    if (HasPickedCell())
+        desktop_.SetClipboardImage(ImageCopyOf(BlockPicture(Board, PickedCol, PickedRow)));
+}
+
+void TfrmMain::InsertPickedBlock(const Picture& picture)
+{
+    boardView_->PictureChanged();
+    InsertBlockPicture(Board, PickedCol, PickedRow, picture);
+    gridPicture->Invalidate();
+    ShowGameState();
+}
+
+void TfrmMain::menuInsertBlockClick()
+{
+    if (!HasPickedCell() || !MayEndGame() || !openPictureDialog_.Execute(this))
+        return;
+    // Upright before the file is read, so that a file that cannot be read still leaves it upright.
+    TurnBlockUpright(Board, PickedCol, PickedRow);
+    gridPicture->Invalidate();
+    ShowGameState();
+    const std::string name = QFile::encodeName(openPictureDialog_.FileName()).toStdString();
+    InsertPickedBlock(LoadPictureFromFile(name, false).picture);
+}
+
+void TfrmMain::InsertPicBlockFromClipClick()
+{
+    if (!HasPickedCell())
+        return;
+    const QImage image = desktop_.ClipboardImage();
+    if (image.isNull()) {
+        desktop_.ShowMessage(this, "No image in clipboard");
+        return;
+    }
+    if (!MayEndGame())
+        return;
+    InsertPickedBlock(PictureFromImage(image));
+}
