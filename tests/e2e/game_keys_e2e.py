@@ -6,9 +6,11 @@ import os
 import re
 import subprocess
 import sys
-import time
 
-from desktop_session import WINDOW_TITLE, Program, Screenshot, click, find_named, game_strip, keys, wait_for, window_visible
+import pyatspi
+
+from desktop_session import (WINDOW_TITLE, Program, Screenshot, click, extents, find_named, game_strip, keys, wait_for,
+                             window_visible)
 
 
 def current_cell(board):
@@ -24,11 +26,11 @@ def main():
     try:
         subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE, "windowactivate", "--sync"],
                        check=True, capture_output=True, timeout=10)
-        time.sleep(0.3)
         # A click into the text of the R box, clear of its arrows: the box has the keys now.
-        x, y, w, h = program.extents("spin button", "Rows")
+        rows = program.control("spin button", "Rows")
+        x, y, w, h = extents(rows)
         click(x + w // 4, y + h // 2)
-        time.sleep(0.3)
+        wait_for("the R box to have the keys", lambda: rows.getState().contains(pyatspi.STATE_FOCUSED))
 
         keys("ctrl+n")
         wait_for("the new-game dialog", lambda: window_visible("New game"))
