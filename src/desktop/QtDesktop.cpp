@@ -26,8 +26,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "QtPrinter.h"
+#include "PrintModule.h"
 #include "ScreenshotPortal.h"
+#include "exchange/ProgramModules.h"
 #include "picture/Picture.h"
 
 namespace {
@@ -341,7 +342,7 @@ std::optional<MemoryStatus> QtDesktop::ReadMemoryStatus()
 Printer& QtDesktop::ThePrinter()
 {
     if (!printer_)
-        printer_ = std::make_unique<QtPrinter>();
+        printer_ = LoadPrinter(ProgramModuleFolders());
     return *printer_;
 }
 

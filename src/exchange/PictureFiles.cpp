@@ -14,9 +14,10 @@
 #include "BmpCodec.h"
 #include "CodecLimits.h"
 #include "GifCodec.h"
-#include "HeifCodec.h"
+#include "HeifModule.h"
 #include "PictureFileError.h"
 #include "PngCodec.h"
+#include "ProgramModules.h"
 #include "WebpCodec.h"
 
 namespace {
@@ -241,7 +242,7 @@ LoadedPicture LoadPictureFromFile(const std::string& name, bool temporaryAllowed
 {
     LoadedPicture result;
     result.kind = PictureFileKind(name);
-    auto read = [&name](Picture (*decode)(const unsigned char*, std::size_t, const std::string&)) {
+    auto read = [&name](const auto& decode) {
         return ReadWithinMemory(name, [&] {
             const std::vector<unsigned char> bytes = ReadWholeFile(name);
             return decode(bytes.data(), bytes.size(), name);
@@ -270,10 +271,15 @@ LoadedPicture LoadPictureFromFile(const std::string& name, bool temporaryAllowed
         break;
     case PictureFileHeic:
     case PictureFileHeif:
-        result.picture = read(DecodeHeif);
+        // The module is asked for once the file was read: a file that is not there says so first.
+        result.picture = read([](const unsigned char* data, std::size_t size, const std::string& source) {
+            return LoadHeifDecoders(source, ProgramModuleFolders()).heif(data, size, source);
+        });
         break;
     case PictureFileAvif:
-        result.picture = read(DecodeAvif);
+        result.picture = read([](const unsigned char* data, std::size_t size, const std::string& source) {
+            return LoadHeifDecoders(source, ProgramModuleFolders()).avif(data, size, source);
+        });
         break;
     default:
         break;

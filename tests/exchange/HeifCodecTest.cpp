@@ -14,6 +14,7 @@
 
 #include "ExchangeTestSupport.h"
 #include "exchange/HeifCodec.h"
+#include "exchange/HeifModule.h"
 #include "exchange/PictureFileError.h"
 #include "exchange/PictureFiles.h"
 #include "exchange/PngCodec.h"
@@ -120,6 +121,33 @@ TEST_F(HeifFiles, DamagedFilesAreRefusedWithASentenceNamingTheFile)
         ADD_FAILURE() << "a cut AVIF was read";
     } catch (const PictureFileError& e) {
         EXPECT_NE(std::string(e.what()).find("is not an AVIF picture that can be read"), std::string::npos) << e.what();
+    }
+}
+
+// Where the module is not installed, or what stands in its place is no module, a HEIC picture is
+// refused with a sentence naming the picture and the module, as any unreadable picture is.
+TEST_F(HeifFiles, AMissingModuleIsSaidInASentence)
+{
+    const std::string empty = folder / "empty";
+    const std::string broken = folder / "broken";
+    std::filesystem::create_directories(empty);
+    std::filesystem::create_directories(broken);
+    WriteBytes(broken + "/" + HeifModuleFile, {'n', 'o', 't', ' ', 'E', 'L', 'F'});
+    const struct {
+        std::string folder;
+        const char* phrase;
+    } cases[] = {{empty, "is not installed with the program"}, {broken, "cannot be loaded"}};
+    for (const auto& c : cases) {
+        try {
+            LoadHeifDecoders("photo.heic", {c.folder});
+            ADD_FAILURE() << c.folder << ": a module was found";
+        } catch (const PictureFileError& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(text.rfind("The picture \"photo.heic\" cannot be read: ", 0), 0u) << text;
+            EXPECT_NE(text.find("jigsaw-heif.so"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.phrase), std::string::npos) << text;
+            EXPECT_EQ(text.back(), '.') << text;
+        }
     }
 }
 

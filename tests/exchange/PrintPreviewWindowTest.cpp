@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "ExchangeTestSupport.h"
+#include "desktop/PrintModule.h"
 #include "desktop/QtPrinter.h"
 #include "exchange/FormPrintPreview.h"
 #include "exchange/JpegCodec.h"
@@ -678,6 +679,33 @@ TEST_F(PrintPreviewWindow, SaveOfTheOtherEntryWritesTheBoardWithoutLinesAndFailu
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_FALSE(desktop.messages[0].contains("saved successfully")) << desktop.messages[0].toStdString();
     EXPECT_TRUE(desktop.messages[0].contains("plain.jpg")) << desktop.messages[0].toStdString();
+}
+
+// Where the printing module is not installed, every question to the printer is answered with one
+// sentence that names the module, which the preview shows as any printer's failure.
+TEST(PrintModule, AMissingModuleIsSaidByEveryPrinterQuestion)
+{
+    ScratchFolder empty;
+    const std::unique_ptr<Printer> printer = LoadPrinter({empty.Path().string()});
+    const std::vector<std::pair<const char*, std::function<void()>>> questions = {
+        {"IsAvailable", [&] { printer->IsAvailable(); }},
+        {"RunSetupDialog", [&] { printer->RunSetupDialog(nullptr, PrinterDialogPurpose::Setup); }},
+        {"Resolution", [&] { printer->Resolution(); }},
+        {"Page", [&] { printer->Page(); }},
+        {"PrintStretched", [&] { printer->PrintStretched(QImage(4, 4, QImage::Format_RGB32), QRect(0, 0, 4, 4)); }},
+        {"FollowJob", [&] { printer->FollowJob(PrintJobReport{}); }},
+    };
+    for (const auto& [name, ask] : questions) {
+        try {
+            ask();
+            ADD_FAILURE() << name << " answered without a printing module";
+        } catch (const PrinterError& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(text.rfind("Nothing can be printed: ", 0), 0u) << name << ": " << text;
+            EXPECT_NE(text.find("jigsaw-print.so"), std::string::npos) << name << ": " << text;
+            EXPECT_EQ(text.back(), '.') << name << ": " << text;
+        }
+    }
 }
 
 }  // namespace

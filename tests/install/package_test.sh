@@ -31,13 +31,18 @@ doc=$root/usr/share/doc/jigsaw
 metainfo=$root/usr/share/metainfo/org.example.jigsaw.metainfo.xml
 manual=$root/usr/share/man/man6/jigsaw.6.gz
 icons=$root/usr/share/icons/hicolor
+for module in jigsaw-heif.so jigsaw-print.so; do
+  [ -n "$(find "$root/usr/lib" -path "*/jigsaw/$module")" ] || fault "the package lacks the module $module"
+done
 for file in usr/games/jigsaw usr/share/applications/jigsaw.desktop "${icons#"$root/"}/scalable/apps/jigsaw.svg" \
             "${doc#"$root/"}/copyright" "${doc#"$root/"}/changelog.gz" "${metainfo#"$root/"}" "${manual#"$root/"}"; do
   [ -f "$root/$file" ] || fault "the package lacks /$file"
 done
 
 depends=$("$dpkg_deb" --field "$package" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libgif7 libpng16-16 libwebp7 libc6 qt6-qpa-plugins; do
+# The libraries of the modules loaded when first needed too (libheif, Qt Print Support, CUPS).
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libgif7 libpng16-16 libwebp7 libc6 qt6-qpa-plugins \
+               libheif1 libqt6printsupport6 libcups2; do
   grep -q "\\b$library\\b" <<<"$depends" || fault "Depends lacks $library: $depends"
 done
 
