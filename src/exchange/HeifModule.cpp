@@ -10,7 +10,6 @@ HeifDecoders LoadHeifDecoders(const std::string& name, const std::vector<std::st
             reinterpret_cast<const HeifDecoders* (*)()>(ProgramModuleEntry(HeifModuleFile, HeifModuleEntry, folders));
         return *entry();
     } catch (const ProgramModuleMissing& missing) {
-        throw PictureFileError("The picture \"" + name + "\" cannot be read: HEIC and AVIF pictures are read by " +
-                               missing.what() + ".");
+        throw PictureFileError("The picture \"" + name + "\" cannot be read as HEIC or AVIF: " + missing.what() + ".");
     }
 }

@@ -143,7 +143,7 @@ TEST_F(HeifFiles, AMissingModuleIsSaidInASentence)
             ADD_FAILURE() << c.folder << ": a module was found";
         } catch (const PictureFileError& e) {
             const std::string text = e.what();
-            EXPECT_EQ(text.rfind("The picture \"photo.heic\" cannot be read: ", 0), 0u) << text;
+            EXPECT_EQ(text.rfind("The picture \"photo.heic\" cannot be read as HEIC or AVIF: ", 0), 0u) << text;
             EXPECT_NE(text.find("jigsaw-heif.so"), std::string::npos) << text;
             EXPECT_NE(text.find(c.phrase), std::string::npos) << text;
             EXPECT_EQ(text.back(), '.') << text;
