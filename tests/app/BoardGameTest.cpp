@@ -457,6 +457,7 @@ TEST_F(GameWindows, ANewPictureFromTheEditorAsksOnceAtItsOk)
         EXPECT_TRUE(editor.IsShowingModally()) << "after No the editor stays";
         EXPECT_EQ(frmMain.Game().Phase(), GamePhase::Playing);
         EXPECT_TRUE(frmMain.Board.PuzzlePicture == before);
+        EXPECT_TRUE(editor.DisplayedPicture == picture) << "after No the editor keeps its picture";
         Action(editor, "OK1")->trigger();
     });
     Action(frmMain, "LoadImageclip")->trigger();

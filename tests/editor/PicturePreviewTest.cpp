@@ -65,6 +65,7 @@ TEST_F(PictureInAndOut, OpenPictureAcceptedPutsItOnTheBoardInSolvedOrder)
     EXPECT_EQ(frmMain.StatusPanels[0]->text(), "size 200x120");
     EXPECT_EQ(frmMain.StatusPanels[4]->toolTip(), path);
     EXPECT_TRUE(editor.DisplayedPicture.IsEmpty());
+    EXPECT_TRUE(editor.PreviewPicture.IsEmpty()) << "the board holds the picture, the editor no copy";
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(desktop.fileDialogsShown.at(0).title, "Select a picture for puzzle");
 }
