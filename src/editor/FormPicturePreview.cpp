@@ -367,8 +367,15 @@ void TfrmpicturePreview::OK1Click()
 void TfrmpicturePreview::Accept(Picture& picture)
 {
     if (forBoard_) {
-        services_.TakeNewPicture(picture);
+        // The working picture is the one shown: it goes first, so that the board makes its original
+        // while the program holds one copy of the picture less; a hand-over declined brings it back.
         PreviewPicture.Clear();
+        try {
+            services_.TakeNewPicture(picture);
+        } catch (...) {
+            PreviewPicture = DisplayedPicture;
+            throw;
+        }
     } else {
         services_.ReplacePicture(picture);
         PreviewPicture = std::move(picture);

@@ -208,6 +208,7 @@ TEST_F(PictureInAndOut, CropReadoutAndAcceptedCrop)
     ASSERT_EQ(frmMain.Board.PuzzlePicture.Height(), 5);
     EXPECT_EQ(frmMain.Board.PuzzlePicture.Pixel(0, 0), picture.Pixel(10, 10));
     EXPECT_EQ(frmMain.Board.PuzzlePicture.Pixel(9, 4), picture.Pixel(19, 14));
+    EXPECT_TRUE(frmMain.Board.OriginalPicture == frmMain.Board.PuzzlePicture) << "the crop is the new original";
     EXPECT_FALSE(editor.mnuEnableCropaction->isChecked());  // closing clears it
 }
 
