@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "../BenchPictures.h"
+#include "../OffscreenMain.h"
 #include "game/BoardRendering.h"
 #include "app/FormMain.h"
 #include "app/GridPicture.h"
@@ -188,10 +189,5 @@ BENCHMARK(BM_ScaledBoardPicture)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv);
 }

@@ -22,8 +22,13 @@ public:
 
     // Loads the file named in the shared open dialog, or the clipboard's picture, shows the editor
     // modally and gives back the picture accepted there; nothing when the editor was left by "Exit".
+    // The accepted picture also replaces the board's picture (the original stays).
     // A file that cannot be read raises PictureFileError before anything is shown.
     virtual std::optional<Picture> EditPicture(Source source) = 0;
+    // The same for the board's own picture: the picture accepted there becomes the board's new picture
+    // and original (BoardServices::TakeNewPicture), moved there once; the editor keeps no copy of the
+    // session's picture afterwards. True when a picture was accepted.
+    virtual bool EditBoardPicture(Source source) = 0;
     // True while the editor is on the screen: an "Open" then comes from its own menu.
     virtual bool IsOnScreen() const = 0;
     // True while an editing session runs: from the editor's showing until it is left, also while it
@@ -81,7 +86,10 @@ public:
     // there (RunCommand shows the sentence) and the tool keeps its window and its work.
     // A new picture ends a game in progress, so every hand-over asks the player first; "No" raises
     // CommandDeclined before the board is touched, and the tool keeps its window and its work as well.
-    void SetNewPicture(Picture picture)
+    void SetNewPicture(Picture picture) { TakeNewPicture(picture); }
+    // The same for a picture its holder gives up (the editor's "OK"): its pixels move to the board
+    // without a copy. Refused or declined, the picture stays with its holder.
+    void TakeNewPicture(Picture& picture)
     {
         RefuseEmpty(picture);
         EndGameFirst();

@@ -35,6 +35,7 @@
 #include "desktop/Command.h"
 #include "picture/Primitives.h"
 #include "picture/QtPicture.h"
+#include "widgets/BusyPointer.h"
 #include "widgets/MenuBarKeys.h"
 #include "widgets/ColouredLabel.h"
 #include "widgets/SpinEdit.h"
@@ -527,9 +528,13 @@ void TfrmMain::ResetBlockMap()
 
 void TfrmMain::SetNewPicture()
 {
+    // A photograph of many megapixels takes a moment: the original kept beside it and the view's
+    // reduced copy, made here rather than in the first repaint, so that the busy pointer covers both.
+    const BusyPointer busy;
     Board.SetNewPicture(BoardDivision());
     ApplyBoardToGrid();
     zoom_->NewPicture();
+    boardView_->Shown(Board);
     ShowDivision();
     ShowGameState();
     gridPicture->Invalidate();

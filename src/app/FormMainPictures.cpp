@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
-#include <optional>
 
 #include "BoardView.h"
 #include "GridPicture.h"
@@ -41,14 +40,13 @@ void TfrmMain::FormShow()
         return;
     openPictureDialog_.SetFileName(name);
     RunCommand(desktop_, this, [&] {
-        if (std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromFile)) {
+        if (editor_->EditBoardPicture(PictureEditor::FromFile))
             ShowFileInPanel(StatusPanels[4], name);
-            TakeAcceptedPicture(std::move(*accepted));
-        }
     });
 }
 
-// The picture the editor accepted becomes the board's picture, in solved order.
+// The picture the editor holds (reloaded while it is on the screen) becomes the board's picture, in
+// solved order.
 void TfrmMain::TakeAcceptedPicture(Picture picture)
 {
     if (!MayEndGame())
@@ -88,12 +86,9 @@ void TfrmMain::OpenPictureFile(const QString& name)
         ShowFileInPanel(StatusPanels[4], name);
         return;
     }
-    std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromFile);
-    if (!accepted)
-        return;
     // The name this picture came from: the dialog may hold a later, refused name by now.
-    ShowFileInPanel(StatusPanels[4], name);
-    TakeAcceptedPicture(std::move(*accepted));
+    if (editor_->EditBoardPicture(PictureEditor::FromFile))
+        ShowFileInPanel(StatusPanels[4], name);
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
@@ -132,8 +127,7 @@ void TfrmMain::LoadImageclipClick()
         desktop_.ShowMessage(this, "No image exists in the clipboard");
         return;
     }
-    if (std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromClipboard))
-        TakeAcceptedPicture(std::move(*accepted));
+    editor_->EditBoardPicture(PictureEditor::FromClipboard);
 }
 
 void TfrmMain::mnuEditImageClick()

@@ -189,6 +189,20 @@ std::optional<Picture> TfrmpicturePreview::EditPicture(Source source)
     return accepted;
 }
 
+bool TfrmpicturePreview::EditBoardPicture(Source source)
+{
+    if (InSession())
+        return false;
+    FormStart(source);
+    forBoard_ = true;
+    ShowModal();
+    forBoard_ = false;
+    // Accepted, the picture is the board's now; left by "Exit", nobody asks for it again.
+    PreviewPicture.Clear();
+    ClearDisplayedPicture();
+    return PreviewAccepted;
+}
+
 Picture TfrmpicturePreview::ReloadFromFile()
 {
     FormStart(FromFile);
@@ -336,12 +350,7 @@ void TfrmpicturePreview::Image1MouseUp(Qt::MouseButton, int, int)
         return;
     }
     // A game in progress asks before it ends; on "No" the editor stays as it is.
-    RunCommand(services_.desktop, this, [&] {
-        services_.ReplacePicture(crop);
-        PreviewPicture = std::move(crop);
-        PreviewAccepted = true;
-        CloseFromMenu();
-    });
+    RunCommand(services_.desktop, this, [&] { Accept(crop); });
 }
 
 // ---- Leaving ----
@@ -352,8 +361,27 @@ void TfrmpicturePreview::OK1Click()
         PreviewAccepted = false;
         return;
     }
-    services_.ReplacePicture(DisplayedPicture);
-    PreviewPicture = DisplayedPicture;
+    Accept(DisplayedPicture);
+}
+
+void TfrmpicturePreview::Accept(Picture& picture)
+{
+    if (forBoard_) {
+        // The working picture is the one shown: it goes first, so that the board makes its original
+        // while the program holds one copy of the picture less; a hand-over declined brings it back.
+        PreviewPicture.Clear();
+        try {
+            services_.TakeNewPicture(picture);
+        } catch (...) {
+            PreviewPicture = DisplayedPicture;
+            throw;
+        }
+    } else {
+        services_.ReplacePicture(picture);
+        PreviewPicture = std::move(picture);
+    }
+    // What the window showed has gone with the picture; it closes now.
+    ClearDisplayedPicture();
     PreviewAccepted = true;
     CloseFromMenu();
 }

@@ -28,6 +28,7 @@ public:
 
     // PictureEditor: how the board and the tools bring pictures in through this window.
     std::optional<Picture> EditPicture(Source source) override;
+    bool EditBoardPicture(Source source) override;
     bool IsOnScreen() const override { return isVisible(); }
     bool InSession() const override { return modalLoop_ != nullptr; }
     Picture ReloadFromFile() override;
@@ -125,6 +126,9 @@ private:
     void FormResize();
     void ShowPicture(Picture picture);
     void CloseFromMenu();
+    // "OK" and a confirmed crop: the picture goes to the board (see forBoard_) and the window closes.
+    // A declined or refused hand-over leaves the picture and the window as they were.
+    void Accept(Picture& picture);
     void SaveToFile(const Picture& picture);
     Picture SelectedArea() const;
     bool RequireSelection();
@@ -142,5 +146,7 @@ private:
     BoardServices& services_;
     QEventLoop* modalLoop_ = nullptr;
     bool closingFromMenu_ = false;
+    // In a session of EditBoardPicture: the accepted picture moves to the board as its new picture.
+    bool forBoard_ = false;
     bool selectionShown_ = false;
 };

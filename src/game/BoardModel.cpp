@@ -35,7 +35,7 @@ void BoardModel::PictureChanged()
     history_.Clear();
     progress_ = {};
     hashes_.Clear();
-    RehashBlocks();
+    RecountHome();
     Tell(BoardEvent::PictureChanged);
 }
 
@@ -54,11 +54,11 @@ void BoardModel::SetBlock(int row, int column, const BlockRef& block)
 
 // ---- What the cells show ----
 
-void BoardModel::RehashBlocks()
+const BlockHashes& BoardModel::Hashes() const
 {
     if (!hashes_.BuiltFor(rows_, columns_, cellWidth_, cellHeight_))
         hashes_.Build(PuzzlePicture, rows_, columns_, cellWidth_, cellHeight_);
-    RecountHome();
+    return hashes_;
 }
 
 void BoardModel::RecountHome()
@@ -75,8 +75,8 @@ bool BoardModel::CellShowsHome(int column, int row) const
     const BlockRef& block = At(row, column);
     if (block.SourceCol == column && block.SourceRow == row && block.Rotation % 360 == 0)
         return true;
-    return TurnFitsCell(block) &&
-           hashes_.Of(block.SourceCol, block.SourceRow, block.Rotation) == hashes_.Of(column, row, 0);
+    const BlockHashes& hashes = Hashes();
+    return TurnFitsCell(block) && hashes.Of(block.SourceCol, block.SourceRow, block.Rotation) == hashes.Of(column, row, 0);
 }
 
 void BoardModel::Uncount(int column, int row)
@@ -138,12 +138,13 @@ bool BoardModel::NothingToScramble(bool turns) const
 {
     if (BlockMap_.size() < 2)
         return true;
-    const std::uint64_t first = hashes_.Of(0, 0, 0);
+    const BlockHashes& hashes = Hashes();
+    const std::uint64_t first = hashes.Of(0, 0, 0);
     const int lastTurn = !turns ? 0 : SquareCells() ? 270 : 180;
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < columns_; ++c)
             for (int turn = 0; turn <= lastTurn; turn += SquareCells() ? 90 : 180)
-                if (hashes_.Of(c, r, turn) != first)
+                if (hashes.Of(c, r, turn) != first)
                     return false;
     return true;
 }
@@ -155,7 +156,7 @@ void BoardModel::RebuildBlockMap(const DivisionSettings& settings)
         for (int c = 0; c < columns_; ++c)
             Entry(r, c) = BlockRef{c, r, 0};
     InitMisc(settings);
-    RehashBlocks();
+    RecountHome();
 }
 
 void BoardModel::InitMisc(const DivisionSettings& settings)
@@ -392,7 +393,7 @@ void BoardModel::Arrange(const BoardArrangement& arrangement)
                         std::int32_t(arrangement.cells[i] & 3) * 90};
     }
     ResizeScratch();
-    RehashBlocks();
+    RecountHome();
 }
 
 BoardChange BoardModel::RecordRearrangement(BoardStep step, BoardArrangement before, const GameProgress& progressBefore)

@@ -103,7 +103,9 @@ public:
     // turn the board allows.
     // `turns`: the scramble may turn blocks.
     bool NothingToScramble(bool turns) const;
-    const BlockHashes& Hashes() const { return hashes_; }
+    // The hashes of the blocks of the present picture and division, made at their first use after the
+    // picture or the division changed: a new picture reaches the screen without waiting for them.
+    const BlockHashes& Hashes() const;
     int CellNumber(int row, int column) const { return row * columns_ + column + 1; }
     int BlockNumber(const BlockRef& block) const { return block.SourceRow * columns_ + block.SourceCol + 1; }
 
@@ -193,8 +195,8 @@ private:
     // The moves a shift of one cell counts: the swaps it is made of.
     int ShiftMoves(bool isRow) const { return (isRow ? columns_ : rows_) - 1; }
     void Tell(BoardEvent event);
-    // The hashes and the count of cells that show their home, for the present picture and division.
-    void RehashBlocks();
+    // The count of cells that show their home, for the present picture and division (the hashes are
+    // made when a cell away from its home is first counted).
     void RecountHome();
     // Before and after a change of some cells: takes them out of the count and puts them back.
     void Uncount(int column, int row);
@@ -210,7 +212,8 @@ private:
         ListenerSlot(const ListenerSlot&) {}
         ListenerSlot& operator=(const ListenerSlot&) { return *this; }
     } listener_;
-    BlockHashes hashes_;
+    // Made on first use (Hashes()); cleared wherever the picture may have changed.
+    mutable BlockHashes hashes_;
     std::size_t cellsShowingHome_ = 0;
     // ShowsPicture confirmed pixel by pixel for the present count (reset by every change).
     mutable int confirmed_ = -1;  // -1 not yet, 0 refuted, 1 confirmed

@@ -457,6 +457,8 @@ TEST_F(GameWindows, ANewPictureFromTheEditorAsksOnceAtItsOk)
         EXPECT_TRUE(editor.IsShowingModally()) << "after No the editor stays";
         EXPECT_EQ(frmMain.Game().Phase(), GamePhase::Playing);
         EXPECT_TRUE(frmMain.Board.PuzzlePicture == before);
+        EXPECT_TRUE(editor.DisplayedPicture == picture) << "after No the editor keeps its picture";
+        EXPECT_TRUE(editor.PreviewPicture == picture);
         Action(editor, "OK1")->trigger();
     });
     Action(frmMain, "LoadImageclip")->trigger();

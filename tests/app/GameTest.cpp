@@ -42,6 +42,40 @@ TEST(ShowsPicture, BlocksThatLookAlikeCountAsHome)
     }
 }
 
+// The blocks are hashed at their first use, not when the picture comes: the first move on a new picture
+// of the same size and division is judged by the new picture's pixels, whether the last picture's
+// blocks were hashed or not.
+TEST(ShowsPicture, TheFirstMoveOnANewPictureIsJudgedByItsPixels)
+{
+    using enum Tile;
+    const std::vector<Tile> unique(9, Unique);
+    const std::vector<Tile> twoAlike = {Marked, Marked, Unique, Unique, Unique, Unique, Unique, Unique, Unique};
+    const struct {
+        const char* what;
+        bool lastPictureHashed;
+        int toColumn;  // cell (0, 0) swapped with (toColumn, 0)
+        bool showsPicture;
+    } cases[] = {
+        {"alike blocks exchanged, the last picture hashed", true, 1, true},
+        {"alike blocks exchanged, the last picture never hashed", false, 1, true},
+        {"different blocks exchanged, the last picture hashed", true, 2, false},
+        {"different blocks exchanged, the last picture never hashed", false, 2, false},
+    };
+    for (const auto& c : cases) {
+        BoardModel board = TileBoard(unique, 3, 3);
+        if (c.lastPictureHashed) {
+            board.PlaySwap(0, 0, 1, 0);
+            ASSERT_FALSE(board.ShowsPicture()) << c.what;
+            board.Undo();
+        }
+        board.PuzzlePicture = TilePicture(twoAlike, 3, 3);
+        board.SetNewPicture({3, 3, false});
+        EXPECT_TRUE(board.PlaySwap(0, 0, c.toColumn, 0).Changed()) << c.what;
+        EXPECT_EQ(board.CellShowsHome(0, 0), c.showsPicture) << c.what;
+        EXPECT_EQ(board.ShowsPicture(), c.showsPicture) << c.what;
+    }
+}
+
 TEST(ShowsPicture, BlocksBeyondThePictureAreWhiteAndAlike)
 {
     // Cells of 100 on a picture 200 high: the third row lies beyond it.

@@ -65,6 +65,7 @@ TEST_F(PictureInAndOut, OpenPictureAcceptedPutsItOnTheBoardInSolvedOrder)
     EXPECT_EQ(frmMain.StatusPanels[0]->text(), "size 200x120");
     EXPECT_EQ(frmMain.StatusPanels[4]->toolTip(), path);
     EXPECT_TRUE(editor.DisplayedPicture.IsEmpty());
+    EXPECT_TRUE(editor.PreviewPicture.IsEmpty()) << "the board holds the picture, the editor no copy";
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(desktop.fileDialogsShown.at(0).title, "Select a picture for puzzle");
 }
@@ -207,6 +208,7 @@ TEST_F(PictureInAndOut, CropReadoutAndAcceptedCrop)
     ASSERT_EQ(frmMain.Board.PuzzlePicture.Height(), 5);
     EXPECT_EQ(frmMain.Board.PuzzlePicture.Pixel(0, 0), picture.Pixel(10, 10));
     EXPECT_EQ(frmMain.Board.PuzzlePicture.Pixel(9, 4), picture.Pixel(19, 14));
+    EXPECT_TRUE(frmMain.Board.OriginalPicture == frmMain.Board.PuzzlePicture) << "the crop is the new original";
     EXPECT_FALSE(editor.mnuEnableCropaction->isChecked());  // closing clears it
 }
 
