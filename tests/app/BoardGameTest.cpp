@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QMap>
@@ -728,4 +729,7 @@ TEST_F(BoardGame, EachStepOfAGameIsToldOnceToAScreenReader)
     EXPECT_TRUE(spoken.said.last().startsWith("Solved: Easy. Score ")) << spoken.said.last().toStdString();
     EXPECT_TRUE(spoken.said.last().endsWith(". The best of this run for this level. Buttons: Next level, Again"))
         << spoken.said.last().toStdString();
+    // Asked, the window's status bar reads as the strip: the game as it stands.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frm.statusBar())->text(QAccessible::Name), frm.Strip->Text());
+    EXPECT_TRUE(frm.Strip->Text().startsWith("Solved: ")) << frm.Strip->Text().toStdString();
 }

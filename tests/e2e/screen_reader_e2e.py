@@ -3,8 +3,9 @@ says (its debug file's "SPEECH OUTPUT" lines; no sound device, no speech service
 started from the keyboard; the look and the scramble are heard; the arrangement is learnt by walking
 every cell with the arrows and hearing each one; every block is put home with Space, the arrows and
 Space, each arrow heard with its cell and each swap with both cells; a half turn is heard and turned
-back; the win and the result banner are heard. Then a Recall game: a face-down cell is heard as face
-down, and picked up it tells its block. "How to play" is heard in full when it opens."""
+back; the win and the result banner are heard, and asked for, the current cell and the game's status.
+Then a Recall game: a face-down cell is heard as face down, and picked up it tells its block. "How to
+play" is heard in full when it opens."""
 
 import os
 import re
@@ -196,6 +197,13 @@ def play_easy(orca):
     assert fewest == swaps, f"the fewest is {fewest}, {swaps} swaps were played, each putting a block home"
     orca.wait("the result banner", rf"^notification Solved: Easy\. Score \d+: {moves} moves \(fewest {fewest}\).*"
                                    r"The best of this run for this level\. Buttons: Next level, Again")
+
+    # Asked, Orca reads the board with its current cell ("where am I"), and the game from the window's
+    # status bar (Orca's status-bar command: Orca+KP_Enter twice).
+    keys("KP_Enter")
+    orca.wait("where the player is", rf"^Board {name(current)}: block of {name(current)}, home\.?$")
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "Insert+KP_Enter", "Insert+KP_Enter"], check=True)
+    orca.wait("the game from the status bar", rf"^Solved: {moves} moves \(fewest {fewest}\) in \d+:\d\d, 0 peeks \(Easy\)")
     return moves
 
 
