@@ -1064,8 +1064,8 @@ void TfrmMain::ShowCurrentCell()
 
 // What the board says: the current cell as the board's accessible description, read with the board;
 // and, told through the spoken news, the news given, then the current cell when it changed while the
-// board has the focus (after a swap from the keyboard, the other cell too). Nothing at the ticks of the
-// game's clock.
+// window is the active one (the keys, its menus and the cell popup; after a swap from the keyboard, the
+// other cell too). Nothing at the ticks of the game's clock.
 void TfrmMain::SayOnBoard(QStringList said)
 {
     const QPoint other = std::exchange(swappedWith_, QPoint(-1, -1));
@@ -1076,7 +1076,7 @@ void TfrmMain::SayOnBoard(QStringList said)
         if (changed)
             gridPicture->setAccessibleDescription(cell);
         const bool swapped = Board.IsCell(other.x(), other.y()) && other != QPoint(column, row);
-        if (!said.isEmpty() || swapped || (changed && gridPicture->hasFocus()))
+        if (!said.isEmpty() || swapped || (changed && isActiveWindow()))
             said << cell;
         if (swapped)
             said << CellDescription(Board, other.x(), other.y(), keyboard_->Picked(), ShowsFace(other.x(), other.y()));
