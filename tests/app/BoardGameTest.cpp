@@ -16,11 +16,13 @@
 #include <QTest>
 #include <QMap>
 #include <QToolButton>
+#include <QTranslator>
 #include <functional>
 #include <map>
 
 #include "app/BoardKeyboard.h"
 #include "app/BoardOverlays.h"
+#include "app/SpokenText.h"
 #include "game/BoardRendering.h"
 #include "app/FormMain.h"
 #include "app/GameStripView.h"
@@ -732,4 +734,35 @@ TEST_F(BoardGame, EachStepOfAGameIsToldOnceToAScreenReader)
     // Asked, the window's status bar reads as the strip: the game as it stands.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(frm.statusBar())->text(QAccessible::Name), frm.Strip->Text());
     EXPECT_TRUE(frm.Strip->Text().startsWith("Solved: ")) << frm.Strip->Text().toStdString();
+}
+
+// A sentence is translated with its count before the count and the words are filled in: a translation
+// chooses its own plural form; an untranslated text takes the English one.
+TEST(SpokenTextTranslation, TheTranslationWithItsPluralFormIsFilledIn)
+{
+    class German : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int n) const override
+        {
+            if (QLatin1String(context) != QLatin1String("GameSpeech"))
+                return {};
+            if (QLatin1String(source) == QLatin1String("%n block(s) scrambled"))
+                return n == 1 ? QString("ein Block gemischt") : QString("%n Bl\u00f6cke gemischt");
+            if (QLatin1String(source) == QLatin1String("%1: block of %2"))
+                return QString("%1: Block von %2");
+            return {};
+        }
+    } german;
+    const Speech scrambled = ScrambledSpeech(9, false);
+    const Speech one = ScrambledSpeech(1, false);
+    const Speech peeks = PeekSpeech(1);
+    EXPECT_EQ(Said(scrambled), "9 blocks scrambled");
+    QCoreApplication::installTranslator(&german);
+    EXPECT_EQ(Said(scrambled), QString("9 Bl\u00f6cke gemischt"));
+    EXPECT_EQ(Said(one), "ein Block gemischt");
+    EXPECT_EQ(Said(peeks), "1 peek so far") << "not translated: English";
+    EXPECT_EQ(Said(std::vector<Speech>{scrambled, Speech{{"%1: block of %2", -1, {"C1 R1", "C2 R3"}}}}),
+              QString("9 Bl\u00f6cke gemischt. C1 R1: Block von C2 R3"));
+    QCoreApplication::removeTranslator(&german);
 }
