@@ -27,6 +27,9 @@ tests=(
   libgtest-dev googletest libbenchmark-dev
   # a system tray, the clipboard and the accessibility bus in the end-to-end tests
   trayer xclip dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi
+  # the screen reader that plays a game by ear in the end-to-end tests (its speech is read from its
+  # debug file: no sound, no speech service)
+  orca
   # a private print service with a PDF printer for the printing tests (scripts/print-service.sh),
   # and pdftoppm to look at the pages
   cups-daemon cups-client cups-server-common poppler-utils

@@ -8,6 +8,7 @@
 
 #include "game/BoardModel.h"
 #include "GridPicture.h"
+#include "SpokenText.h"
 
 BoardKeyboard::BoardKeyboard(const BoardModel& board, GridPicture& grid, Moves moves)
     : board_(board), grid_(grid), moves_(std::move(moves))
@@ -21,11 +22,17 @@ bool BoardKeyboard::HasPick() const
 
 void BoardKeyboard::Drop()
 {
+    if (Release())
+        moves_.pickChanged();
+}
+
+bool BoardKeyboard::Release()
+{
     if (picked_ == QPoint(-1, -1))
-        return;
+        return false;
     picked_ = {-1, -1};
     grid_.SetMarks({-1, -1}, {-1, -1});
-    moves_.pickChanged();
+    return true;
 }
 
 bool BoardKeyboard::KeyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -51,8 +58,9 @@ bool BoardKeyboard::KeyDown(int key, Qt::KeyboardModifiers modifiers)
             moves_.pickChanged();
             return true;
         }
+        // The step that follows tells the board's new state: the block put back, or the swap.
         const QPoint from = picked_;
-        Drop();
+        Release();
         if (from == QPoint(column, row))
             moves_.putBack(column, row);
         else
@@ -63,7 +71,7 @@ bool BoardKeyboard::KeyDown(int key, Qt::KeyboardModifiers modifiers)
         if (!HasPick())
             return false;
         const QPoint from = picked_;
-        Drop();
+        Release();
         moves_.putBack(from.x(), from.y());
         return true;
     }
@@ -90,39 +98,9 @@ bool BoardKeyboard::KeyDown(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-namespace {
-
-QString CellName(int column, int row)
-{
-    return QString("C%1 R%2").arg(column + 1).arg(row + 1);
-}
-
-QString TurnName(int rotation)
-{
-    switch (rotation) {
-    case 90: return "turned a quarter counter-clockwise";
-    case 180: return "turned half way";
-    case 270: return "turned a quarter clockwise";
-    default: return QString();
-    }
-}
-
-}  // namespace
-
 QString CellDescription(const BoardModel& board, int column, int row, QPoint picked, bool faceDown)
 {
-    const BlockRef& block = board.At(row, column);
-    QString text = CellName(column, row) + ": ";
-    if (faceDown)
-        text += "face down";
-    else if (block.Rotation != 0)
-        text += "block of " + CellName(block.SourceCol, block.SourceRow) + ", " + TurnName(block.Rotation);
-    else
-        text += "block of " + CellName(block.SourceCol, block.SourceRow) +
-                (block.SourceCol == column && block.SourceRow == row ? ", home" : "");
-    if (board.IsCell(picked.x(), picked.y()))
-        text += ", picked up " + CellName(picked.x(), picked.y());
-    return text;
+    return Said(CellSpeech(board, column, row, faceDown, {picked.x(), picked.y()}));
 }
 
 QPoint PopupPointBesideCell(const GridPicture& grid, int column, int row, QSize popup)

@@ -1,5 +1,5 @@
 #pragma once
-// Keyboard play on the board grid, and what the board tells a screen reader about the current cell.
+// Keyboard play on the board grid, and the current cell as a screen reader tells it.
 // The arrows move the current cell (the grid's own keys); Space or Enter picks the current cell's
 // block up and, on another cell, swaps the two; Escape puts it down; R turns the current block a
 // quarter clockwise as seen (where the cell popup offers quarter turns: square cells; in oblong cells
@@ -18,6 +18,7 @@ class BoardKeyboard {
 public:
     // What the keys ask of the board window.
     struct Moves {
+        // The block picked up on (fromColumn, fromRow) swapped with the current cell's.
         std::function<void(int fromColumn, int fromRow, int toColumn, int toRow)> swap;
         std::function<void(int column, int row, int angle)> turn;
         std::function<void(int column, int row)> openPopup;
@@ -44,6 +45,9 @@ public:
     std::function<void(const QString&)> Tell;
 
 private:
+    // Puts a picked block down without telling; whether one was picked.
+    bool Release();
+
     const BoardModel& board_;
     GridPicture& grid_;
     Moves moves_;

@@ -158,6 +158,9 @@ void BoardOverlays::ShowBanner(const GameBanner& banner)
 {
     Banner->Show(banner);
     Place();
+    if (Told)
+        Told(QCoreApplication::translate("BoardOverlays", "%1. Buttons: %2, %3")
+                 .arg(Banner->Text->accessibleName(), Banner->NextLevel->text(), Banner->Again->text()));
 }
 
 void BoardOverlays::HideBanner()

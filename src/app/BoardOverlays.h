@@ -6,6 +6,7 @@
 // the banner itself.
 
 #include <QFrame>
+#include <functional>
 #include <optional>
 
 #include "game/GameSession.h"
@@ -57,6 +58,8 @@ public:
 
     QWidget* Highlight;
     ResultBanner* Banner;
+    // Called with what the banner says, its buttons too, each time it is shown: for a screen reader.
+    std::function<void(const QString&)> Told;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,6 +26,8 @@
 #include "BoardKeyboard.h"
 #include "game/BoardRendering.h"
 #include "BoardOverlays.h"
+#include "SpokenText.h"
+#include "widgets/SpokenNews.h"
 #include "BoardView.h"
 #include "BoardZoom.h"
 #include "GameStripView.h"
@@ -139,14 +141,20 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     };
     keyboard_ = std::make_unique<BoardKeyboard>(
         Board, *gridPicture,
-        BoardKeyboard::Moves{[this](int fc, int fr, int tc, int tr) { ShowChange(Board.PlaySwap(fc, fr, tc, tr)); },
+        BoardKeyboard::Moves{[this](int fc, int fr, int tc, int tr) {
+                                 swappedWith_ = {fc, fr};
+                                 ShowChange(Board.PlaySwap(fc, fr, tc, tr));
+                             },
                              [this](int column, int row, int angle) { RotateCell(column, row, angle); },
                              [this](int column, int row) { OpenCellPopup(column, row); },
                              [this] { ShowCurrentCell(); },
                              [this] { return game_->Phase() == GamePhase::Looking; },
                              [this] { ShowGame(game_->EndLook()); },
                              [this](int column, int row) { PutBack(column, row); }});
-    keyboard_->Tell = [this](const QString& sentence) { statusBar()->showMessage(sentence, 6000); };
+    keyboard_->Tell = [this](const QString& sentence) {
+        statusBar()->showMessage(sentence, 6000);
+        news_->Say(sentence);
+    };
     gridPicture->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         bool handled = false;
         RunCommand(desktop_, this, [&] { handled = keyboard_->KeyDown(key, modifiers); });
@@ -166,6 +174,8 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     layout->addWidget(Strip);
     layout->addWidget(gridPicture, 1);
     overlays_ = new BoardOverlays(gridPicture->viewport());
+    news_ = new SpokenNews(this);
+    overlays_->Told = [this](const QString& banner) { news_->Say(banner); };
     zoom_ = new BoardZoom(*this, *gridPicture, Board, *boardView_, [this] {
         return menuBar()->height() + Panel1->height() + Strip->height() + statusBar()->height();
     });
@@ -1048,16 +1058,36 @@ void TfrmMain::mnuResultsClick()
     desktop_.ShowMessage(this, ResultsText(*game_));
 }
 
-// The current cell's position and its block, as the board's accessible description.
+// The current cell's position and its block, and the game's news.
 void TfrmMain::ShowCurrentCell()
 {
+    QStringList news;
+    for (const Speech& speech : game_->TakeNews())
+        news << Said(speech);
+    SayOnBoard(news);
+}
+
+// What the board says: the current cell as the board's accessible description, read with the board;
+// and, told through the spoken news, the news given, then the current cell when it changed while the
+// window is the active one (the keys, its menus and the cell popup; after a swap from the keyboard, the
+// other cell too). Nothing at the ticks of the game's clock.
+void TfrmMain::SayOnBoard(QStringList said)
+{
+    const QPoint other = std::exchange(swappedWith_, QPoint(-1, -1));
     const int column = gridPicture->Col(), row = gridPicture->Row();
-    if (!Board.IsCell(column, row))
-        return;
-    // Told only when it changes, not at every tick of the game's clock.
-    const QString description = CellDescription(Board, column, row, keyboard_->Picked(), ShowsFace(column, row));
-    if (description != gridPicture->accessibleDescription())
-        gridPicture->setAccessibleDescription(description);
+    if (Board.IsCell(column, row)) {
+        const QString cell = CellDescription(Board, column, row, keyboard_->Picked(), ShowsFace(column, row));
+        const bool changed = cell != gridPicture->accessibleDescription();
+        if (changed)
+            gridPicture->setAccessibleDescription(cell);
+        const bool swapped = Board.IsCell(other.x(), other.y()) && other != QPoint(column, row);
+        if (!said.isEmpty() || swapped || (changed && isActiveWindow()))
+            said << cell;
+        if (swapped)
+            said << CellDescription(Board, other.x(), other.y(), keyboard_->Picked(), ShowsFace(other.x(), other.y()));
+    }
+    if (!said.isEmpty() && news_)
+        news_->Say(said.join(". "));
 }
 
 // The cell popup on a cell, as a press of the right button on it would open it, but beside the cell.

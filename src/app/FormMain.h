@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSpinBox>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "picture/Random.h"
 #include "widgets/SpinEdit.h"
 
+class SpokenNews;
 class BoardKeyboard;
 class BoardOverlays;
 class GameStripView;
@@ -210,6 +212,7 @@ private:
     void ShowChange(const BoardChange& change);
     void ShowGameState();
     void ShowCurrentCell();
+    void SayOnBoard(QStringList said);
     void ShowGame(const GameUpdate& update);
     void StartGame(const GameLevel& level);
     // One use of an entry that shows what the player should remember.
@@ -263,5 +266,7 @@ private:
     BoardOverlays* overlays_;
     NewGameDialog* newGameDialog_;
     int lookShown_ = 0;
+    SpokenNews* news_ = nullptr;   // what the board says to a screen reader
+    QPoint swappedWith_{-1, -1};  // the cell a block was just swapped from with the keyboard
     std::vector<QPointer<QWidget>> closedOnNewGame_;
 };

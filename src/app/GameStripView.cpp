@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 
 QString CountOf(int count, const char* one, const char* many)
 {
@@ -23,10 +24,36 @@ public:
     }
 };
 
+// The status bar of the strip's window, which a screen reader reads on request (Orca's status-bar
+// command finds the bar at the bottom first): the game's sentence leads its name while a game is shown.
+class WindowStatusAccessible : public QAccessibleWidget {
+public:
+    WindowStatusAccessible(QWidget* bar, const GameStripView* strip)
+        : QAccessibleWidget(bar, QAccessible::StatusBar), strip_(strip)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && strip_ && !strip_->Text().isEmpty())
+            return strip_->Text();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QPointer<const GameStripView> strip_;
+};
+
 QAccessibleInterface* GameStripAccessibleFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("GameStripView") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("GameStripView"))
         return new GameStripAccessible(static_cast<GameStripView*>(object));
+    if (className == QLatin1String("QStatusBar")) {
+        auto* bar = static_cast<QWidget*>(object);
+        if (const auto* strip = bar->window()->findChild<const GameStripView*>())
+            return new WindowStatusAccessible(bar, strip);
+    }
     return nullptr;
 }
 

@@ -2,9 +2,10 @@
 // The game's read-outs in a strip above the board: the level, the moves, the fewest, the time and the
 // peeks, each in a label of its own that is as wide as its text; "Solved" leads once the game is won,
 // and the look shows its countdown. The whole strip as one sentence is its accessible name (its
-// description is "Game"), which a screen reader reads as the window's status. The name is read as it
-// stands when asked; the accessibility bus is told of a change only when something other than the
-// clock's seconds changed, so that a running clock says nothing by itself.
+// description is "Game"), which a screen reader reads as the window's status; the window's own status
+// bar, which Orca's status-bar command reads, has the same sentence as its name while a game is shown.
+// The name is read as it stands when asked; the accessibility bus is told of a change only when
+// something other than the clock's seconds changed, so that a running clock says nothing by itself.
 
 #include <QFrame>
 #include <QList>

@@ -77,6 +77,7 @@ GameUpdate GameSession::NewGame(const GameLevel& level)
         play.change = Larger(change, play.change);
         return play;
     }
+    news_.push_back(LookStartSpeech(level.Name(), level.lookSeconds));
     return {change, {}};
 }
 
@@ -99,6 +100,7 @@ GameUpdate GameSession::StartPlay()
     phase_ = GamePhase::Playing;
     firstLook_ = false;
     clockStart_ = Now();
+    news_.push_back(ScrambledSpeech(board_.Rows() * board_.Columns(), level_.faceDown));
     return {change, {}};
 }
 
@@ -115,6 +117,7 @@ void GameSession::StartFreeGame()
     game_ = board_.Progress().game;
     phase_ = GamePhase::Playing;
     clockStart_ = Now();
+    news_.push_back(ScrambledSpeech(board_.Rows() * board_.Columns(), false));
 }
 
 void GameSession::EndGame()
@@ -137,6 +140,7 @@ GameUpdate GameSession::EndLook()
         return play;
     }
     phase_ = GamePhase::Playing;
+    news_.push_back(LookOverSpeech());
     return {{BoardRepaint::Grid}, {}, true};
 }
 
@@ -155,6 +159,7 @@ void GameSession::LookAgain()
     phase_ = GamePhase::Looking;
     firstLook_ = false;
     lookEnds_ = Now() + std::int64_t(std::max(level_.lookSeconds, 1)) * 1000;
+    news_.push_back(LookAgainSpeech(std::max(level_.lookSeconds, 1), peeks_));
 }
 
 void GameSession::Peek(GamePeek peek)
@@ -162,13 +167,13 @@ void GameSession::Peek(GamePeek peek)
     if (peek == GamePeek::LookAgain)
         LookAgain();
     else if (peek == GamePeek::BoardPicture ? level_.faceDown && Scrambled() : InProgress())
-        ++peeks_;
+        news_.push_back(PeekSpeech(++peeks_));
 }
 
 void GameSession::CellPutBack(int column, int row)
 {
     if (FaceDown(column, row))
-        ++peeks_;
+        news_.push_back(PeekSpeech(++peeks_));
 }
 
 bool GameSession::TakeHintsOff()
@@ -276,6 +281,8 @@ void GameSession::Win(BoardEvent event)
     justWon_ = true;
     results_.push_back({level_, board_.Progress().moves, board_.Progress().fewest, stoppedAt_, peeks_});
     resultIndex_ = results_.size() - 1;
+    const GameResult& result = results_.back();
+    news_.push_back(WinSpeech(result.moves, result.fewest, result.peeks, Best(level_) == result, level_.Name()));
 }
 
 void GameSession::Unwin(BoardEvent event)
@@ -289,4 +296,5 @@ void GameSession::Unwin(BoardEvent event)
     resultIndex_.reset();
     justWon_ = false;
     phase_ = GamePhase::Playing;
+    news_.push_back(UnsolvedSpeech());
 }

@@ -14,6 +14,7 @@
 
 #include "BoardModel.h"
 #include "GameLevel.h"
+#include "GameSpeech.h"
 
 enum class GamePhase {
     None,     // no game: the board is played freely
@@ -146,6 +147,11 @@ public:
     std::vector<GameResult> BestPerLevel() const;
     std::optional<GameResult> Best(const GameLevel& level) const;
 
+    // What the game has to say since the last call, oldest first, for a screen reader: the look's start
+    // and end, the scramble, each peek, the win (and a new best) and a win taken back; then none until
+    // the next news. The clock's ticks are never news.
+    std::vector<Speech> TakeNews() { return std::exchange(news_, {}); }
+
     // Whether the window must show or hide the grid lines now, as the level has them ("Lines" follows,
     // and the player may change it during the game): set once after each NewGame.
     std::optional<bool> TakeGridLines() { return std::exchange(gridLines_, std::nullopt); }
@@ -182,4 +188,5 @@ private:
     std::optional<std::size_t> resultIndex_;  // this game's entry in results_ while it is won
     std::vector<GameResult> results_;
     std::optional<bool> gridLines_;
+    std::vector<Speech> news_;
 };

@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "SpokenNews.h"
 #include "WindowSetUp.h"
 
 TextWindow::TextWindow(const char* name, const QString& title, const QString& textName, const QString& text,
@@ -33,6 +35,7 @@ TextWindow::TextWindow(const char* name, const QString& title, const QString& te
     layout->addWidget(Text, 1);
     layout->addLayout(buttons);
     SetUpWindow(*this, name, title, outer);
+    news_ = new SpokenNews(this);
 }
 
 void TextWindow::ShowWindow()
@@ -54,4 +57,20 @@ void TextWindow::keyPressEvent(QKeyEvent* event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+// Once the window is active, after the focus has been told: the whole text, read as the window opens.
+void TextWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || told_)
+        return;
+    told_ = true;
+    QTimer::singleShot(0, this, [this] { news_->Say(windowTitle() + ". " + Text->toPlainText()); });
+}
+
+void TextWindow::hideEvent(QHideEvent* event)
+{
+    told_ = false;
+    QWidget::hideEvent(event);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A window that shows one read-only text under an accessible name, so that a screen reader finds it
 // and reads it out, with a button that closes it; Escape and Enter close it too, as they close a
-// dialog. Closing only hides it.
+// dialog. Closing only hides it. Each time it is shown and takes the keys, its title and its whole text
+// are told to a screen reader (SpokenNews), once the focus is on the text.
 
 #include <QSize>
 #include <QString>
@@ -10,6 +11,7 @@
 class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
+class SpokenNews;
 
 class TextWindow : public QWidget {
 public:
@@ -24,4 +26,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    SpokenNews* news_;
+    bool told_ = false;  // the text has been told since the window was shown
 };

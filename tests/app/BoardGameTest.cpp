@@ -11,14 +11,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QMap>
 #include <QToolButton>
+#include <QTranslator>
 #include <functional>
 #include <map>
 
+#include "app/BoardKeyboard.h"
 #include "app/BoardOverlays.h"
+#include "app/SpokenText.h"
 #include "game/BoardRendering.h"
 #include "app/FormMain.h"
 #include "app/GameStripView.h"
@@ -29,6 +33,7 @@
 #include "support/ScriptedDesktop.h"
 #include "BoardFixture.h"
 #include "support/TestPictures.h"
+#include "support/SpokenRecorder.h"
 #include "support/WindowsFixture.h"
 
 namespace {
@@ -680,4 +685,86 @@ TEST_F(BoardGame, FaceNumbersContrastAndLieWholeInSmallCells)
     EXPECT_TRUE(QRect(1, 1, cell.width() - 2, cell.height() - 2).contains(inked))
         << "the number reaches the cell's edge: " << inked.left() << "," << inked.top() << " to " << inked.right()
         << "," << inked.bottom();
+}
+
+// A game by ear: the board keeps its name and describes the current cell; each step is told through the
+// spoken news, once: the look, the scramble, each arrow with its cell, a pick-up, a swap with both
+// cells, a turn, the win and the banner with its buttons.
+TEST_F(BoardGame, EachStepOfAGameIsToldOnceToAScreenReader)
+{
+    SpokenRecorder spoken;
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    frm.gridPicture->setFocus();
+    NewGame(GameLevelKind::Easy);
+    ASSERT_EQ(spoken.said.size(), 1) << spoken.said.join(" | ").toStdString();
+    EXPECT_EQ(spoken.said.last(), "Easy: memorise the picture: 10 seconds. C1 R1: block of C1 R1, home");
+    const auto cell = [this](int column, int row) { return CellDescription(frm.Board, column, row, {-1, -1}); };
+    // The step says one thing, as the board stands after it.
+    const auto saysOnce = [&](const std::function<void()>& step, const std::function<QString()>& expected) {
+        const qsizetype before = spoken.said.size();
+        step();
+        ASSERT_EQ(spoken.said.size(), before + 1) << spoken.said.join(" | ").toStdString();
+        EXPECT_EQ(spoken.said.last(), expected());
+    };
+    const auto shiftR = [this] { QTest::keyClick(frm.gridPicture, Qt::Key_R, Qt::ShiftModifier); };
+    saysOnce([&] { Key(Qt::Key_Space); }, [&] { return "9 blocks scrambled. " + cell(0, 0); });
+    saysOnce([&] { Key(Qt::Key_Right); }, [&] { return cell(1, 0); });
+    EXPECT_EQ(frm.gridPicture->accessibleName(), "Board");
+    EXPECT_EQ(frm.gridPicture->accessibleDescription(), cell(1, 0));
+    saysOnce([&] { Key(Qt::Key_Space); }, [&] { return cell(1, 0) + ", picked up C2 R1"; });
+    saysOnce([&] { Key(Qt::Key_Down); }, [&] { return cell(1, 1) + ", picked up C2 R1"; });
+    const BlockRef picked = frm.Board.At(0, 1);
+    saysOnce([&] { Key(Qt::Key_Space); }, [&] { return cell(1, 1) + ". " + cell(1, 0); });
+    EXPECT_EQ(frm.Board.At(1, 1), picked) << "swapped";
+    saysOnce(shiftR, [&] { return cell(1, 1); });
+    EXPECT_TRUE(spoken.said.last().endsWith(", turned half way")) << spoken.said.last().toStdString();
+    saysOnce(shiftR, [&] { return cell(1, 1); });
+
+    SolveWithDrags();
+    const int moves = frm.Board.Progress().moves, fewest = frm.Board.Progress().fewest;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm.Overlays().Banner->isVisible(); }, 5000));
+    ASSERT_GE(spoken.said.size(), 2);
+    const QString win = spoken.said[spoken.said.size() - 2];
+    EXPECT_TRUE(win.startsWith(QString("Solved in %1 moves; the fewest was %2; 0 peeks; a new best for Easy")
+                                   .arg(moves)
+                                   .arg(fewest)))
+        << win.toStdString();
+    EXPECT_TRUE(spoken.said.last().startsWith("Solved: Easy. Score ")) << spoken.said.last().toStdString();
+    EXPECT_TRUE(spoken.said.last().endsWith(". The best of this run for this level. Buttons: Next level, Again"))
+        << spoken.said.last().toStdString();
+    // Asked, the window's status bar reads as the strip: the game as it stands.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frm.statusBar())->text(QAccessible::Name), frm.Strip->Text());
+    EXPECT_TRUE(frm.Strip->Text().startsWith("Solved: ")) << frm.Strip->Text().toStdString();
+}
+
+// A sentence is translated with its count before the count and the words are filled in: a translation
+// chooses its own plural form; an untranslated text takes the English one.
+TEST(SpokenTextTranslation, TheTranslationWithItsPluralFormIsFilledIn)
+{
+    class German : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int n) const override
+        {
+            if (QLatin1String(context) != QLatin1String("GameSpeech"))
+                return {};
+            if (QLatin1String(source) == QLatin1String("%n block(s) scrambled"))
+                return n == 1 ? QString("ein Block gemischt") : QString("%n Bl\u00f6cke gemischt");
+            if (QLatin1String(source) == QLatin1String("%1: block of %2"))
+                return QString("%1: Block von %2");
+            return {};
+        }
+    } german;
+    const Speech scrambled = ScrambledSpeech(9, false);
+    const Speech one = ScrambledSpeech(1, false);
+    const Speech peeks = PeekSpeech(1);
+    EXPECT_EQ(Said(scrambled), "9 blocks scrambled");
+    QCoreApplication::installTranslator(&german);
+    EXPECT_EQ(Said(scrambled), QString("9 Bl\u00f6cke gemischt"));
+    EXPECT_EQ(Said(one), "ein Block gemischt");
+    EXPECT_EQ(Said(peeks), "1 peek so far") << "not translated: English";
+    EXPECT_EQ(Said(std::vector<Speech>{scrambled, Speech{{"%1: block of %2", -1, {"C1 R1", "C2 R3"}}}}),
+              QString("9 Bl\u00f6cke gemischt. C1 R1: Block von C2 R3"));
+    QCoreApplication::removeTranslator(&german);
 }

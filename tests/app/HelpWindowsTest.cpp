@@ -11,6 +11,7 @@
 #include <QTest>
 #include <string>
 
+#include "support/SpokenRecorder.h"
 #include "support/WindowsFixture.h"
 
 namespace {
@@ -138,4 +139,24 @@ TEST_F(HelpWindows, ShiftF10OpensTheCellPopupAsTheMenuKeyDoes)
     EXPECT_EQ(frmMain.PickedCol, 1);
     EXPECT_EQ(frmMain.PickedRow, 0);
     EXPECT_EQ(frmMain.menuBar()->activeAction(), nullptr) << "Shift+F10 is not F10";
+}
+
+// Each time "How to play" or "About" opens, a screen reader is told its title and its whole text, once,
+// after the focus has gone to the text.
+TEST_F(HelpWindows, AHelpWindowIsToldInFullEachTimeItOpens)
+{
+    SpokenRecorder spoken;
+    for (const char* entry : {"mnuHowToPlay", "mnuAbout", "mnuHowToPlay"}) {
+        SCOPED_TRACE(entry);
+        TextWindow& window = entry == std::string("mnuAbout") ? static_cast<TextWindow&>(windows.frmAbout)
+                                                              : windows.frmHowToPlay;
+        const QString full = window.windowTitle() + ". " + window.Text->toPlainText();
+        spoken.said.clear();
+        Entry(entry)->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_EQ(QApplication::focusWidget(), window.Text);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !spoken.said.isEmpty(); }, 5000));
+        EXPECT_EQ(spoken.said, QStringList{full});
+        window.CloseButton->click();
+    }
 }
