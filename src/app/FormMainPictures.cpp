@@ -2,6 +2,7 @@
 // from the clipboard or captured from the screen; the board composed, saved and copied; single blocks
 // saved, copied and inserted. Menus and bindings stay in FormMain.cpp.
 #include "FormMain.h"
+#include "GameSettings.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -35,6 +36,9 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::FormShow()
 {
+    if (!shownBefore_ && settings_->Damaged())
+        desktop_.ShowMessage(this, tr("The settings file %1 was damaged, so what it could not tell is back to "
+                                      "the usual settings.").arg(settings_->FileName()));
     const QString name = shownBefore_ ? QString() : commandLineArgument_.left(255);
     shownBefore_ = true;
     if (name.trimmed().isEmpty() || !QFileInfo::exists(name) || !editor_)

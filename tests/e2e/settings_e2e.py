@@ -1,0 +1,90 @@
+"""Settings kept between runs of the real program: Medium picked in "New game…" is the dialog's choice
+at the next start; a first run that the player did not resize keeps no window size; the size the
+player gives the window (through the window system) is the size it opens at next time."""
+
+import configparser
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+from desktop_session import WINDOW_TITLE, Program, find_where, keys, wait_for, window_visible
+
+SETTINGS = os.path.join(os.environ["XDG_CONFIG_HOME"], "jigsaw", "jigsaw.conf")
+
+
+def kept():
+    settings = configparser.ConfigParser(interpolation=None)
+    settings.read(SETTINGS)
+    return settings
+
+
+def board_window():
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE],
+                         capture_output=True, text=True, timeout=10).stdout.split()
+    assert ids, "the board window is not on screen"
+    return ids[0]
+
+
+def client_size(window):
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                              capture_output=True, text=True, timeout=10).stdout
+    values = dict(line.split("=") for line in geometry.split())
+    return int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def open_new_game(program):
+    subprocess.run(["xdotool", "windowactivate", "--sync", board_window()], check=True, capture_output=True, timeout=10)
+    keys("ctrl+n")
+    wait_for("the new-game dialog", lambda: window_visible("New game"))
+    return lambda kind: wait_for(f"the choice {kind}", lambda: find_where(
+        program.app, "radio button", lambda name: name.startswith(kind)))
+
+
+def main():
+    binary = sys.argv[1]
+    assert not os.path.exists(SETTINGS), "the test's config folder is not empty"
+
+    program = Program(binary)
+    try:
+        first_size = client_size(board_window())
+        choice = open_new_game(program)
+        choice("Medium").queryAction().doAction(0)
+        wait_for("Medium chosen", lambda: choice("Medium").getState().contains(pyatspi.STATE_CHECKED))
+        keys("Return")
+        program.exit_from_menu(game_in_progress=True)
+    finally:
+        program.kill()
+    settings = kept()
+    assert settings.get("level", "kind", fallback=None) == "Medium", f"the level kept: {dict(settings.items('level'))}"
+    assert not settings.has_option("window", "width"), "a first run that the player did not resize kept a size"
+
+    program = Program(binary)
+    try:
+        window = board_window()
+        assert client_size(window) == first_size, f"the second start opened at {client_size(window)}, not {first_size}"
+        choice = open_new_game(program)
+        assert choice("Medium").getState().contains(pyatspi.STATE_CHECKED), "the dialog does not show Medium"
+        keys("Escape")
+        wait_for("the dialog closed", lambda: not window_visible("New game"))
+        # The player makes the window larger.
+        subprocess.run(["xdotool", "windowsize", "--sync", window, "700", "560"], check=True, capture_output=True,
+                       timeout=10)
+        wait_for("the size kept", lambda: kept().get("window", "width", fallback=None) == "700", timeout=10)
+        program.exit_from_menu()
+    finally:
+        program.kill()
+
+    program = Program(binary)
+    try:
+        assert client_size(board_window()) == (700, 560), f"the third start opened at {client_size(board_window())}"
+        program.exit_from_menu()
+    finally:
+        program.kill()
+    print("settings kept: the level, and only the size the player gave the window")
+
+
+if __name__ == "__main__":
+    main()
