@@ -1,12 +1,11 @@
 """Settings kept between runs of the real program: Medium picked in "New game…" is the dialog's choice
-at the next start; a first run that the player did not resize keeps no window size; the size the
-player gives the window (through the window system) is the size it opens at next time."""
+at the next start; a first run that the player did not move or resize keeps no window place; the
+size and place the player gives the window (through the window system) are where it opens next time."""
 
 import configparser
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
@@ -28,11 +27,15 @@ def board_window():
     return ids[0]
 
 
-def client_size(window):
+def geometry_of(window):
     geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
                               capture_output=True, text=True, timeout=10).stdout
     values = dict(line.split("=") for line in geometry.split())
-    return int(values["WIDTH"]), int(values["HEIGHT"])
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def client_size(window):
+    return geometry_of(window)[2:]
 
 
 def open_new_game(program):
@@ -59,7 +62,8 @@ def main():
         program.kill()
     settings = kept()
     assert settings.get("level", "kind", fallback=None) == "Medium", f"the level kept: {dict(settings.items('level'))}"
-    assert not settings.has_option("window", "width"), "a first run that the player did not resize kept a size"
+    assert not settings.has_section("window"), \
+        f"a first run that the player did not move or resize kept a place: {dict(settings.items('window'))}"
 
     program = Program(binary)
     try:
@@ -73,17 +77,25 @@ def main():
         subprocess.run(["xdotool", "windowsize", "--sync", window, "700", "560"], check=True, capture_output=True,
                        timeout=10)
         wait_for("the size kept", lambda: kept().get("window", "width", fallback=None) == "700", timeout=10)
+        # And drags it elsewhere (--sync: until the window stands there).
+        before = geometry_of(window)
+        subprocess.run(["xdotool", "windowmove", "--sync", window, "150", "120"], check=True, capture_output=True,
+                       timeout=10)
+        wait_for("the place kept", lambda: kept().has_option("window", "x"), timeout=10)
+        moved = geometry_of(window)
+        assert moved[:2] != before[:2], f"the window did not move from {before}"
         program.exit_from_menu()
     finally:
         program.kill()
 
     program = Program(binary)
     try:
-        assert client_size(board_window()) == (700, 560), f"the third start opened at {client_size(board_window())}"
+        opened = geometry_of(board_window())
+        assert opened == moved, f"the third start opened at {opened}, the player left it at {moved}"
         program.exit_from_menu()
     finally:
         program.kill()
-    print("settings kept: the level, and only the size the player gave the window")
+    print("settings kept: the level, and only the size and place the player gave the window")
 
 
 if __name__ == "__main__":
