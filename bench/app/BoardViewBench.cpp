@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QPainter>
 #include <QToolButton>
@@ -189,6 +190,9 @@ BENCHMARK(BM_ScaledBoardPicture)->UseManualTime()->Unit(benchmark::kMillisecond)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The board windows measured here start on the usual settings, never on the user's.
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -37,8 +37,8 @@ void TfrmMain::showEvent(QShowEvent* event)
 void TfrmMain::FormShow()
 {
     if (!shownBefore_ && settings_->Damaged())
-        desktop_.ShowMessage(this, tr("The settings file %1 was damaged, so what it could not tell is back to "
-                                      "the usual settings.").arg(settings_->FileName()));
+        desktop_.ShowMessage(this, tr("The settings file %1 could not be read whole, so the settings it could "
+                                      "not give are back to their usual values.").arg(settings_->FileName()));
     const QString name = shownBefore_ ? QString() : commandLineArgument_.left(255);
     shownBefore_ = true;
     if (name.trimmed().isEmpty() || !QFileInfo::exists(name) || !editor_)
