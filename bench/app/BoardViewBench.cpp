@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QPainter>
 #include <QToolButton>

@@ -51,6 +51,16 @@ void BoardZoom::Zoom(bool in)
     SetScale(BoardView::ZoomStep(board_, view_.Scale(), in));
 }
 
+void BoardZoom::Restore(bool fit, double scale)
+{
+    if (fit) {
+        Fit();
+        return;
+    }
+    fitting_ = false;
+    SetScale(scale);
+}
+
 void BoardZoom::SetScale(double scale)
 {
     view_.SetScale(scale);

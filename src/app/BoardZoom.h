@@ -26,6 +26,10 @@ public:
     void Fit();
     void ActualSize();
     void Zoom(bool in);
+    // Whether the view follows the window's size ("Fit").
+    bool Fitting() const { return fitting_; }
+    // The choice kept from an earlier run: fitted, or at a scale.
+    void Restore(bool fit, double scale);
     // The grid's cells take the size the scale gives the board's cells.
     void ApplyCellSize();
     // The board's picture may have another size now: picks the scale for it.

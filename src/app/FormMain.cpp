@@ -33,6 +33,7 @@
 #include "GameStripView.h"
 #include "NewGameDialog.h"
 #include "BuiltInPicture.h"
+#include "GameSettings.h"
 #include "GridPicture.h"
 #include "desktop/Command.h"
 #include "picture/Primitives.h"
@@ -42,6 +43,7 @@
 #include "widgets/ColouredLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatusPanels.h"
+#include "widgets/WindowPlacement.h"
 
 // ---- TfrmMain ----
 
@@ -200,8 +202,8 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     connect(gameTicker_, &QTimer::timeout, this, [this] { ShowGame(game_->Update()); });
 
     FormCreate();
-    SetOuterSizeOnceFramed(*this, {527, 438}, LeastClientSize());
-    CentreOnScreen(*this);
+    TakeKeptSettings();
+    PlaceWindow();
     // Arrow keys at start move the current cell, not the row count.
     gridPicture->setFocus();
 }
@@ -218,6 +220,67 @@ void TfrmMain::BindCommand(const char* entryName, std::function<void()> handler)
     QAction* action = findChild<QAction*>(entryName);
     Q_ASSERT(action);
     ::BindCommand(action, desktop_, this, std::move(handler));
+}
+
+void TfrmMain::TakeKeptSettings()
+{
+    SettingsValues usual;
+    usual.numberFont = fontDialog_.Font;
+    usual.numberColor = fontDialog_.FontColor;
+    usual.gridLineColor = GridLineColor;
+    usual.gridLines = cbshowgridlines->isChecked();
+    settings_ = std::make_unique<GameSettings>(usual);
+    const SettingsValues& kept = settings_->values;
+    newGameDialog_->Restore(kept.levelKind, kept.customLevel);
+    fontDialog_.Font = kept.numberFont;
+    fontDialog_.FontColor = kept.numberColor;
+    NumberBackgroundClear = !kept.numberBackground;
+    if (kept.numberBackground)
+        colorDialog_.Color = *kept.numberBackground;
+    GridLineColor = kept.gridLineColor;
+    gridPicture->SetLineColor(GridLineColor);
+    cbshowgridlines->setChecked(kept.gridLines);
+    openPictureDialog_.StartIn(kept.openPictureFolder);
+    savePictureDialog_.StartIn(kept.savePictureFolder);
+
+    connect(newGameDialog_, &QDialog::accepted, this, [this] {
+        settings_->Keep([this](SettingsValues& values) {
+            values.levelKind = newGameDialog_->AcceptedKind();
+            values.customLevel = newGameDialog_->AcceptedCustom();
+        });
+    });
+    // Only the player's ticks: a game that hides the lines for its length is not kept.
+    connect(cbshowgridlines, &QCheckBox::clicked, this,
+            [this](bool checked) { settings_->Keep([checked](SettingsValues& values) { values.gridLines = checked; }); });
+    openPictureDialog_.FolderChosen = [this](const QString& folder) {
+        settings_->Keep([&folder](SettingsValues& values) { values.openPictureFolder = folder; });
+    };
+    savePictureDialog_.FolderChosen = [this](const QString& folder) {
+        settings_->Keep([&folder](SettingsValues& values) { values.savePictureFolder = folder; });
+    };
+}
+
+// A first run opens at the usual size in the middle of the screen; a later one where the player left
+// the window. Only the player's sizes and places are kept, never the window fitted around a picture.
+void TfrmMain::PlaceWindow()
+{
+    const SettingsValues& kept = settings_->values;
+    if (!kept.windowSize)
+        SetOuterSizeOnceFramed(*this, {527, 438}, LeastClientSize());
+    if (kept.windowSize || kept.windowPosition)
+        PlaceKeptWindow(*this, kept.windowSize, kept.windowPosition);
+    else
+        CentreOnScreen(*this);
+    if (kept.view)
+        zoom_->Restore(kept.view->fit, kept.view->scale);
+    placement_ = std::make_unique<PlayerPlacement>(
+        *this, [this](QSize size) { settings_->Keep([size](SettingsValues& values) { values.windowSize = size; }); },
+        [this](QPoint at) { settings_->Keep([at](SettingsValues& values) { values.windowPosition = at; }); });
+}
+
+void TfrmMain::KeepView()
+{
+    settings_->Keep([this](SettingsValues& values) { values.view = SettingsValues::View{zoom_->Fitting(), zoom_->Scale()}; });
 }
 
 void TfrmMain::FitWindowToPicture(BoardFit fit)
@@ -486,21 +549,25 @@ double TfrmMain::ViewScale() const
 void TfrmMain::mnuFitClick()
 {
     zoom_->Fit();
+    KeepView();
 }
 
 void TfrmMain::mnuActualSizeClick()
 {
     zoom_->ActualSize();
+    KeepView();
 }
 
 void TfrmMain::mnuZoomInClick()
 {
     zoom_->Zoom(true);
+    KeepView();
 }
 
 void TfrmMain::mnuZoomOutClick()
 {
     zoom_->Zoom(false);
+    KeepView();
 }
 
 // Status panel 0 and the rectangle spin edits follow the picture and the cell size.
@@ -664,6 +731,7 @@ void TfrmMain::GridLineColorMenuClick()
         return;
     GridLineColor = colorDialog_.Color;
     gridPicture->SetLineColor(GridLineColor);
+    settings_->Keep([this](SettingsValues& values) { values.gridLineColor = GridLineColor; });
 }
 
 void TfrmMain::BackgroundcolormenuClick()
@@ -699,14 +767,22 @@ void TfrmMain::mnushwsctualClick()
 
 void TfrmMain::mnuNumFontClick()
 {
-    if (fontDialog_.Execute(this))
-        gridPicture->Invalidate();
+    if (!fontDialog_.Execute(this))
+        return;
+    gridPicture->Invalidate();
+    settings_->Keep([this](SettingsValues& values) {
+        values.numberFont = fontDialog_.Font;
+        values.numberColor = fontDialog_.FontColor;
+    });
 }
 
 void TfrmMain::mnuNumBkGrndClick()
 {
     NumberBackgroundClear = !colorDialog_.Execute(this);
     gridPicture->Invalidate();
+    settings_->Keep([this](SettingsValues& values) {
+        values.numberBackground = NumberBackgroundClear ? std::nullopt : std::optional(colorDialog_.Color);
+    });
 }
 
 void TfrmMain::GridHintingClick()

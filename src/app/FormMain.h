@@ -23,7 +23,9 @@
 class SpokenNews;
 class BoardKeyboard;
 class BoardOverlays;
+class GameSettings;
 class GameStripView;
+class PlayerPlacement;
 class NewGameDialog;
 class BoardView;
 class BoardZoom;
@@ -201,6 +203,11 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     void BuildMenus();
+    // The settings kept from the last run, over those every first run starts with; kept again as the
+    // player changes them.
+    void TakeKeptSettings();
+    void PlaceWindow();
+    void KeepView();
     void HoldReadoutsWhole();
     QSize LeastClientSize();
     DivisionSettings Division() const;
@@ -244,6 +251,9 @@ private:
     void InsertPickedBlock(const Picture& picture);
 
     Desktop& desktop_;
+    std::unique_ptr<GameSettings> settings_;
+    // Keeps the player's sizes and places in the settings; gone before them.
+    std::unique_ptr<PlayerPlacement> placement_;
     std::unique_ptr<RandomGenerator> random_;
     ColorDialog colorDialog_;
     FontDialog fontDialog_;

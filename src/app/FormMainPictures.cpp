@@ -2,6 +2,7 @@
 // from the clipboard or captured from the screen; the board composed, saved and copied; single blocks
 // saved, copied and inserted. Menus and bindings stay in FormMain.cpp.
 #include "FormMain.h"
+#include "GameSettings.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -34,6 +35,9 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::FormShow()
 {
+    if (!shownBefore_ && settings_->Damaged())
+        desktop_.ShowMessage(this, tr("The settings file %1 could not be read whole, so the settings it could "
+                                      "not give are back to their usual values.").arg(settings_->FileName()));
     const QString name = shownBefore_ ? QString() : commandLineArgument_.left(255);
     shownBefore_ = true;
     if (name.trimmed().isEmpty() || !QFileInfo::exists(name) || !editor_)

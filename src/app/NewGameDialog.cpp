@@ -101,6 +101,13 @@ void NewGameDialog::done(int result)
     QDialog::done(result);
 }
 
+void NewGameDialog::Restore(GameLevelKind kind, const GameLevel& custom)
+{
+    acceptedKind_ = kind;
+    acceptedCustom_ = GameLevel::Custom(custom.rows, custom.columns, custom.turns, custom.lookSeconds, custom.faceDown);
+    ShowLevel(acceptedKind_, acceptedCustom_);
+}
+
 void NewGameDialog::ShowLevel(GameLevelKind kind, const GameLevel& custom)
 {
     Rows->setValue(custom.rows);

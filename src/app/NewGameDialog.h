@@ -1,7 +1,7 @@
 #pragma once
 // "New game…": a small dialog that chooses the level, Easy, Medium, Hard, Recall or Custom (rows,
-// columns, turns, look time, face-down cells). Easy is chosen at its first opening; afterwards it shows
-// the last choice, for the rest of the run. Enter accepts.
+// columns, turns, look time, face-down cells). Easy is chosen at its first opening, unless an earlier
+// run's choice was given back (Restore); afterwards it shows the last choice. Enter accepts.
 
 #include <QDialog>
 
@@ -29,6 +29,10 @@ public:
 
     // Accepting remembers the choice; cancelling brings the last accepted one back.
     void done(int result) override;
+    GameLevelKind AcceptedKind() const { return acceptedKind_; }
+    const GameLevel& AcceptedCustom() const { return acceptedCustom_; }
+    // Shows a choice accepted in an earlier run, as if it had just been accepted.
+    void Restore(GameLevelKind kind, const GameLevel& custom);
 
 private:
     void ShowCustomControls();

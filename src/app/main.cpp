@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "BuiltInPicture.h"
+#include "GameSettings.h"
 #include "Windows.h"
 #include "desktop/FontSubstitutes.h"
 #include "desktop/QtDesktop.h"
@@ -143,7 +144,9 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     QuitOnTerminationSignals();
-    QApplication::setApplicationName("jigsaw");
+    // The settings file is $XDG_CONFIG_HOME/jigsaw/jigsaw.conf.
+    QApplication::setOrganizationName(SettingsName);
+    QApplication::setApplicationName(SettingsName);
     SubstituteProgramFaces();
     QApplication::setApplicationVersion(JIGSAW_VERSION);
     // Desktops match the running program to its installed desktop entry by this name.

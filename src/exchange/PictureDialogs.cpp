@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "PictureFiles.h"
@@ -19,7 +20,23 @@ QString StartingFolder()
 
 }  // namespace
 
-OpenPictureDialog::OpenPictureDialog(Desktop& desktop) : desktop_(desktop)
+void PictureFileDialog::StartIn(const QString& folder)
+{
+    if (!folder.isEmpty() && QDir(folder).exists())
+        state_.folder = folder;
+}
+
+bool PictureFileDialog::Chosen(const std::optional<QString>& file)
+{
+    if (!file)
+        return false;
+    state_.folder = QFileInfo(*file).absolutePath();
+    if (FolderChosen)
+        FolderChosen(state_.folder);
+    return true;
+}
+
+OpenPictureDialog::OpenPictureDialog(Desktop& desktop) : PictureFileDialog(desktop)
 {
     settings_.title = "Select a picture for puzzle";
     // The dialog opens on every kind that is read; the file dialog matches extensions in either case.
@@ -43,10 +60,10 @@ OpenPictureDialog::OpenPictureDialog(Desktop& desktop) : desktop_(desktop)
 
 bool OpenPictureDialog::Execute(QWidget* parent)
 {
-    return desktop_.ChooseOpenFile(parent, settings_, state_).has_value();
+    return Chosen(desktop_.ChooseOpenFile(parent, settings_, state_));
 }
 
-SavePictureDialog::SavePictureDialog(Desktop& desktop) : desktop_(desktop)
+SavePictureDialog::SavePictureDialog(Desktop& desktop) : PictureFileDialog(desktop)
 {
     settings_.filters = {
         {"JPEG File(*.JPG)", "*.JPG"},
@@ -61,7 +78,7 @@ SavePictureDialog::SavePictureDialog(Desktop& desktop) : desktop_(desktop)
 
 bool SavePictureDialog::Execute(QWidget* parent)
 {
-    return desktop_.ChooseSaveFile(parent, settings_, state_).has_value();
+    return Chosen(desktop_.ChooseSaveFile(parent, settings_, state_));
 }
 
 void SavePictureToFile(Desktop& desktop, QWidget* parent, const Picture& picture, const QString& fileName)

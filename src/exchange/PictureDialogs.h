@@ -1,43 +1,51 @@
 #pragma once
 // The open-picture and save-picture dialogs that every window shares, and the save that tells the
 // user. Each dialog keeps the last chosen file name and filter between uses, whichever window used
-// it last.
+// it last, and the folder of the last chosen file, which the board window keeps between runs.
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "desktop/Desktop.h"
 #include "picture/Picture.h"
 
-class OpenPictureDialog {
+// What the open and the save dialog share: the desktop's dialog, what it shows and what it keeps.
+class PictureFileDialog {
 public:
-    // Starts in the user's pictures folder, or the home folder when there is none.
-    explicit OpenPictureDialog(Desktop& desktop);
-    // Runs the dialog; on acceptance FileName holds the chosen file.
-    bool Execute(QWidget* parent);
     QString FileName() const { return state_.fileName; }
-    // A name given without the dialog, as a picture named on the command line.
-    void SetFileName(const QString& name) { state_.fileName = name; }
     const FileDialogSettings& Settings() const { return settings_; }
     const FileDialogState& State() const { return state_; }
+    // Where the dialog opens while no file was chosen in this run (a folder kept from an earlier run);
+    // a folder that is not there now is passed over.
+    void StartIn(const QString& folder);
+    // Told the folder of every file chosen in the dialog; a cancelled dialog tells nothing.
+    std::function<void(const QString& folder)> FolderChosen;
 
-private:
+protected:
+    explicit PictureFileDialog(Desktop& desktop) : desktop_(desktop) {}
+    // The answer of the desktop's dialog: on a chosen file the dialog keeps its folder.
+    bool Chosen(const std::optional<QString>& file);
+
     Desktop& desktop_;
     FileDialogSettings settings_;
     FileDialogState state_;
 };
 
-class SavePictureDialog {
+class OpenPictureDialog : public PictureFileDialog {
+public:
+    // Starts in the user's pictures folder, or the home folder when there is none.
+    explicit OpenPictureDialog(Desktop& desktop);
+    // Runs the dialog; on acceptance FileName holds the chosen file.
+    bool Execute(QWidget* parent);
+    // A name given without the dialog, as a picture named on the command line.
+    void SetFileName(const QString& name) { state_.fileName = name; }
+};
+
+class SavePictureDialog : public PictureFileDialog {
 public:
     explicit SavePictureDialog(Desktop& desktop);
     bool Execute(QWidget* parent);
-    QString FileName() const { return state_.fileName; }
-    const FileDialogSettings& Settings() const { return settings_; }
-    const FileDialogState& State() const { return state_; }
-
-private:
-    Desktop& desktop_;
-    FileDialogSettings settings_;
-    FileDialogState state_;
 };
 
 // Writes the picture in the format of the name's kind (WritePictureFile) and, when a file was

@@ -18,6 +18,7 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
+  [ -n "${config:-}" ] && rm -rf "$config"
   [ -n "${wmlog:-}" ] && rm -f "$wmlog" || true
 }
 trap cleanup EXIT
@@ -33,6 +34,11 @@ for _ in $(seq 1 100); do
   xdotool search --onlyvisible --class trayer >/dev/null 2>&1 && break
   sleep 0.05
 done
+
+# A config folder of its own, empty at the start: the program's settings are this test's alone, kept
+# from one start of the program to the next within the test.
+config=$(mktemp -d)
+export XDG_CONFIG_HOME=$config
 
 # A runtime folder of its own, so that the session and accessibility buses of runs side by side
 # never meet.

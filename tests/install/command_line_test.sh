@@ -9,6 +9,8 @@ version=$2
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The game's settings go to a config folder of the test's own.
+export XDG_CONFIG_HOME=$work/config
 
 for arguments in "--version" "-v" "-platform offscreen --version" "--platform=offscreen -v" "picture.png --version"; do
   # shellcheck disable=SC2086

@@ -11,6 +11,8 @@ picture=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The game's settings go to a config folder of the test's own: the same window at every start.
+export XDG_CONFIG_HOME=$work/config
 
 # black_share PICTURE: the share of its pixels that are pure black, from 0 to 1.
 black_share() {

@@ -8,6 +8,8 @@ program=$1
 icons=$2
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 work=$(mktemp -d)
+# The game's settings go to a config folder of the test's own.
+export XDG_CONFIG_HOME=$work/config
 source "$(dirname "$0")/../../scripts/virtual-display.sh"
 game=""
 cleanup() {

@@ -1,8 +1,27 @@
-// Window tests run inside one QApplication on the offscreen platform.
+// Window tests run inside one QApplication on the offscreen platform. Every test has a config folder
+// of its own, empty at its start and removed at its end: no test reads the user's settings or another
+// test's.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "desktop/FontSubstitutes.h"
+
+namespace {
+
+class FreshConfigFolder : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        folder_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", folder_->path().toLocal8Bit());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { folder_.reset(); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -10,5 +29,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     SubstituteProgramFaces();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshConfigFolder);
     return RUN_ALL_TESTS();
 }
