@@ -11,6 +11,8 @@ game=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland
   libjpeg62-turbo-dev libgif-dev libpng-dev libwebp-dev libheif-dev liblcms2-dev libexif-dev libcups2-dev
+  # the record of games played
+  libsqlite3-dev
   # fonts with an Arial-compatible face for the number font
   fonts-liberation2 fontconfig
   # a virtual display with a window manager, for playing without a display, and its screenshot
