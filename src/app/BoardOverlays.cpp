@@ -11,8 +11,6 @@
 
 #include "GameStripView.h"
 
-namespace {
-
 QString ResultLine(const GameResult& result)
 {
     return QCoreApplication::translate("BoardOverlays", "Score %1: %2 (fewest %3), %4, %5")
@@ -22,8 +20,6 @@ QString ResultLine(const GameResult& result)
         .arg(QString::fromStdString(FormatGameTime(result.milliseconds)))
         .arg(CountOf(result.peeks, "peek", "peeks"));
 }
-
-}  // namespace
 
 QString BannerText(const GameBanner& banner)
 {

@@ -35,6 +35,9 @@ protected:
 // and the best of this run for the level.
 QString BannerText(const GameBanner& banner);
 
+// One result: its score, the moves against the fewest, the time and the peeks.
+QString ResultLine(const GameResult& result);
+
 // "Results": every game won in this run, then the best per level.
 QString ResultsText(const GameSession& game);
 
