@@ -21,12 +21,18 @@ QString ResultLine(const GameResult& result)
         .arg(CountOf(result.peeks, "peek", "peeks"));
 }
 
-QString BannerText(const GameBanner& banner)
+QString BannerText(const GameBanner& banner, const std::optional<TrainingDays>& training)
 {
     QString text = QString("Solved: %1\n%2\n").arg(QString::fromStdString(banner.result.level.Name()),
                                                     ResultLine(banner.result));
     text += banner.newBest ? QString("The best of this run for this level")
                            : QString("Best of this run: %1").arg(ResultLine(banner.best));
+    if (training)
+        text += "\n" + QCoreApplication::translate("BoardOverlays", "%1, %2")
+                           .arg(QCoreApplication::translate("BoardOverlays", "%n day(s) in a row", nullptr,
+                                                            training->daysInARow),
+                                QCoreApplication::translate("BoardOverlays", "%n game(s) today", nullptr,
+                                                            training->gamesToday));
     return text;
 }
 
@@ -80,9 +86,9 @@ void ResultBanner::mousePressEvent(QMouseEvent* event)
     emit PutAway();
 }
 
-void ResultBanner::Show(const GameBanner& banner)
+void ResultBanner::Show(const GameBanner& banner, const std::optional<TrainingDays>& training)
 {
-    Text->setText(BannerText(banner));
+    Text->setText(BannerText(banner, training));
     // A screen reader reads the banner as one line.
     Text->setAccessibleName(Text->text().replace('\n', ". "));
     adjustSize();
@@ -152,7 +158,7 @@ void BoardOverlays::Flash()
 
 void BoardOverlays::ShowBanner(const GameBanner& banner)
 {
-    Banner->Show(banner);
+    Banner->Show(banner, Training ? Training() : std::nullopt);
     Place();
 }
 

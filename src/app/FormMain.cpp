@@ -165,6 +165,7 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     layout->addWidget(Strip);
     layout->addWidget(gridPicture, 1);
     overlays_ = new BoardOverlays(gridPicture->viewport());
+    overlays_->Training = [this] { return recorder_.Training(); };
     zoom_ = new BoardZoom(*this, *gridPicture, Board, *boardView_, [this] {
         return menuBar()->height() + Panel1->height() + Strip->height() + statusBar()->height();
     });
@@ -195,7 +196,10 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     gridPicture->setFocus();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    RecordGameInProgressAsLeft();
+}
 
 BoardServices& TfrmMain::Services()
 {
@@ -509,6 +513,7 @@ void TfrmMain::FormCreate()
 
     Board.PuzzlePicture = LoadBuiltInPicture();
     Board.OriginalPicture = Board.PuzzlePicture;
+    recorder_.NamePicture("built-in");
 
     Board.SetCounts(seRow->value(), seColumn->value());
     ResetBlockMap();
@@ -558,7 +563,16 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    RecordGameInProgressAsLeft();
     QMainWindow::closeEvent(event);
+}
+
+// Quitting ends a game in progress without a win. Also at the window's end, when the program ends
+// without closing it (a termination signal).
+void TfrmMain::RecordGameInProgressAsLeft()
+{
+    game_->Leave();
+    recorder_.Follow(*game_, Board);
 }
 
 bool TfrmMain::MayEndGame()
@@ -964,6 +978,7 @@ void TfrmMain::ShowGameState()
         lookShown_ = look;
         gridPicture->Invalidate();
     }
+    RecordGames();
     overlays_->ShowGame(*game_);
     const bool running = strip.phase == GamePhase::Looking || strip.phase == GamePhase::Playing;
     if (running != gameTicker_->isActive())
@@ -977,6 +992,26 @@ void TfrmMain::ShowGame(const GameUpdate& update)
     ShowChange(update.change);
     if (!update.message.empty())
         desktop_.ShowMessage(this, QString::fromStdString(update.message));
+}
+
+void TfrmMain::SetGameStore(std::unique_ptr<GameStore> store)
+{
+    recorder_.SetStore(std::move(store));
+    TellOfTheStore();
+}
+
+void TfrmMain::RecordGames()
+{
+    recorder_.Follow(*game_, Board);
+    TellOfTheStore();
+}
+
+// Shown from the event loop, once whatever had the store write has finished.
+void TfrmMain::TellOfTheStore()
+{
+    const std::string sentence = recorder_.TakeMessage();
+    if (!sentence.empty())
+        QTimer::singleShot(0, this, [this, text = QString::fromStdString(sentence)] { desktop_.ShowMessage(this, text); });
 }
 
 void TfrmMain::StartGame(const GameLevel& level)

@@ -44,6 +44,7 @@ void TfrmMain::FormShow()
         if (std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromFile)) {
             ShowFileInPanel(StatusPanels[4], name);
             TakeAcceptedPicture(std::move(*accepted));
+            NamePictureFile(name);
         }
     });
 }
@@ -86,6 +87,7 @@ void TfrmMain::OpenPictureFile(const QString& name)
         // The new picture goes to the board at once; the editor stays open on it.
         TakeAcceptedPicture(editor_->ReloadFromFile());
         ShowFileInPanel(StatusPanels[4], name);
+        NamePictureFile(name);
         return;
     }
     std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromFile);
@@ -94,6 +96,14 @@ void TfrmMain::OpenPictureFile(const QString& name)
     // The name this picture came from: the dialog may hold a later, refused name by now.
     ShowFileInPanel(StatusPanels[4], name);
     TakeAcceptedPicture(std::move(*accepted));
+    NamePictureFile(name);
+}
+
+// A picture from a file is recorded under the file's name; the board's own changes to it (a tool's
+// result, the editor's crop, "Verify puzzle") keep the name, its pixel hash tells them apart.
+void TfrmMain::NamePictureFile(const QString& path)
+{
+    recorder_.NamePicture(QFileInfo(path).fileName().toStdString());
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
@@ -126,22 +136,31 @@ void TfrmMain::FormDragDrop(const QString& fileName)
 
 void TfrmMain::LoadImageclipClick()
 {
+    TakePictureFromClipboard(false);
+}
+
+// "Edit Image": the board's picture through the clipboard into the editor, still the same picture.
+void TfrmMain::mnuEditImageClick()
+{
+    if (EditorWaitsInTray())
+        return;
+    CopyNogridLinesClick();
+    TakePictureFromClipboard(true);
+}
+
+void TfrmMain::TakePictureFromClipboard(bool keepName)
+{
     if (!editor_ || EditorWaitsInTray())
         return;
     if (desktop_.ClipboardImage().isNull()) {
         desktop_.ShowMessage(this, "No image exists in the clipboard");
         return;
     }
-    if (std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromClipboard))
+    if (std::optional<Picture> accepted = editor_->EditPicture(PictureEditor::FromClipboard)) {
         TakeAcceptedPicture(std::move(*accepted));
-}
-
-void TfrmMain::mnuEditImageClick()
-{
-    if (EditorWaitsInTray())
-        return;
-    CopyNogridLinesClick();
-    LoadImageclipClick();
+        if (!keepName)
+            recorder_.NamePicture("clipboard");
+    }
 }
 
 void TfrmMain::BlankPicturemenuClick()
@@ -230,6 +249,7 @@ void TfrmMain::CaptureScreen1Click()
     Board.PuzzlePicture = capture;
     editor_->EditScreenCapture(capture);
     ResetBlockMap();
+    recorder_.NamePicture("screen capture");
     gridPicture->Invalidate();
     show();
 }

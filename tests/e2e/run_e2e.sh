@@ -18,6 +18,7 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
+  [ -n "${XDG_DATA_HOME:-}" ] && rm -rf "$XDG_DATA_HOME"
   [ -n "${wmlog:-}" ] && rm -f "$wmlog" || true
 }
 trap cleanup EXIT
@@ -37,4 +38,6 @@ done
 # A runtime folder of its own, so that the session and accessibility buses of runs side by side
 # never meet.
 export XDG_RUNTIME_DIR=$(mktemp -d)
+# A data folder of its own, so that the games played are recorded there and not in the home folder.
+export XDG_DATA_HOME=$(mktemp -d)
 dbus-run-session -- /usr/bin/python3 "$script" "$program" "$@" 2> >(grep -v -E '^dbus-daemon|fd limit' >&2)

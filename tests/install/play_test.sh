@@ -10,6 +10,8 @@ build=$2
 picture=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The games played are recorded here, not in the home folder.
+export XDG_DATA_HOME=$work/data
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # black_share PICTURE: the share of its pixels that are pure black, from 0 to 1.

@@ -8,6 +8,8 @@ program=$1
 icons=$2
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 work=$(mktemp -d)
+# The games played are recorded here, not in the home folder.
+export XDG_DATA_HOME=$work/data
 source "$(dirname "$0")/../../scripts/virtual-display.sh"
 game=""
 cleanup() {
