@@ -36,20 +36,6 @@ QString BannerText(const GameBanner& banner, const std::optional<TrainingDays>& 
     return text;
 }
 
-QString ResultsText(const GameSession& game)
-{
-    if (game.Results().empty())
-        return "No game won yet in this run.";
-    QString text = "Games won in this run:\n";
-    int number = 0;
-    for (const GameResult& result : game.Results())
-        text += QString("%1. %2: %3\n").arg(++number).arg(QString::fromStdString(result.level.Name()), ResultLine(result));
-    text += "\nBest per level:\n";
-    for (const GameResult& best : game.BestPerLevel())
-        text += QString("%1: %2\n").arg(QString::fromStdString(best.level.Name()), ResultLine(best));
-    return text.trimmed();
-}
-
 ResultBanner::ResultBanner(QWidget* parent) : QFrame(parent)
 {
     setObjectName("ResultBanner");

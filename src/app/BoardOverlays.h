@@ -41,9 +41,6 @@ QString BannerText(const GameBanner& banner, const std::optional<TrainingDays>& 
 // One result: its score, the moves against the fewest, the time and the peeks.
 QString ResultLine(const GameResult& result);
 
-// "Results": every game won in this run, then the best per level.
-QString ResultsText(const GameSession& game);
-
 class BoardOverlays : public QObject {
     Q_OBJECT
 public:

@@ -383,7 +383,7 @@ void TfrmMain::BuildMenus()
     GameMenu->setObjectName("GameMenu");
     item(GameMenu, "New game…", "mnuNewGame", &TfrmMain::mnuNewGameClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     item(GameMenu, "Look again", "mnuLookAgain", &TfrmMain::mnuLookAgainClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    item(GameMenu, "Results", "mnuResults", &TfrmMain::mnuResultsClick);
+    item(GameMenu, "Results", "mnuResults");
     item(GameMenu, "Next level", "mnuNextLevel", &TfrmMain::mnuNextLevelClick);
     GameMenu->addSeparator();
     item(GameMenu, "Fit", "mnuFit", &TfrmMain::mnuFitClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
@@ -1071,11 +1071,6 @@ void TfrmMain::mnuNextLevelClick()
     gridPicture->setFocus();
     keyboard_->Drop();
     ShowGame(game_->NextLevel());
-}
-
-void TfrmMain::mnuResultsClick()
-{
-    desktop_.ShowMessage(this, ResultsText(*game_));
 }
 
 // The current cell's position and its block, as the board's accessible description.

@@ -181,7 +181,6 @@ public:
     // The "Game" menu.
     void mnuNewGameClick();
     void mnuLookAgainClick();
-    void mnuResultsClick();
     void mnuNextLevelClick();
     GameSession& Game() { return *game_; }
     // The record of games, which the program opens at start (the window tests give one of their own, or

@@ -21,8 +21,11 @@
 #include "app/FormResults.h"
 #include "records/GameTable.h"
 #include "support/ScriptedDesktop.h"
+#include "support/WindowsFixture.h"
 
 namespace {
+
+class ResultsMenu : public WindowsFixture {};
 
 // The noon of the day `daysAgo` days before today, and that day.
 GameRecord EndedDaysAgo(int daysAgo, int minute)
@@ -241,4 +244,26 @@ TEST(ResultsWindowEmpty, SaysNoGamesAreRecordedYet)
         EXPECT_EQ(window.BestGrid->rowCount(), 0);
     }
     EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+// "Results" in the Game menu opens the window over the board window's record of games, read anew each
+// time it opens; without a record it says that no games are recorded.
+TEST_F(ResultsMenu, OpensTheWindowOverTheBoardsRecordOfGames)
+{
+    QAction* results = frmMain.findChild<QAction*>("mnuResults");
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->text(), "Results");
+    results->trigger();
+    ASSERT_TRUE(windows.frmResults.isVisible());
+    EXPECT_TRUE(windows.frmResults.lblMessage->isVisible());
+    windows.frmResults.close();
+
+    frmMain.SetGameStore(GameStore::Open(":memory:", "2026-12-18"));
+    GameRecord game = Game(0, 0, GameLevel::Hard(), 40, 30, 100);
+    ASSERT_TRUE(frmMain.Store()->Record(game));
+    results->trigger();
+    ASSERT_TRUE(windows.frmResults.isVisible());
+    EXPECT_FALSE(windows.frmResults.lblMessage->isVisible());
+    EXPECT_EQ(Column(*windows.frmResults.GamesGrid->model(), GameColumn::Level), QStringList({"Hard"}));
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join("\n").toStdString();
 }
