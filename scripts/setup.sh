@@ -10,7 +10,12 @@ game=(
   # building
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland
+  # the Results window's progress chart; Qt Charts' CMake package needs Qt OpenGL's, which its
+  # Debian package does not pull in
+  qt6-charts-dev libqt6opengl6-dev
   libjpeg62-turbo-dev libgif-dev libpng-dev libwebp-dev libheif-dev liblcms2-dev libexif-dev libcups2-dev
+  # the record of games played
+  libsqlite3-dev
   # fonts with an Arial-compatible face for the number font
   fonts-liberation2 fontconfig
   # a virtual display with a window manager, for playing without a display, and its screenshot

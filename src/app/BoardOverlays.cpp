@@ -11,8 +11,6 @@
 
 #include "GameStripView.h"
 
-namespace {
-
 QString ResultLine(const GameResult& result)
 {
     return QCoreApplication::translate("BoardOverlays", "Score %1: %2 (fewest %3), %4, %5")
@@ -23,29 +21,19 @@ QString ResultLine(const GameResult& result)
         .arg(CountOf(result.peeks, "peek", "peeks"));
 }
 
-}  // namespace
-
-QString BannerText(const GameBanner& banner)
+QString BannerText(const GameBanner& banner, const std::optional<TrainingDays>& training)
 {
     QString text = QString("Solved: %1\n%2\n").arg(QString::fromStdString(banner.result.level.Name()),
                                                     ResultLine(banner.result));
     text += banner.newBest ? QString("The best of this run for this level")
                            : QString("Best of this run: %1").arg(ResultLine(banner.best));
+    if (training)
+        text += "\n" + QCoreApplication::translate("BoardOverlays", "%1, %2")
+                           .arg(QCoreApplication::translate("BoardOverlays", "%n day(s) in a row", nullptr,
+                                                            training->daysInARow),
+                                QCoreApplication::translate("BoardOverlays", "%n game(s) today", nullptr,
+                                                            training->gamesToday));
     return text;
-}
-
-QString ResultsText(const GameSession& game)
-{
-    if (game.Results().empty())
-        return "No game won yet in this run.";
-    QString text = "Games won in this run:\n";
-    int number = 0;
-    for (const GameResult& result : game.Results())
-        text += QString("%1. %2: %3\n").arg(++number).arg(QString::fromStdString(result.level.Name()), ResultLine(result));
-    text += "\nBest per level:\n";
-    for (const GameResult& best : game.BestPerLevel())
-        text += QString("%1: %2\n").arg(QString::fromStdString(best.level.Name()), ResultLine(best));
-    return text.trimmed();
 }
 
 ResultBanner::ResultBanner(QWidget* parent) : QFrame(parent)
@@ -84,9 +72,9 @@ void ResultBanner::mousePressEvent(QMouseEvent* event)
     emit PutAway();
 }
 
-void ResultBanner::Show(const GameBanner& banner)
+void ResultBanner::Show(const GameBanner& banner, const std::optional<TrainingDays>& training)
 {
-    Text->setText(BannerText(banner));
+    Text->setText(BannerText(banner, training));
     // A screen reader reads the banner as one line.
     Text->setAccessibleName(Text->text().replace('\n', ". "));
     adjustSize();
@@ -156,7 +144,7 @@ void BoardOverlays::Flash()
 
 void BoardOverlays::ShowBanner(const GameBanner& banner)
 {
-    Banner->Show(banner);
+    Banner->Show(banner, Training ? Training() : std::nullopt);
     Place();
     if (Told)
         Told(QCoreApplication::translate("BoardOverlays", "%1. Buttons: %2, %3")

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "game/GameSession.h"
+#include "records/GameRecorder.h"
 
 class QLabel;
 class QPushButton;
@@ -19,7 +20,7 @@ class ResultBanner : public QFrame {
     Q_OBJECT
 public:
     explicit ResultBanner(QWidget* parent);
-    void Show(const GameBanner& banner);
+    void Show(const GameBanner& banner, const std::optional<TrainingDays>& training = std::nullopt);
 
     QLabel* Text;
     QPushButton* NextLevel;
@@ -33,11 +34,12 @@ protected:
 };
 
 // The banner's text: "Solved" leads, then the level, the moves against the fewest, the time, the peeks
-// and the best of this run for the level.
-QString BannerText(const GameBanner& banner);
+// and the best of this run for the level; then, from the record of games when there is one, the days
+// trained in a row and today's games ("3 days in a row, 4 games today").
+QString BannerText(const GameBanner& banner, const std::optional<TrainingDays>& training = std::nullopt);
 
-// "Results": every game won in this run, then the best per level.
-QString ResultsText(const GameSession& game);
+// One result: its score, the moves against the fewest, the time and the peeks.
+QString ResultLine(const GameResult& result);
 
 class BoardOverlays : public QObject {
     Q_OBJECT
@@ -52,6 +54,9 @@ public:
     void Flash();
     void ShowBanner(const GameBanner& banner);
     void HideBanner();
+    // The days trained and today's games for the banner, asked each time it is shown; unset or
+    // nothing: the banner leaves them out.
+    std::function<std::optional<TrainingDays>()> Training;
     // Escape or a click beside the banner's buttons: the banner goes until the next win; the board
     // stays as it is.
     void PutBannerAway();

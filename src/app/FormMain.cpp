@@ -178,6 +178,7 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     overlays_ = new BoardOverlays(gridPicture->viewport());
     news_ = new SpokenNews(this);
     overlays_->Told = [this](const QString& banner) { news_->Say(banner); };
+    overlays_->Training = [this] { return recorder_.Training(); };
     zoom_ = new BoardZoom(*this, *gridPicture, Board, *boardView_, [this] {
         return menuBar()->height() + Panel1->height() + Strip->height() + statusBar()->height();
     });
@@ -208,7 +209,10 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     gridPicture->setFocus();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    RecordGameInProgressAsLeft();
+}
 
 BoardServices& TfrmMain::Services()
 {
@@ -453,7 +457,7 @@ void TfrmMain::BuildMenus()
     GameMenu->setObjectName("GameMenu");
     item(GameMenu, "New game…", "mnuNewGame", &TfrmMain::mnuNewGameClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     item(GameMenu, "Look again", "mnuLookAgain", &TfrmMain::mnuLookAgainClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    item(GameMenu, "Results", "mnuResults", &TfrmMain::mnuResultsClick);
+    item(GameMenu, "Results", "mnuResults");
     item(GameMenu, "Next level", "mnuNextLevel", &TfrmMain::mnuNextLevelClick);
     GameMenu->addSeparator();
     item(GameMenu, "Fit", "mnuFit", &TfrmMain::mnuFitClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
@@ -587,6 +591,7 @@ void TfrmMain::FormCreate()
 
     Board.PuzzlePicture = LoadBuiltInPicture();
     Board.OriginalPicture = Board.PuzzlePicture;
+    recorder_.NamePicture("built-in");
 
     Board.SetCounts(seRow->value(), seColumn->value());
     ResetBlockMap();
@@ -640,7 +645,16 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    RecordGameInProgressAsLeft();
     QMainWindow::closeEvent(event);
+}
+
+// Quitting ends a game in progress without a win. Also at the window's end, when the program ends
+// without closing it (a termination signal).
+void TfrmMain::RecordGameInProgressAsLeft()
+{
+    game_->Leave();
+    recorder_.Follow(*game_, Board);
 }
 
 bool TfrmMain::MayEndGame()
@@ -1055,6 +1069,7 @@ void TfrmMain::ShowGameState()
         lookShown_ = look;
         gridPicture->Invalidate();
     }
+    RecordGames();
     overlays_->ShowGame(*game_);
     const bool running = strip.phase == GamePhase::Looking || strip.phase == GamePhase::Playing;
     if (running != gameTicker_->isActive())
@@ -1068,6 +1083,26 @@ void TfrmMain::ShowGame(const GameUpdate& update)
     ShowChange(update.change);
     if (!update.message.empty())
         desktop_.ShowMessage(this, QString::fromStdString(update.message));
+}
+
+void TfrmMain::SetGameStore(std::unique_ptr<GameStore> store)
+{
+    recorder_.SetStore(std::move(store));
+    TellOfTheStore();
+}
+
+void TfrmMain::RecordGames()
+{
+    recorder_.Follow(*game_, Board);
+    TellOfTheStore();
+}
+
+// Shown from the event loop, once whatever had the store write has finished.
+void TfrmMain::TellOfTheStore()
+{
+    const std::string sentence = recorder_.TakeMessage();
+    if (!sentence.empty())
+        QTimer::singleShot(0, this, [this, text = QString::fromStdString(sentence)] { desktop_.ShowMessage(this, text); });
 }
 
 void TfrmMain::StartGame(const GameLevel& level)
@@ -1127,11 +1162,6 @@ void TfrmMain::mnuNextLevelClick()
     gridPicture->setFocus();
     keyboard_->Drop();
     ShowGame(game_->NextLevel());
-}
-
-void TfrmMain::mnuResultsClick()
-{
-    desktop_.ShowMessage(this, ResultsText(*game_));
 }
 
 // The current cell's position and its block, and the game's news.

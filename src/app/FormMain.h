@@ -18,6 +18,7 @@
 #include "desktop/Desktop.h"
 #include "desktop/SharedDialogs.h"
 #include "picture/Random.h"
+#include "records/GameRecorder.h"
 #include "widgets/SpinEdit.h"
 
 class SpokenNews;
@@ -184,9 +185,13 @@ public:
     // The "Game" menu.
     void mnuNewGameClick();
     void mnuLookAgainClick();
-    void mnuResultsClick();
     void mnuNextLevelClick();
     GameSession& Game() { return *game_; }
+    // The record of games, which the program opens at start (the window tests give one of their own, or
+    // none): every game that ends goes into it, and its sentence (set aside, cannot record) is shown
+    // once. Without one nothing is recorded and the game goes on.
+    void SetGameStore(std::unique_ptr<GameStore> store);
+    GameStore* Store() const { return recorder_.Store(); }
     NewGameDialog* NewGame() { return newGameDialog_; }
     BoardOverlays& Overlays() { return *overlays_; }
 
@@ -222,6 +227,14 @@ private:
     void SayOnBoard(QStringList said);
     void ShowGame(const GameUpdate& update);
     void StartGame(const GameLevel& level);
+    // Records every game that has ended since; a sentence of the store is shown from the event loop.
+    void RecordGames();
+    void TellOfTheStore();
+    // The window closes (the program ends) with a game in progress: it is recorded as left.
+    void RecordGameInProgressAsLeft();
+    // The name the board's picture is recorded under: its file's name.
+    void NamePictureFile(const QString& path);
+    void TakePictureFromClipboard(bool keepName);
     // One use of an entry that shows what the player should remember.
     void Peek(GamePeek peek);
     // A block picked up and put back where it was without a move.
@@ -272,6 +285,7 @@ private:
     // The game: its session, timed by the window's clock, and what shows it over the board.
     QElapsedTimer sessionClock_;
     std::unique_ptr<GameSession> game_;
+    GameRecorder recorder_;
     QTimer* gameTicker_;
     BoardOverlays* overlays_;
     NewGameDialog* newGameDialog_;

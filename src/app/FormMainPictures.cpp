@@ -44,8 +44,10 @@ void TfrmMain::FormShow()
         return;
     openPictureDialog_.SetFileName(name);
     RunCommand(desktop_, this, [&] {
-        if (editor_->EditBoardPicture(PictureEditor::FromFile))
+        if (editor_->EditBoardPicture(PictureEditor::FromFile)) {
             ShowFileInPanel(StatusPanels[4], name);
+            NamePictureFile(name);
+        }
     });
 }
 
@@ -88,11 +90,21 @@ void TfrmMain::OpenPictureFile(const QString& name)
         // The new picture goes to the board at once; the editor stays open on it.
         TakeAcceptedPicture(editor_->ReloadFromFile());
         ShowFileInPanel(StatusPanels[4], name);
+        NamePictureFile(name);
         return;
     }
     // The name this picture came from: the dialog may hold a later, refused name by now.
-    if (editor_->EditBoardPicture(PictureEditor::FromFile))
+    if (editor_->EditBoardPicture(PictureEditor::FromFile)) {
         ShowFileInPanel(StatusPanels[4], name);
+        NamePictureFile(name);
+    }
+}
+
+// A picture from a file is recorded under the file's name; the board's own changes to it (a tool's
+// result, the editor's crop, "Verify puzzle") keep the name, its pixel hash tells them apart.
+void TfrmMain::NamePictureFile(const QString& path)
+{
+    recorder_.NamePicture(QFileInfo(path).fileName().toStdString());
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
@@ -125,21 +137,28 @@ void TfrmMain::FormDragDrop(const QString& fileName)
 
 void TfrmMain::LoadImageclipClick()
 {
+    TakePictureFromClipboard(false);
+}
+
+// "Edit Image": the board's picture through the clipboard into the editor, still the same picture.
+void TfrmMain::mnuEditImageClick()
+{
+    if (EditorWaitsInTray())
+        return;
+    CopyNogridLinesClick();
+    TakePictureFromClipboard(true);
+}
+
+void TfrmMain::TakePictureFromClipboard(bool keepName)
+{
     if (!editor_ || EditorWaitsInTray())
         return;
     if (desktop_.ClipboardImage().isNull()) {
         desktop_.ShowMessage(this, "No image exists in the clipboard");
         return;
     }
-    editor_->EditBoardPicture(PictureEditor::FromClipboard);
-}
-
-void TfrmMain::mnuEditImageClick()
-{
-    if (EditorWaitsInTray())
-        return;
-    CopyNogridLinesClick();
-    LoadImageclipClick();
+    if (editor_->EditBoardPicture(PictureEditor::FromClipboard) && !keepName)
+        recorder_.NamePicture("clipboard");
 }
 
 void TfrmMain::BlankPicturemenuClick()
@@ -228,6 +247,7 @@ void TfrmMain::CaptureScreen1Click()
     Board.PuzzlePicture = capture;
     editor_->EditScreenCapture(capture);
     ResetBlockMap();
+    recorder_.NamePicture("screen capture");
     gridPicture->Invalidate();
     show();
 }

@@ -7,6 +7,7 @@
 #include "FormAbout.h"
 #include "FormHowToPlay.h"
 #include "FormMain.h"
+#include "FormResults.h"
 #include "FormSolution.h"
 #include "game/Solution.h"
 #include "editor/FormMsgEditor.h"
@@ -46,6 +47,7 @@ struct JigsawWindows {
         frmMain.BindCommand("WLinesmenu", [this] { frmprintPreview.ShowBoard(true); });
         frmMain.BindCommand("WOLinesmenu", [this] { frmprintPreview.ShowBoard(false); });
         frmMain.BindCommand("mnushowsln", [this] { frmsolution.ShowListing(SolutionLines(frmMain.Board)); });
+        frmMain.BindCommand("mnuResults", [this] { frmResults.ShowWindow(); });
         frmMain.BindCommand("mnuHowToPlay", [this] { frmHowToPlay.ShowWindow(); });
         frmMain.BindCommand("mnuAbout", [this] { frmAbout.ShowWindow(); });
         frmMain.BindCommand("Picpreviewmenu", [this] {
@@ -69,6 +71,9 @@ struct JigsawWindows {
     TfrmBuffer frmBuffer;
     Tfrmsolution frmsolution;
     TfrmprintPreview frmprintPreview{frmMain.Services()};
+    // The record of games is the board window's, given to it after the windows are made: asked anew each
+    // time the window shows.
+    TfrmResults frmResults{frmMain.Services().desktop, frmMain.Game(), [this] { return frmMain.Store(); }};
     TfrmHowToPlay frmHowToPlay;
     TfrmAbout frmAbout;
 };

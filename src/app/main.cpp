@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +16,8 @@
 #include "desktop/QtDesktop.h"
 #include "desktop/QuitOnSignals.h"
 #include "picture/QtPicture.h"
+#include "records/GameStore.h"
+#include "widgets/EnglishPlurals.h"
 
 namespace {
 
@@ -127,6 +131,18 @@ QIcon ProgramIcon()
     return QIcon::fromTheme("jigsaw", builtIn);
 }
 
+// The record of games in the program's XDG data folder ($XDG_DATA_HOME/jigsaw/games.sqlite, made
+// when missing). A home without a data folder records nothing; a folder that cannot be written says
+// so once, and the game goes on either way.
+std::unique_ptr<GameStore> OpenGameStore()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return nullptr;
+    const std::string path = QFile::encodeName(data + "/jigsaw/games.sqlite").toStdString();
+    return GameStore::Open(path, LocalDay(GameRecorder::SystemClock()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -152,8 +168,11 @@ int main(int argc, char** argv)
     // Desktops match the running program to its installed desktop entry by this name.
     QGuiApplication::setDesktopFileName("jigsaw");
     QApplication::setWindowIcon(ProgramIcon());
+    EnglishPlurals plurals;
+    QApplication::installTranslator(&plurals);
     QtDesktop desktop;
     JigsawWindows windows(desktop);
+    windows.frmMain.SetGameStore(OpenGameStore());
     if (!line.picture.empty())
         windows.frmMain.SetCommandLineArgument(QString::fromLocal8Bit(line.picture.c_str()));
     windows.frmMain.show();

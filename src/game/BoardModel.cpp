@@ -26,6 +26,7 @@ void BoardModel::ResetBlockMap(const DivisionSettings& settings)
     history_.Clear();
     progress_ = {};
     hashes_.Clear();  // the picture may be another
+    ++pictureSerial_;
     RebuildBlockMap(settings);
     Tell(BoardEvent::PictureChanged);
 }
@@ -35,6 +36,7 @@ void BoardModel::PictureChanged()
     history_.Clear();
     progress_ = {};
     hashes_.Clear();
+    ++pictureSerial_;
     RecountHome();
     Tell(BoardEvent::PictureChanged);
 }
@@ -422,6 +424,7 @@ BoardChange BoardModel::Exchange(BoardSnapshot& snapshot)
 void BoardModel::TurnPicture(int angle, BoardSnapshot& snapshot, bool forward)
 {
     hashes_.Clear();
+    ++pictureSerial_;
     if (forward) {
         RotateBitmapByQuarters(angle, PuzzlePicture);
         if (snapshot.keepsOriginal)

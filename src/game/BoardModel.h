@@ -153,6 +153,11 @@ public:
     // The last scramble has been solved: the board shows its picture again.
     bool GameWon() const { return progress_.scrambled && ShowsPicture(); }
 
+    // Counts the changes of PuzzlePicture's pixels made through the board: a new picture, a rebuilt map
+    // (whose picture may be another), a changed block, a turn of the whole picture and its undo. What
+    // is made once per picture (its hash for the record of games) is made again when this changes.
+    std::uint64_t PictureSerial() const { return pictureSerial_; }
+
     // The one listener told of every change (the game); null for none.
     void SetListener(BoardListener* listener) { listener_.listener = listener; }
     // Pixels of PuzzlePicture changed outside the board's calls (a block inserted): the blocks are
@@ -218,6 +223,7 @@ private:
     // ShowsPicture confirmed pixel by pixel for the present count (reset by every change).
     mutable int confirmed_ = -1;  // -1 not yet, 0 refuted, 1 confirmed
     int gameSerial_ = 0;
+    std::uint64_t pictureSerial_ = 0;
     int rows_ = 4;
     int columns_ = 3;
     int cellWidth_ = 0;

@@ -69,6 +69,8 @@ GameUpdate GameSession::NewGame(const GameLevel& level)
     change = Larger(change, {BoardRepaint::Grid});
     if (board_.NothingToScramble(level.turns))
         return {change, board_.Rows() * board_.Columns() < 2 ? NothingToScrambleMessage : AllBlocksAlikeMessage};
+    ++number_;
+    progress_ = {};
     phase_ = GamePhase::Looking;
     firstLook_ = true;
     lookEnds_ = Now() + std::int64_t(level.lookSeconds) * 1000;
@@ -93,9 +95,10 @@ GameUpdate GameSession::StartPlay()
         board_.Scramble(level_.turns ? 1 : 0, {board_.Rows(), board_.Columns(), false}, random_);
     drivingBoard_ = false;
     if (!board_.Progress().scrambled) {
-        EndGame();
+        EndGame(false);
         return {change, AllBlocksAlikeMessage};
     }
+    progress_ = board_.Progress();
     game_ = board_.Progress().game;
     phase_ = GamePhase::Playing;
     firstLook_ = false;
@@ -114,14 +117,19 @@ void GameSession::StartFreeGame()
     level_ = {GameLevelKind::Custom, board_.Rows(), board_.Columns(), turned, 0, false, true};
     hasLevel_ = true;
     peeks_ = 0;
+    ++number_;
+    progress_ = board_.Progress();
     game_ = board_.Progress().game;
     phase_ = GamePhase::Playing;
     clockStart_ = Now();
     news_.push_back(ScrambledSpeech(board_.Rows() * board_.Columns(), false));
 }
 
-void GameSession::EndGame()
+void GameSession::EndGame(bool played)
 {
+    if (played && InProgress() && !winTold_)
+        ended_.push_back({number_, level_, progress_.moves, progress_.fewest, ElapsedMilliseconds(), peeks_, false});
+    winTold_ = false;
     phase_ = GamePhase::None;
     game_ = 0;
     firstLook_ = false;
@@ -184,6 +192,21 @@ bool GameSession::TakeHintsOff()
 bool GameSession::TakeJustWon()
 {
     return std::exchange(justWon_, false);
+}
+
+std::optional<EndedGame> GameSession::TakeEndedGame()
+{
+    if (ended_.empty())
+        return std::nullopt;
+    EndedGame game = ended_.front();
+    ended_.pop_front();
+    return game;
+}
+
+void GameSession::Leave()
+{
+    if (InProgress())
+        EndGame();
 }
 
 bool GameSession::FaceDown(int column, int row) const
@@ -266,6 +289,7 @@ void GameSession::BoardChanged(BoardEvent event)
     }
     if (event == BoardEvent::Played)
         undoneWinAt_.reset();  // the undone win is off the history now
+    progress_ = board_.Progress();
     const bool won = board_.GameWon();
     if (won && phase_ != GamePhase::Won)
         Win(event);
@@ -283,6 +307,10 @@ void GameSession::Win(BoardEvent event)
     resultIndex_ = results_.size() - 1;
     const GameResult& result = results_.back();
     news_.push_back(WinSpeech(result.moves, result.fewest, result.peeks, Best(level_) == result, level_.Name()));
+    // The first win of a game is its end for the record; undone and won again, it stays the one told.
+    if (!winTold_)
+        ended_.push_back({number_, level_, progress_.moves, progress_.fewest, stoppedAt_, peeks_, true});
+    winTold_ = true;
 }
 
 void GameSession::Unwin(BoardEvent event)

@@ -6,6 +6,7 @@
 // (a steady count of milliseconds), so that tests set it. Nothing is written to disc.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +43,21 @@ struct GameResult {
     // moves, then the shorter time.
     bool BetterThan(const GameResult& other) const;
     friend bool operator==(const GameResult&, const GameResult&) = default;
+};
+
+// A game that ended, for the record of games: won, or left without a win by a new game, a new
+// picture, a re-division, "Reset image", an undo past its scramble or the end of the program while it
+// was in progress. Each game ends once: a win undone and done again, or a game left after its win was
+// undone, is not told again.
+struct EndedGame {
+    int number = 0;  // which game of this run it was (GameNumber while it was played)
+    GameLevel level;
+    int moves = 0;
+    int fewest = 0;
+    std::int64_t milliseconds = 0;
+    int peeks = 0;
+    bool won = false;
+    friend bool operator==(const EndedGame&, const EndedGame&) = default;
 };
 
 // The game's read-outs, for the strip.
@@ -122,6 +138,14 @@ public:
     bool AsksBeforeEnding() const { return InProgress(); }
     // Whether the game has just been won (the board flashes): true once after the winning move.
     bool TakeJustWon();
+    // The games that ended since the last call, oldest first, one at a time; nothing when none did.
+    std::optional<EndedGame> TakeEndedGame();
+    // The player leaves the game in progress without a command that ends it (the program ends): it
+    // ends as left. Nothing happens without a game in progress.
+    void Leave();
+    // Which game of this run is played now, counted from 1 at each start (NewGame, a plain
+    // "Randomize"); 0 while there is no game.
+    int GameNumber() const { return phase_ == GamePhase::None ? 0 : number_; }
 
     GamePhase Phase() const { return phase_; }
     const GameLevel& Level() const { return level_; }
@@ -162,7 +186,9 @@ public:
 private:
     GameUpdate StartPlay();
     void StartFreeGame();
-    void EndGame();
+    // Ends the game; a game in progress whose win was not told is told as left, unless `played` is
+    // false (a game whose scramble failed never started).
+    void EndGame(bool played = true);
     void Win(BoardEvent event);
     void Unwin(BoardEvent event);
     bool Scrambled() const { return phase_ == GamePhase::Playing || (phase_ == GamePhase::Looking && !firstLook_); }
@@ -189,4 +215,9 @@ private:
     std::vector<GameResult> results_;
     std::optional<bool> gridLines_;
     std::vector<Speech> news_;
+    int number_ = 0;                // GameNumber of the game, or of the last one
+    bool winTold_ = false;          // this game's win is among the ended games already
+    GameProgress progress_;         // the board's progress in this game as last heard (the board's own
+                                    // is gone once a reset or a new picture has ended the game)
+    std::deque<EndedGame> ended_;
 };

@@ -27,3 +27,5 @@ struct GameRecord {
 
 // The local date of a moment, as GameRecord::day writes it.
 std::string LocalDay(std::int64_t secondsSinceEpoch);
+// The moment in local time with its offset from UTC, as ISO 8601 writes it: "2026-12-16T14:03:05+01:00".
+std::string LocalTimeIso(std::int64_t secondsSinceEpoch);

@@ -15,6 +15,7 @@
 #include "GameRecord.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // One day of a level's progress chart.
 struct ProgressDay {
@@ -61,10 +62,23 @@ public:
     int GamesOn(const std::string& day) const;
 
 private:
+    // What keeps a store from recording.
+    enum class Fault { None, Damaged, Busy, CannotWrite, Full, Newer };
+
     GameStore() = default;
+    // Opens path_, checks it and brings its schema to SchemaVersion; db_ is kept only on success.
+    Fault Connect();
+    // Stops the recording for this run with a sentence (the first one stands).
+    void Stop(Fault fault);
+    void Close();
+    std::string Sentence(Fault fault) const;
+
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;  // Record's statement, prepared once
     std::string path_;
     std::string message_;
+
+    friend class GameStoreProbe;  // the tests' look at the connection (a full disc is a page limit)
 };
 
 // The games as CSV (RFC 4180: a header line, fields quoted where needed), for "Export…".

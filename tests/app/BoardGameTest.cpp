@@ -285,9 +285,8 @@ TEST(GameStripAnnouncements, OnlyChangesOtherThanTheClockAreTold)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&strip)->text(QAccessible::Name), "Easy: 1 move (fewest 5)  0:04  1 peek");
 }
 
-// The win: the banner names the result against the best of the run; "Next level" grows the board,
-// "Results" lists the games won.
-TEST_F(BoardGame, TheBannerLeadsToTheNextLevelAndTheResultsListTheWins)
+// The win: the banner names the result against the best of the run; "Next level" grows the board.
+TEST_F(BoardGame, TheBannerLeadsToTheNextLevel)
 {
     NewGame(GameLevelKind::Easy);
     Key(Qt::Key_Space);
@@ -298,11 +297,6 @@ TEST_F(BoardGame, TheBannerLeadsToTheNextLevelAndTheResultsListTheWins)
     EXPECT_TRUE(banner.startsWith("Solved: Easy\n")) << banner.toStdString();
     EXPECT_TRUE(banner.contains(QString("%1 moves (fewest %1)").arg(fewest)) || fewest == 1) << banner.toStdString();
     EXPECT_TRUE(banner.contains("0 peeks")) << banner.toStdString();
-
-    Action("mnuResults")->trigger();
-    ASSERT_FALSE(desktop.messages.isEmpty());
-    EXPECT_TRUE(desktop.messages.last().startsWith("Games won in this run:\n1. Easy: ")) << desktop.messages.last().toStdString();
-    EXPECT_TRUE(desktop.messages.last().contains("Best per level:\nEasy: "));
 
     frm.Overlays().Banner->NextLevel->click();
     EXPECT_FALSE(frm.Overlays().Banner->isVisible());

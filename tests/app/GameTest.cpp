@@ -311,6 +311,7 @@ TEST(Scramble, ABoardThatCannotBeScrambledSaysSo)
     board.Scramble(0, {4, 4, false}, random);
     EXPECT_FALSE(board.Progress().scrambled);
     EXPECT_EQ(game.Phase(), GamePhase::None);
+    EXPECT_FALSE(game.TakeEndedGame()) << "no game started, so none ended";
 }
 
 // ---- The session ----
@@ -553,6 +554,114 @@ TEST(Session, RandomizeStartsAGameAndAResetEndsIt)
     board.Redivide(5, 5, false);
     EXPECT_EQ(game.Phase(), GamePhase::None);
     EXPECT_FALSE(game.Update().Changed());
+}
+
+// ---- The games that end, for the record of games ----
+
+// Each game ends once, won or left, with its counts as they last stood: a win undone and done again,
+// or a game left after its win was undone, is not told again.
+TEST(Session, EachGameEndsOnceWonOrLeft)
+{
+    const GameLevel row = GameLevel::Custom(1, 3, false, 2, false);
+    using Step = std::function<void(GameSession&, BoardModel&, RandomGenerator&)>;
+    const Step start = [row](GameSession& g, BoardModel&, RandomGenerator&) { g.NewGame(row); };
+    const Step play = [](GameSession& g, BoardModel&, RandomGenerator&) { g.EndLook(); };
+    const Step turn = [](GameSession&, BoardModel& b, RandomGenerator&) { b.PlayTurn(0, 0, 180); };
+    const Step win = [](GameSession& g, BoardModel& b, RandomGenerator&) { ShiftHome(g, b); };
+    const Step undo = [](GameSession&, BoardModel& b, RandomGenerator&) { b.Undo(); };
+    const Step redo = [](GameSession&, BoardModel& b, RandomGenerator&) { b.Redo(); };
+    const Step leave = [](GameSession& g, BoardModel&, RandomGenerator&) { g.Leave(); };
+    const Step peek = [](GameSession& g, BoardModel&, RandomGenerator&) { g.Peek(GamePeek::Solution); };
+    struct Ended {
+        bool won;
+        int moves;
+        std::int64_t milliseconds;
+        int peeks = 0;
+    };
+    // A second passes before each step; the clock starts with play.
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<Ended> ended;
+    } cases[] = {
+        {"won", {start, play, turn, turn, win}, {{true, 4, 3000}}},
+        {"won, the win undone and done again, then a new game", {start, play, win, undo, redo, start}, {{true, 2, 1000}}},
+        {"won, the win undone, then left", {start, play, win, undo, start}, {{true, 2, 1000}}},
+        {"won, the win undone, played on and won anew", {start, play, win, undo, turn, turn, win}, {{true, 2, 1000}}},
+        {"left by a new game", {start, play, turn, start}, {{false, 1, 2000}}},
+        {"left by Reset image",
+         {start, play, turn, [](GameSession&, BoardModel& b, RandomGenerator&) { b.ResetImage({1, 3, false}); }},
+         {{false, 1, 2000}}},
+        {"left by a re-division",
+         {start, play, turn, turn, [](GameSession&, BoardModel& b, RandomGenerator&) { b.Redivide(1, 2, false); }},
+         {{false, 2, 3000}}},
+        {"left by a new picture",
+         {start, play, turn, [](GameSession&, BoardModel& b, RandomGenerator&) { b.ResetBlockMap({1, 3, false}); }},
+         {{false, 1, 2000}}},
+        {"left by an undo past the scramble", {start, play, turn, undo, undo}, {{false, 0, 3000}}},
+        {"left by a plain Randomize, which starts another",
+         {start, play, turn, [](GameSession&, BoardModel& b, RandomGenerator& r) { b.Scramble(0, {1, 3, false}, r); }, leave},
+         {{false, 1, 2000}, {false, 0, 1000}}},
+        {"left during its first look", {start, peek, start}, {{false, 0, 0, 1}}},
+        {"left when the program ends, once", {start, play, turn, leave, leave}, {{false, 1, 2000}}},
+        {"the peeks of the game", {start, peek, play, [](GameSession& g, BoardModel&, RandomGenerator&) { g.LookAgain(); }, start},
+         {{false, 0, 2000, 2}}},  // the clock runs through "Look again"
+        {"no game to leave", {leave}, {}},
+        {"leaving a won game tells nothing more", {start, play, win, leave}, {{true, 2, 1000}}},
+    };
+    for (const auto& c : cases) {
+        BoardModel board = StartBoard(300, 100, {1, 3, false});
+        RandomGenerator random(3);
+        std::int64_t now = 0;
+        GameSession game(board, random, [&] { return now; });
+        for (const Step& step : c.steps) {
+            now += 1000;
+            step(game, board, random);
+        }
+        std::vector<EndedGame> ended;
+        while (std::optional<EndedGame> one = game.TakeEndedGame())
+            ended.push_back(*one);
+        ASSERT_EQ(ended.size(), c.ended.size()) << c.what;
+        for (std::size_t i = 0; i < ended.size(); ++i) {
+            EXPECT_EQ(ended[i].won, c.ended[i].won) << c.what << " " << i;
+            EXPECT_EQ(ended[i].moves, c.ended[i].moves) << c.what << " " << i;
+            EXPECT_EQ(ended[i].milliseconds, c.ended[i].milliseconds) << c.what << " " << i;
+            EXPECT_EQ(ended[i].peeks, c.ended[i].peeks) << c.what << " " << i;
+            EXPECT_EQ(ended[i].number, int(i) + 1) << c.what << " " << i;
+        }
+    }
+}
+
+// What a game tells at its end is what the player saw: its level, its fewest, and the result of a win.
+TEST(Session, AnEndedGameCarriesItsLevelAndFewest)
+{
+    BoardModel board = StartBoard(300, 100, {1, 3, false});
+    RandomGenerator random(3);
+    std::int64_t now = 0;
+    GameSession game(board, random, [&] { return now; });
+    EXPECT_EQ(game.GameNumber(), 0);
+    game.NewGame(GameLevel::Custom(1, 3, false, 0, false));
+    EXPECT_EQ(game.GameNumber(), 1);
+    const int fewest = board.Progress().fewest;
+    now = 7000;
+    ShiftHome(game, board);
+    const std::optional<EndedGame> won = game.TakeEndedGame();
+    ASSERT_TRUE(won);
+    const GameResult& result = game.Results().back();
+    EXPECT_EQ(*won, (EndedGame{1, result.level, result.moves, fewest, result.milliseconds, result.peeks, true}));
+    EXPECT_FALSE(game.TakeEndedGame());
+
+    game.NextLevel();
+    EXPECT_EQ(game.GameNumber(), 2);
+    game.EndLook();
+    const GameProgress left = board.Progress();
+    board.Redivide(2, 2, false);
+    const std::optional<EndedGame> ended = game.TakeEndedGame();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->level, GameLevel::Custom(1, 3, false, 0, false).Next());
+    EXPECT_EQ(ended->fewest, left.fewest);
+    EXPECT_EQ(ended->number, 2);
+    EXPECT_EQ(game.GameNumber(), 0);
 }
 
 // ---- Levels and results ----

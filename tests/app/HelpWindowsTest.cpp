@@ -75,7 +75,7 @@ TEST_F(HelpWindows, F1ShowsTheRulesKeysAndMouseActionsToAScreenReader)
                              "Each won game gets a score: 1000, less 10 for each move beyond the fewest, 50 for "
                              "each peek and 2 for each second beyond the allowance (the look time and 3 seconds a "
                              "block); never below 0.",
-                             "Results lists the games won in this run and ranks them by it", "Next level"})
+                             "Results lists every game recorded with its score", "Next level"})
         EXPECT_TRUE(text.contains(part)) << part;
     EXPECT_FALSE(text.contains("status bar")) << "the moves and the time are in the strip above the board";
 

@@ -2,6 +2,7 @@
 for menus and controls, xdotool for the mouse, and screenshots for what is on screen."""
 
 import os
+import re
 import subprocess
 import time
 
@@ -219,6 +220,55 @@ def drag(x0, y0, x1, y1):
         time.sleep(0.03)
     subprocess.run(["xdotool", "mouseup", "1"], check=True)
     time.sleep(0.5)
+
+
+def new_game_with_enter():
+    """"New game…" from its key (Ctrl+N) on the board window, accepted with Enter: an Easy game unless
+    the dialog was given another level before."""
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE, "windowactivate", "--sync"],
+                   check=True, capture_output=True, timeout=10)
+    time.sleep(0.3)
+    keys("ctrl+n")
+    wait_for("the new-game dialog", lambda: window_visible("New game"))
+    keys("Return")
+
+
+def blocks_on_board(program, size):
+    """The block in every cell of a size x size board, {(column, row): (column, row)}, read from the
+    board's accessible description while the arrow keys move the current cell over the board."""
+    board = wait_for("the board", lambda: find_named(program.frame, "Board"))
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE, "windowactivate", "--sync"],
+                   check=True, capture_output=True, timeout=10)
+    keys(*["Up"] * size, "Home")
+    shown = {}
+    for row in range(size):
+        for column in range(size):
+            said = wait_for(f"the description of C{column + 1} R{row + 1}",
+                            lambda: re.match(rf"C{column + 1} R{row + 1}: block of C(\d+) R(\d+)", board.description or ""))
+            shown[(column, row)] = (int(said.group(1)) - 1, int(said.group(2)) - 1)
+            if column < size - 1:
+                keys("Right")
+        keys("Down", "Home")
+    return shown
+
+
+def solve_with_drags(origin, shown, cell_w, cell_h, line=1):
+    """Puts every block home with real drags, one swap a block, given the blocks as blocks_on_board
+    reads them and the board's top left corner on screen; the number of drags."""
+    x, y = origin
+
+    def centre(cell):
+        return (x + cell[0] * (cell_w + line) + cell_w // 2, y + cell[1] * (cell_h + line) + cell_h // 2)
+
+    drags = 0
+    for home in sorted(shown, key=lambda cell: (cell[1], cell[0])):
+        if shown[home] == home:
+            continue
+        holder = next(cell for cell, block in shown.items() if block == home)
+        drag(*centre(holder), *centre(home))
+        shown[holder], shown[home] = shown[home], shown[holder]
+        drags += 1
+    return drags
 
 
 def write_bitmap(path, width, height, pixel):

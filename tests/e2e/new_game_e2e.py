@@ -4,13 +4,11 @@ num"), the block in every cell is read from the board's accessible description w
 every block is put home with real drags, and the banner is read over the accessibility bus."""
 
 import os
-import re
-import subprocess
 import sys
 import time
 
-from desktop_session import (WINDOW_TITLE, Program, Screenshot, compare_cell, drag, find_named,
-                             find_where, game_strip, keys, picture_file, wait_for, window_visible)
+from desktop_session import (Program, Screenshot, blocks_on_board, compare_cell, find_where, game_strip,
+                             new_game_with_enter, picture_file, solve_with_drags, wait_for)
 
 SIZE = 3
 CELL_W, CELL_H, LINE = 150, 100, 1
@@ -28,12 +26,7 @@ def main():
 
     program = Program(binary)
     try:
-        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE, "windowactivate", "--sync"],
-                       check=True, capture_output=True, timeout=10)
-        time.sleep(0.3)
-        keys("ctrl+n")
-        wait_for("the new-game dialog", lambda: window_visible("New game"))
-        keys("Return")
+        new_game_with_enter()
         wait_for("the look", lambda: game_strip(program).startswith("Easy: Memorise: "))
         x, y, _, _ = program.extents("filler", "Board cells")
         origin = (x, y)
@@ -56,32 +49,9 @@ def main():
         program.menu("Image", "Don't show nums")
 
         # The block in every cell, from the board's description, moving the current cell with the keys.
-        board = wait_for("the board", lambda: find_named(program.frame, "Board"))
-        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE, "windowactivate", "--sync"],
-                       check=True, capture_output=True, timeout=10)
-        keys("Up", "Up", "Up", "Home")
-        shown = {}
-        for row in range(SIZE):
-            for column in range(SIZE):
-                said = wait_for(f"the description of C{column + 1} R{row + 1}",
-                                lambda: re.match(rf"C{column + 1} R{row + 1}: block of C(\d+) R(\d+)", board.description or ""))
-                shown[(column, row)] = (int(said.group(1)) - 1, int(said.group(2)) - 1)
-                if column < SIZE - 1:
-                    keys("Right")
-            keys("Down", "Home")
+        shown = blocks_on_board(program, SIZE)
         assert sorted(shown.values()) == sorted(cells), f"the descriptions name every block once: {shown}"
-
-        def centre(cell):
-            return (x + cell[0] * (CELL_W + LINE) + CELL_W // 2, y + cell[1] * (CELL_H + LINE) + CELL_H // 2)
-
-        drags = 0
-        for home in cells:
-            if shown[home] == home:
-                continue
-            holder = next(cell for cell, block in shown.items() if block == home)
-            drag(*centre(holder), *centre(home))
-            shown[holder], shown[home] = shown[home], shown[holder]
-            drags += 1
+        drags = solve_with_drags(origin, shown, CELL_W, CELL_H, LINE)
 
         text = wait_for("the result banner",
                         lambda: find_where(program.frame, "label", lambda name: name.startswith("Solved: Easy")))

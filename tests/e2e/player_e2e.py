@@ -8,8 +8,8 @@ import subprocess
 import sys
 import time
 
-from desktop_session import (Program, Screenshot, cells_clear_of, close_window, compare_cell, drag, find, find_named,
-                             game_strip, picture_file, program_window, text_of, wait_for)
+from desktop_session import (Program, Screenshot, cells_clear_of, close_window, compare_cell, find, find_named,
+                             game_strip, picture_file, program_window, solve_with_drags, text_of, wait_for)
 
 ROWS, COLUMNS = 4, 3
 CELL_W, CELL_H, LINE = 150, 75, 1
@@ -74,17 +74,7 @@ def main():
         time.sleep(0.5)
 
         # Every block into its home cell, one swap at a time.
-        def centre(cell):
-            return (x + cell[0] * (CELL_W + LINE) + CELL_W // 2, y + cell[1] * (CELL_H + LINE) + CELL_H // 2)
-
-        drags = 0
-        for home in sorted(solved, key=lambda cell: (cell[1], cell[0])):
-            if shown[home] == home:
-                continue
-            holder = next(cell for cell, block in shown.items() if block == home)
-            drag(*centre(holder), *centre(home))
-            shown[holder], shown[home] = shown[home], shown[holder]
-            drags += 1
+        drags = solve_with_drags(origin, shown, CELL_W, CELL_H, LINE)
 
         # The win lights the board up for a moment; then every cell the result banner leaves free shows
         # its home.

@@ -19,6 +19,7 @@ cleanup() {
   wait 2>/dev/null || true
   [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
   [ -n "${config:-}" ] && rm -rf "$config"
+  [ -n "${XDG_DATA_HOME:-}" ] && rm -rf "$XDG_DATA_HOME"
   [ -n "${wmlog:-}" ] && rm -f "$wmlog" || true
 }
 trap cleanup EXIT
@@ -43,4 +44,6 @@ export XDG_CONFIG_HOME=$config
 # A runtime folder of its own, so that the session and accessibility buses of runs side by side
 # never meet.
 export XDG_RUNTIME_DIR=$(mktemp -d)
+# A data folder of its own, so that the games played are recorded there and not in the home folder.
+export XDG_DATA_HOME=$(mktemp -d)
 dbus-run-session -- /usr/bin/python3 "$script" "$program" "$@" 2> >(grep -v -E '^dbus-daemon|fd limit' >&2)

@@ -10,6 +10,8 @@ build=$2
 picture=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The games played are recorded here, not in the home folder.
+export XDG_DATA_HOME=$work/data
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 # The game's settings go to a config folder of the test's own: the same window at every start.
 export XDG_CONFIG_HOME=$work/config

@@ -10,6 +10,8 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 work=$(mktemp -d)
 # The game's settings go to a config folder of the test's own.
 export XDG_CONFIG_HOME=$work/config
+# The games played are recorded here, not in the home folder.
+export XDG_DATA_HOME=$work/data
 source "$(dirname "$0")/../../scripts/virtual-display.sh"
 game=""
 cleanup() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "desktop/FontSubstitutes.h"
+#include "widgets/EnglishPlurals.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
     SubstituteProgramFaces();
+    // The program's English, as main() installs it.
+    EnglishPlurals plurals;
+    QApplication::installTranslator(&plurals);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshConfigFolder);
     return RUN_ALL_TESTS();

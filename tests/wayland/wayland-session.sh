@@ -25,6 +25,8 @@ start_wayland_session() {
   export XDG_RUNTIME_DIR=$WAYLAND_SESSION_DIR
   # The program's settings stay inside the session too.
   export XDG_CONFIG_HOME=$WAYLAND_SESSION_DIR/config
+  # The games played are recorded here, not in the home folder.
+  export XDG_DATA_HOME=$WAYLAND_SESSION_DIR/data
   export WAYLAND_DISPLAY="jigsaw-test-$$"
   unset DISPLAY
   weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 \

@@ -1,0 +1,523 @@
+#include "FormResults.h"
+
+#include <QAbstractTableModel>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScatterSeries>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <ctime>
+
+#include "BoardOverlays.h"
+#include "desktop/Command.h"
+#include "records/GameTable.h"
+#include "widgets/WindowSetUp.h"
+
+namespace {
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("TfrmResults", text);
+}
+
+QString Number(std::int64_t value)
+{
+    return QLocale().toString(qlonglong(value));
+}
+
+QString GameTime(std::int64_t milliseconds)
+{
+    return QString::fromStdString(FormatGameTime(milliseconds));
+}
+
+QDate Day(const std::string& day)
+{
+    return QDate::fromString(QString::fromStdString(day), Qt::ISODate);
+}
+
+QString EndedText(const GameRecord& game)
+{
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(game.endedAt), QLocale::ShortFormat);
+}
+
+}  // namespace
+
+// The recorded games, in the order of the column sorted by (SortedRows); only the rows on the screen
+// are ever formatted.
+class RecordedGamesModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetGames(std::vector<GameRecord> games)
+    {
+        beginResetModel();
+        games_ = std::move(games);
+        rows_ = SortedRows(games_, column_, ascending_);
+        endResetModel();
+    }
+    // The games as the table shows them, in its order.
+    std::vector<GameRecord> ShownGames() const
+    {
+        std::vector<GameRecord> shown;
+        shown.reserve(rows_.size());
+        for (std::size_t row : rows_)
+            shown.push_back(games_[row]);
+        return shown;
+    }
+    const std::vector<GameRecord>& Games() const { return games_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : GameColumnCount; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= int(rows_.size()))
+            return {};
+        const auto column = GameColumn(index.column());
+        if (role == Qt::TextAlignmentRole)
+            return column == GameColumn::Level || column == GameColumn::Picture || column == GameColumn::Outcome
+                       ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        const GameRecord& game = games_[rows_[std::size_t(index.row())]];
+        switch (column) {
+        case GameColumn::Ended: return EndedText(game);
+        case GameColumn::Level: return QString::fromStdString(game.levelName);
+        case GameColumn::Picture: return QString::fromStdString(game.picture);
+        case GameColumn::Moves: return Number(game.moves);
+        case GameColumn::Fewest: return Number(game.fewest);
+        case GameColumn::Time: return GameTime(game.milliseconds);
+        case GameColumn::Peeks: return Number(game.peeks);
+        case GameColumn::Outcome: return game.outcome == GameOutcome::Won ? Translate("Won") : Translate("Left");
+        case GameColumn::Score: {
+            const std::optional<int> score = ScoreOf(game);
+            return score ? Number(*score) : QString();
+        }
+        }
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        static const char* const titles[GameColumnCount] = {
+            QT_TRANSLATE_NOOP("TfrmResults", "Ended"), QT_TRANSLATE_NOOP("TfrmResults", "Level"),
+            QT_TRANSLATE_NOOP("TfrmResults", "Picture"), QT_TRANSLATE_NOOP("TfrmResults", "Moves"),
+            QT_TRANSLATE_NOOP("TfrmResults", "Fewest"), QT_TRANSLATE_NOOP("TfrmResults", "Time"),
+            QT_TRANSLATE_NOOP("TfrmResults", "Peeks"), QT_TRANSLATE_NOOP("TfrmResults", "Outcome"),
+            QT_TRANSLATE_NOOP("TfrmResults", "Score")};
+        return section >= 0 && section < GameColumnCount ? Translate(titles[section]) : QVariant();
+    }
+
+    void sort(int column, Qt::SortOrder order) override
+    {
+        if (column < 0 || column >= GameColumnCount)
+            return;
+        beginResetModel();
+        column_ = GameColumn(column);
+        ascending_ = order == Qt::AscendingOrder;
+        rows_ = SortedRows(games_, column_, ascending_);
+        endResetModel();
+    }
+
+private:
+    std::vector<GameRecord> games_;    // newest first, as the store gives them
+    std::vector<std::size_t> rows_;    // the table's rows: indexes into games_
+    GameColumn column_ = GameColumn::Ended;
+    bool ascending_ = false;
+};
+
+// The chart's figures: a row for each day with games, oldest first.
+class ProgressFiguresModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetDays(std::vector<ProgressDay> days)
+    {
+        beginResetModel();
+        days_ = std::move(days);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(days_.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 5; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= int(days_.size()))
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return index.column() == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        const ProgressDay& day = days_[std::size_t(index.row())];
+        switch (index.column()) {
+        case 0: return QLocale().toString(Day(day.day), QLocale::ShortFormat);
+        case 1: return Number(day.games);
+        case 2: return Number(day.won);
+        case 3: return day.won > 0 ? GameTime(day.medianMilliseconds) : Translate("no win");
+        case 4:
+            return day.won > 0 ? QLocale().toString(day.medianExtraMoves, 'g', QLocale::FloatingPointShortest)
+                               : Translate("no win");
+        }
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        static const char* const titles[] = {
+            QT_TRANSLATE_NOOP("TfrmResults", "Day"), QT_TRANSLATE_NOOP("TfrmResults", "Games"),
+            QT_TRANSLATE_NOOP("TfrmResults", "Won"), QT_TRANSLATE_NOOP("TfrmResults", "Median time"),
+            QT_TRANSLATE_NOOP("TfrmResults", "Median moves beyond the fewest")};
+        return section >= 0 && section < 5 ? Translate(titles[section]) : QVariant();
+    }
+
+private:
+    std::vector<ProgressDay> days_;
+};
+
+namespace {
+
+constexpr int PeriodDays[] = {30, 90, 365};
+
+QTableView* NewTable(QWidget* parent, const char* name, const QString& accessibleName, QAbstractItemModel* model)
+{
+    auto* table = new QTableView(parent);
+    table->setObjectName(name);
+    table->setAccessibleName(accessibleName);
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    // Rows of one height, so that a long table is laid out without measuring its rows.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    return table;
+}
+
+// The moment a day's point stands at: the day's noon, local time.
+qreal DayX(const std::string& day)
+{
+    return qreal(Day(day).startOfDay().addSecs(12 * 3600).toMSecsSinceEpoch());
+}
+
+// An axis from 0 to a little above the largest figure, never shorter than least.
+void SetCountRange(QValueAxis* axis, double largest, double least)
+{
+    axis->setRange(0, std::max(largest * 1.1, least));
+    axis->applyNiceNumbers();
+}
+
+}  // namespace
+
+TfrmResults::TfrmResults(Desktop& desktop, const GameSession& session, StoreSource store, QWidget* parent)
+    : QWidget(parent, Qt::Window), desktop_(desktop), session_(session), store_(std::move(store))
+{
+    Today = [] { return LocalDay(std::int64_t(std::time(nullptr))); };
+    auto* layout = new QVBoxLayout(this);
+
+    lblMessage = new QLabel(tr("No games recorded yet."), this);
+    lblMessage->setObjectName("lblMessage");
+    lblMessage->setWordWrap(true);
+    layout->addWidget(lblMessage);
+
+    auto* top = new QHBoxLayout;
+    auto* levelLabel = new QLabel(tr("&Level:"), this);
+    cbLevel = new QComboBox(this);
+    cbLevel->setObjectName("cbLevel");
+    cbLevel->setAccessibleName(tr("Level"));
+    cbLevel->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    levelLabel->setBuddy(cbLevel);
+    btnExport = new QPushButton(tr("&Export…"), this);
+    btnExport->setObjectName("btnExport");
+    top->addWidget(levelLabel);
+    top->addWidget(cbLevel);
+    top->addStretch(1);
+    top->addWidget(btnExport);
+    layout->addLayout(top);
+
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName("Tabs");
+    layout->addWidget(Tabs, 1);
+
+    games_ = new RecordedGamesModel(this);
+    GamesGrid = NewTable(Tabs, "GamesGrid", tr("Recorded games"), games_);
+    GamesGrid->horizontalHeader()->setSortIndicator(int(GameColumn::Ended), Qt::DescendingOrder);
+    GamesGrid->setSortingEnabled(true);
+    const QFontMetrics metrics = GamesGrid->fontMetrics();
+    GamesGrid->setColumnWidth(int(GameColumn::Ended), metrics.horizontalAdvance(EndedText({})) + 24);
+    GamesGrid->setColumnWidth(int(GameColumn::Level), metrics.horizontalAdvance("Medium 10 x 10") + 12);
+    GamesGrid->setColumnWidth(int(GameColumn::Picture), metrics.horizontalAdvance("a picture's name.jpg") + 12);
+    GamesGrid->horizontalHeader()->setStretchLastSection(true);
+    for (GameColumn column : {GameColumn::Moves, GameColumn::Fewest, GameColumn::Time, GameColumn::Peeks,
+                              GameColumn::Outcome, GameColumn::Score})
+        GamesGrid->setColumnWidth(int(column), metrics.horizontalAdvance(games_->headerData(int(column), Qt::Horizontal,
+                                                                                            Qt::DisplayRole).toString()) + 30);
+    Tabs->addTab(GamesGrid, tr("&Games"));
+
+    BestGrid = new QTableWidget(0, 3, Tabs);
+    BestGrid->setObjectName("BestGrid");
+    BestGrid->setAccessibleName(tr("Best per level"));
+    BestGrid->setHorizontalHeaderLabels({tr("Level"), tr("Best of all time"), tr("Best of this run")});
+    BestGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    BestGrid->verticalHeader()->hide();
+    BestGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Tabs->addTab(BestGrid, tr("&Best"));
+
+    auto* progress = new QWidget(Tabs);
+    auto* progressLayout = new QVBoxLayout(progress);
+    auto* periodRow = new QHBoxLayout;
+    auto* periodLabel = new QLabel(tr("&Period:"), progress);
+    cbPeriod = new QComboBox(progress);
+    cbPeriod->setObjectName("cbPeriod");
+    cbPeriod->setAccessibleName(tr("Period"));
+    for (int days : PeriodDays)
+        cbPeriod->addItem(tr("The last %1 days").arg(days), days);
+    periodLabel->setBuddy(cbPeriod);
+    periodRow->addWidget(periodLabel);
+    periodRow->addWidget(cbPeriod);
+    periodRow->addStretch(1);
+    progressLayout->addLayout(periodRow);
+
+    chart_ = new QChart;
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    chart_->setBackgroundRoundness(0);
+    TimeSeries = new QLineSeries(chart_);
+    TimeSeries->setName(tr("Median time (seconds)"));
+    TimeSeries->setPointsVisible(true);
+    MovesSeries = new QLineSeries(chart_);
+    MovesSeries->setName(tr("Median moves beyond the fewest"));
+    MovesSeries->setPointsVisible(true);
+    GamesSeries = new QScatterSeries(chart_);
+    GamesSeries->setName(tr("Games"));
+    GamesSeries->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    GamesSeries->setMarkerSize(9);
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
+        chart_->addSeries(series);
+    auto* dayAxis = new QDateTimeAxis(chart_);
+    dayAxis->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    auto* secondsAxis = new QValueAxis(chart_);
+    secondsAxis->setTitleText(tr("Seconds"));
+    secondsAxis->setLabelFormat("%d");
+    auto* countAxis = new QValueAxis(chart_);
+    countAxis->setTitleText(tr("Moves, games"));
+    countAxis->setLabelFormat("%d");
+    chart_->addAxis(dayAxis, Qt::AlignBottom);
+    chart_->addAxis(secondsAxis, Qt::AlignLeft);
+    chart_->addAxis(countAxis, Qt::AlignRight);
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
+        series->attachAxis(dayAxis);
+    TimeSeries->attachAxis(secondsAxis);
+    MovesSeries->attachAxis(countAxis);
+    GamesSeries->attachAxis(countAxis);
+
+    auto* split = new QSplitter(Qt::Vertical, progress);
+    ProgressChart = new QChartView(chart_, split);
+    ProgressChart->setObjectName("ProgressChart");
+    ProgressChart->setAccessibleName(tr("Progress chart"));
+    ProgressChart->setRenderHint(QPainter::Antialiasing);
+    ProgressChart->setMinimumHeight(220);
+    figures_ = new ProgressFiguresModel(this);
+    ProgressGrid = NewTable(split, "ProgressGrid", tr("Progress figures"), figures_);
+    ProgressGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    split->addWidget(ProgressChart);
+    split->addWidget(ProgressGrid);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    split->setSizes({380, 130});
+    progressLayout->addWidget(split, 1);
+    Tabs->addTab(progress, tr("&Progress"));
+
+    connect(cbLevel, &QComboBox::activated, this, [this] { RunCommand(desktop_, this, [this] { cbLevelChange(); }); });
+    connect(cbPeriod, &QComboBox::activated, this, [this] { RunCommand(desktop_, this, [this] { cbPeriodChange(); }); });
+    connect(btnExport, &QPushButton::clicked, this, [this] { RunCommand(desktop_, this, [this] { btnExportClick(); }); });
+
+    exportSettings_.title = tr("Export the games");
+    exportSettings_.filters = {{tr("CSV files (*.csv)"), "*.csv"}, {tr("All files (*)"), "*"}};
+    exportSettings_.defaultSuffix = "csv";
+    exportSettings_.confirmOverwrite = true;
+    exportState_.fileName = "games.csv";
+
+    SetUpWindow(*this, "frmResults", tr("Results"), {860, 620});
+}
+
+TfrmResults::~TfrmResults() = default;
+
+void TfrmResults::ShowWindow()
+{
+    Reload();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmResults::Reload()
+{
+    ShowLevels();
+    ShowGames();
+    ShowBest();
+    ShowProgress();
+}
+
+// "All levels", then each level with recorded games; the level chosen before stays chosen.
+void TfrmResults::ShowLevels()
+{
+    const QString chosen = cbLevel->currentData().toString();
+    GameStore* store = store_();
+    const std::vector<std::string> levels = store ? store->LevelNames() : std::vector<std::string>();
+    cbLevel->clear();
+    cbLevel->addItem(tr("All levels"), QString());
+    for (const std::string& level : levels)
+        cbLevel->addItem(QString::fromStdString(level), QString::fromStdString(level));
+    cbLevel->setCurrentIndex(std::max(0, cbLevel->findData(chosen)));
+    lblMessage->setVisible(levels.empty());
+}
+
+void TfrmResults::ShowGames()
+{
+    const QString level = cbLevel->currentData().toString();
+    std::vector<GameRecord> games;
+    if (GameStore* store = store_())
+        games = store->Games(level.isEmpty() ? std::nullopt : std::optional<std::string>(level.toStdString()));
+    games_->SetGames(std::move(games));
+    btnExport->setEnabled(!games_->Games().empty());
+}
+
+void TfrmResults::ShowBest()
+{
+    GameStore* store = store_();
+    const std::vector<GameRecord> allTime = store ? store->BestPerLevel() : std::vector<GameRecord>();
+    const std::vector<GameResult> thisRun = session_.BestPerLevel();
+    std::vector<std::string> levels;
+    for (const GameRecord& best : allTime)
+        levels.push_back(best.levelName);
+    for (const GameResult& best : thisRun)
+        if (std::find(levels.begin(), levels.end(), best.level.Name()) == levels.end())
+            levels.push_back(best.level.Name());
+
+    BestGrid->setRowCount(int(levels.size()));
+    for (int row = 0; row < int(levels.size()); ++row) {
+        const std::string& level = levels[std::size_t(row)];
+        QString allTimeText, thisRunText;
+        for (const GameRecord& best : allTime)
+            if (best.levelName == level)
+                allTimeText = tr("%1, on %2").arg(ResultLine(ResultOf(best)),
+                                                  QLocale().toString(Day(best.day), QLocale::ShortFormat));
+        for (const GameResult& best : thisRun)
+            if (best.level.Name() == level)
+                thisRunText = ResultLine(best);
+        const QString texts[] = {QString::fromStdString(level), allTimeText, thisRunText};
+        for (int column = 0; column < 3; ++column)
+            BestGrid->setItem(row, column, new QTableWidgetItem(texts[column]));
+    }
+}
+
+// The level the chart follows: the chosen one, or with "All levels" the level of the newest game.
+std::string TfrmResults::ChartLevel() const
+{
+    const QString level = cbLevel->currentData().toString();
+    if (!level.isEmpty())
+        return level.toStdString();
+    return games_->Games().empty() ? std::string() : games_->Games().front().levelName;
+}
+
+void TfrmResults::ShowProgress()
+{
+    const std::string level = ChartLevel();
+    const int days = cbPeriod->currentData().toInt();
+    const std::string today = Today();
+    std::vector<ProgressDay> progress;
+    GameStore* store = store_();
+    if (store && !level.empty())
+        progress = store->Progress(level, days, today);
+
+    QList<QPointF> times, moves, games;
+    std::vector<ProgressDay> played;
+    double longest = 0, most = 0;
+    for (const ProgressDay& day : progress) {
+        if (day.games == 0)
+            continue;
+        played.push_back(day);
+        const qreal x = DayX(day.day);
+        games << QPointF(x, day.games);
+        most = std::max(most, double(day.games));
+        if (day.won > 0) {
+            times << QPointF(x, day.medianMilliseconds / 1000.0);
+            moves << QPointF(x, day.medianExtraMoves);
+            longest = std::max(longest, day.medianMilliseconds / 1000.0);
+            most = std::max(most, day.medianExtraMoves);
+        }
+    }
+    TimeSeries->replace(times);
+    MovesSeries->replace(moves);
+    GamesSeries->replace(games);
+    figures_->SetDays(std::move(played));
+
+    const QDate last = Day(today).isValid() ? Day(today) : QDate::currentDate();
+    auto* dayAxis = static_cast<QDateTimeAxis*>(chart_->axes(Qt::Horizontal).front());
+    dayAxis->setRange(last.addDays(1 - days).startOfDay(), last.addDays(1).startOfDay());
+    dayAxis->setTickCount(days > 30 ? 7 : 6);
+    SetCountRange(static_cast<QValueAxis*>(TimeSeries->attachedAxes().back()), longest, 60);
+    SetCountRange(static_cast<QValueAxis*>(GamesSeries->attachedAxes().back()), most, 5);
+    chart_->setTitle(level.empty() ? tr("No games recorded yet.")
+                                   : tr("%1: the last %2 days").arg(QString::fromStdString(level)).arg(days));
+}
+
+void TfrmResults::cbLevelChange()
+{
+    ShowGames();
+    ShowProgress();
+}
+
+void TfrmResults::cbPeriodChange()
+{
+    ShowProgress();
+}
+
+// The games shown, in the table's order, as CSV through the shared save dialog.
+void TfrmResults::btnExportClick()
+{
+    const std::optional<QString> name = desktop_.ChooseSaveFile(this, exportSettings_, exportState_);
+    if (!name)
+        return;
+    const std::string csv = GamesAsCsv(games_->ShownGames());
+    QSaveFile file(*name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv.data(), qint64(csv.size())) != qint64(csv.size()) ||
+        !file.commit()) {
+        desktop_.ShowMessage(this, tr("The games could not be exported to \"%1\": %2. A file of that name is "
+                                      "left as it was.").arg(*name, file.errorString()));
+        return;
+    }
+    desktop_.ShowMessage(this, tr("%n game(s) exported to \"%1\".", nullptr, int(games_->Games().size())).arg(*name));
+}
+
+void TfrmResults::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
