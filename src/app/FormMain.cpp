@@ -195,7 +195,10 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     gridPicture->setFocus();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    KeepGameAtTheEnd();
+}
 
 BoardServices& TfrmMain::Services()
 {
@@ -551,10 +554,11 @@ void TfrmMain::Exit2Click()
     close();
 }
 
-// Either Exit and the window's close box: a game in progress asks first.
+// Either Exit and the window's close box. A game in progress is kept and offered at the next start,
+// so nothing is lost and nothing asks; only where it cannot be kept does the player confirm.
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    if (!MayEndGame()) {
+    if (!KeepsGame() && !MayEndGame()) {
         event->ignore();
         return;
     }
@@ -968,6 +972,7 @@ void TfrmMain::ShowGameState()
     const bool running = strip.phase == GamePhase::Looking || strip.phase == GamePhase::Playing;
     if (running != gameTicker_->isActive())
         running ? gameTicker_->start() : gameTicker_->stop();
+    KeepGame();
 }
 
 void TfrmMain::ShowGame(const GameUpdate& update)

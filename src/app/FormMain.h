@@ -12,6 +12,7 @@
 
 #include "game/BoardModel.h"
 #include "game/GameSession.h"
+#include "game/SavedGame.h"
 #include "BoardServices.h"
 #include "QtNumberWriter.h"
 #include "desktop/Desktop.h"
@@ -185,6 +186,9 @@ public:
     GameSession& Game() { return *game_; }
     NewGameDialog* NewGame() { return newGameDialog_; }
     BoardOverlays& Overlays() { return *overlays_; }
+    // Whether the game is being kept for the next start (from the first showing on, while writing
+    // succeeds), so that ending the program loses nothing.
+    bool KeepsGame() const;
 
     // Where the cell popup opens; the window tests replace it so that no menu runs modally.
     std::function<void(QMenu*, const QPoint&)> PopupAt;
@@ -239,6 +243,12 @@ private:
     // The popup's target: the cell under the last press, when that press was on a cell.
     bool HasPickedCell() const { return Board.IsCell(PickedCol, PickedRow); }
     void InsertPickedBlock(const Picture& picture);
+    // The unfinished game (FormMainGameKept.cpp): offered at the first showing, kept after every
+    // change of the game, kept with its clock at the end.
+    void OfferUnfinishedGame();
+    void ResumeGame(ResumableGame kept);
+    void KeepGame(bool clockToo = false);
+    void KeepGameAtTheEnd();
 
     Desktop& desktop_;
     std::unique_ptr<RandomGenerator> random_;
@@ -259,6 +269,7 @@ private:
     // The game: its session, timed by the window's clock, and what shows it over the board.
     QElapsedTimer sessionClock_;
     std::unique_ptr<GameSession> game_;
+    std::unique_ptr<SavedGameKeeper> keeper_;  // from the first showing on
     QTimer* gameTicker_;
     BoardOverlays* overlays_;
     NewGameDialog* newGameDialog_;

@@ -35,8 +35,11 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::FormShow()
 {
-    const QString name = shownBefore_ ? QString() : commandLineArgument_.left(255);
+    const bool first = !shownBefore_;
+    const QString name = first ? commandLineArgument_.left(255) : QString();
     shownBefore_ = true;
+    if (first)
+        RunCommand(desktop_, this, [this] { OfferUnfinishedGame(); });
     if (name.trimmed().isEmpty() || !QFileInfo::exists(name) || !editor_)
         return;
     openPictureDialog_.SetFileName(name);

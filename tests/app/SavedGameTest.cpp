@@ -66,16 +66,6 @@ struct Game {
     GameSession session{board, random, [this] { return now; }};
 };
 
-// Every cell's block and turn.
-std::vector<BlockRef> Blocks(const BoardModel& board)
-{
-    std::vector<BlockRef> blocks;
-    for (int r = 0; r < board.Rows(); ++r)
-        for (int c = 0; c < board.Columns(); ++c)
-            blocks.push_back(board.At(r, c));
-    return blocks;
-}
-
 // Solves the board with the player's swaps and turns.
 void Solve(BoardModel& board)
 {
