@@ -18,6 +18,7 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
+  [ -n "${state_home:-}" ] && rm -rf "$state_home"
   [ -n "${wmlog:-}" ] && rm -f "$wmlog" || true
 }
 trap cleanup EXIT
@@ -37,4 +38,8 @@ done
 # A runtime folder of its own, so that the session and accessibility buses of runs side by side
 # never meet.
 export XDG_RUNTIME_DIR=$(mktemp -d)
+# A state folder of its own: the game a test leaves unfinished is offered to no other test, and the
+# home's is never touched.
+state_home=$(mktemp -d)
+export XDG_STATE_HOME=$state_home
 dbus-run-session -- /usr/bin/python3 "$script" "$program" "$@" 2> >(grep -v -E '^dbus-daemon|fd limit' >&2)

@@ -23,6 +23,8 @@ start_wayland_session() {
   chmod 0700 "$WAYLAND_SESSION_DIR"
   trap stop_wayland_session EXIT
   export XDG_RUNTIME_DIR=$WAYLAND_SESSION_DIR
+  # The program's kept game goes there too, never into the home's state folder.
+  export XDG_STATE_HOME=$WAYLAND_SESSION_DIR/state
   export WAYLAND_DISPLAY="jigsaw-test-$$"
   unset DISPLAY
   weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 \
