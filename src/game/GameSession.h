@@ -136,9 +136,9 @@ public:
     // after each NewGame.
     bool TakeHintsOff();
     // Whether a command that ends the game asks the player first: "Reset image", "Verify puzzle", a
-    // whole-picture turn, a filled or inserted block, a new division, a new picture and the end of the
-    // program. True while a game is in progress (its look or its play); not without a game, nor once
-    // it is won.
+    // whole-picture turn, a filled or inserted block, a new division, a new picture, and the end of the
+    // program only where the game cannot be kept for the next start (SavedGame.h). True while a game is
+    // in progress (its look or its play); not without a game, nor once it is won.
     bool AsksBeforeEnding() const { return InProgress(); }
     // The game in progress (its look or its play) as it stands now; nothing without one, or once won.
     std::optional<GameSnapshot> Snapshot() const;
