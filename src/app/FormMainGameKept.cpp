@@ -9,6 +9,7 @@
 #include "BoardKeyboard.h"
 #include "BoardZoom.h"
 #include "GridPicture.h"
+#include "desktop/QuitOnSignals.h"
 
 // Once, at the first showing: a kept game is offered; a damaged one was set aside and is told of.
 // Keeping starts only after that, so that nothing is written over a game not yet offered.
@@ -21,6 +22,8 @@ void TfrmMain::OfferUnfinishedGame()
     if (found.game) {
         if (desktop_.Confirm(this, tr("Continue the unfinished game?")))
             ResumeGame(std::move(*found.game));
+        else if (QuitRequestedBySignal())
+            return;  // a logout closed the question: the game stays kept, unanswered
         else
             DeclineUnfinishedGame(folder, *found.game);
     }

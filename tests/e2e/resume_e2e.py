@@ -2,7 +2,7 @@
 ended with SIGTERM (as a logout ends it), started again and "Continue" answered shows the same
 arrangement in the solution window and the same moves in the game strip. Then one more move, the
 program killed with SIGKILL as soon as the kept game's file has that move, started again: the move is
-there."""
+there, also after a SIGTERM that closed the question unanswered."""
 
 import os
 import re
@@ -93,6 +93,16 @@ def main():
         wait_for("the move in the kept game's file", lambda: kept_moves() == moves + 1)
         program.process.kill()
         program.process.wait()
+    finally:
+        program.kill()
+
+    # A logout while the question is open leaves the question unanswered: the game stays kept.
+    program = Program(binary)
+    try:
+        wait_for("the question", lambda: find(program.app, "label", CONTINUE))
+        program.process.send_signal(signal.SIGTERM)
+        assert program.wait_for_exit() == 0, "the program did not end well on SIGTERM during its question"
+        assert kept_moves() == moves + 1, "SIGTERM during the question dropped the kept game"
     finally:
         program.kill()
 
