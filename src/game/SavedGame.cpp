@@ -302,7 +302,7 @@ FoundGame FindSavedGame(const std::string& folder, const std::string& today)
         SetAside(picturePath, today);
     if (aside.empty())
         RemoveSavedGame(folder);
-    return {std::nullopt, "The unfinished game could not be taken up (" + fault + "), so a new one starts." +
+    return {std::nullopt, "The unfinished game could not be taken up (" + fault + "), so the game starts without it." +
                               (aside.empty() ? std::string() : " It was set aside as \"" + aside + "\".")};
 }
 
