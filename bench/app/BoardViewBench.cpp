@@ -2,6 +2,7 @@
 // size in the same run: pixel for pixel, and fitted to the view. Runs on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -9,14 +10,17 @@
 #include <QTemporaryDir>
 #include <QCheckBox>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QToolButton>
 
+#include "../AgainstMemcpy.h"
 #include "../BenchPictures.h"
 #include "../OffscreenMain.h"
 #include "game/BoardRendering.h"
 #include "app/FormMain.h"
 #include "app/GridPicture.h"
 #include "exchange/JpegCodec.h"
+#include "game/SavedGame.h"
 #include "picture/QtPicture.h"
 #include "support/ScriptedDesktop.h"
 
@@ -185,6 +189,64 @@ void BM_ScaledBoardPicture(benchmark::State& state)
     state.counters["target"] = 1;
 }
 BENCHMARK(BM_ScaledBoardPicture)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Keeping the game after a move, on the board as it starts (the built-in picture in 4 x 3 cells, the
+// window at its first size) scrambled into a game: each turn of a block by the player is followed by one
+// repaint of the whole board (the baseline) and by the keeping, timed apart; the figure is the median of
+// the keepings over the median of the repaints. Arg 0: what the move waits for, the game's snapshot and
+// its hand-over to the keeper's thread, at most 0.2 repaints, both timed as the window thread's own
+// processor time (a busy machine disturbs it less, and the keeper's thread may take the processor
+// meanwhile); arg 1: the text file written through (formatted, written, flushed to the disc and
+// renamed), which the keeper's thread does meanwhile, on the wall clock.
+void BM_KeepGameAfterMove(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    qputenv("XDG_STATE_HOME", folder.path().toLocal8Bit());
+    ScriptedDesktop desktop;
+    TfrmMain frm(desktop);
+    frm.show();
+    QApplication::processEvents();
+    frm.Random() = RandomGenerator(1);
+    frm.menuNorotationClick();
+    QWidget* viewport = frm.gridPicture->viewport();
+    QImage view(viewport->size(), QImage::Format_RGB32);
+    const QRegion area(viewport->rect());
+    SavedGameKeeper keeper((folder.path() + "/bench/").toStdString());
+    const bool through = state.range(0) == 1;
+    if (!frm.Game().Snapshot()) {
+        state.SkipWithError("no game in progress");
+        return;
+    }
+    const BenchClock clock = through ? BenchClock::Wall : BenchClock::ThreadCpu;
+    std::vector<double> ours, baseline;
+    for (auto _ : state) {
+        frm.RotateCell(1, 1, 180);
+        const double start = BenchSeconds(clock);
+        viewport->render(&view, QPoint(), area, QWidget::RenderFlags());
+        const double middle = BenchSeconds(clock);
+        keeper.Keep(frm.Board.PuzzlePicture, frm.Game().GamesStarted(), frm.Game().Snapshot());
+        if (through)
+            keeper.Flush();
+        const double end = BenchSeconds(clock);
+        if (!through)
+            keeper.Flush();  // the thread's writing kept out of the next figures
+        state.SetIterationTime(end - middle);
+        baseline.push_back((middle - start) * 1000);
+        ours.push_back((end - middle) * 1000);
+    }
+    state.counters["ours_ms"] = Median(ours);
+    state.counters["repaint_ms"] = Median(baseline);
+    state.counters["ratio"] = Median(ours) / Median(baseline);
+    if (!through)
+        state.counters["target"] = 0.2;
+}
+BENCHMARK(BM_KeepGameAfterMove)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

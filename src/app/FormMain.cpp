@@ -211,7 +211,11 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
 
 TfrmMain::~TfrmMain()
 {
-    RecordGameInProgressAsLeft();
+    // A game kept for the next start is not over; one that could not be kept was left.
+    const bool kept = KeepsGame();
+    KeepGameAtTheEnd();
+    if (!kept)
+        RecordGameInProgressAsLeft();
 }
 
 BoardServices& TfrmMain::Services()
@@ -638,14 +642,16 @@ void TfrmMain::Exit2Click()
     close();
 }
 
-// Either Exit and the window's close box: a game in progress asks first.
+// Either Exit and the window's close box. A game in progress is kept and offered at the next start,
+// so nothing is lost and nothing asks; only where it cannot be kept does the player confirm.
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    if (!MayEndGame()) {
+    if (!KeepsGame() && !MayEndGame()) {
         event->ignore();
         return;
     }
-    RecordGameInProgressAsLeft();
+    if (!KeepsGame())
+        RecordGameInProgressAsLeft();
     QMainWindow::closeEvent(event);
 }
 
@@ -1074,6 +1080,7 @@ void TfrmMain::ShowGameState()
     const bool running = strip.phase == GamePhase::Looking || strip.phase == GamePhase::Playing;
     if (running != gameTicker_->isActive())
         running ? gameTicker_->start() : gameTicker_->stop();
+    KeepGame();
 }
 
 void TfrmMain::ShowGame(const GameUpdate& update)

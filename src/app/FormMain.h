@@ -13,6 +13,7 @@
 
 #include "game/BoardModel.h"
 #include "game/GameSession.h"
+#include "game/SavedGame.h"
 #include "BoardServices.h"
 #include "QtNumberWriter.h"
 #include "desktop/Desktop.h"
@@ -194,6 +195,9 @@ public:
     GameStore* Store() const { return recorder_.Store(); }
     NewGameDialog* NewGame() { return newGameDialog_; }
     BoardOverlays& Overlays() { return *overlays_; }
+    // Whether the game is being kept for the next start (from the first showing on, while writing
+    // succeeds), so that ending the program loses nothing.
+    bool KeepsGame() const;
 
     // Where the cell popup opens; the window tests replace it so that no menu runs modally.
     std::function<void(QMenu*, const QPoint&)> PopupAt;
@@ -262,6 +266,12 @@ private:
     // The popup's target: the cell under the last press, when that press was on a cell.
     bool HasPickedCell() const { return Board.IsCell(PickedCol, PickedRow); }
     void InsertPickedBlock(const Picture& picture);
+    // The unfinished game (FormMainGameKept.cpp): offered at the first showing, kept after every
+    // change of the game, kept with its clock at the end.
+    void OfferUnfinishedGame();
+    void ResumeGame(ResumableGame kept);
+    void KeepGame(bool clockToo = false);
+    void KeepGameAtTheEnd();
 
     Desktop& desktop_;
     std::unique_ptr<GameSettings> settings_;
@@ -286,6 +296,7 @@ private:
     QElapsedTimer sessionClock_;
     std::unique_ptr<GameSession> game_;
     GameRecorder recorder_;
+    std::unique_ptr<SavedGameKeeper> keeper_;  // from the first showing on
     QTimer* gameTicker_;
     BoardOverlays* overlays_;
     NewGameDialog* newGameDialog_;

@@ -35,11 +35,14 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::FormShow()
 {
-    if (!shownBefore_ && settings_->Damaged())
+    const bool first = !shownBefore_;
+    if (first && settings_->Damaged())
         desktop_.ShowMessage(this, tr("The settings file %1 could not be read whole, so the settings it could "
                                       "not give are back to their usual values.").arg(settings_->FileName()));
-    const QString name = shownBefore_ ? QString() : commandLineArgument_.left(255);
+    const QString name = first ? commandLineArgument_.left(255) : QString();
     shownBefore_ = true;
+    if (first)
+        RunCommand(desktop_, this, [this] { OfferUnfinishedGame(); });
     if (name.trimmed().isEmpty() || !QFileInfo::exists(name) || !editor_)
         return;
     openPictureDialog_.SetFileName(name);

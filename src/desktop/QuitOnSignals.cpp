@@ -12,6 +12,7 @@ namespace {
 // A signal handler may do next to nothing: it writes one byte into a pipe, whose other end the
 // event loop watches (the self-pipe).
 int signalPipe[2] = {-1, -1};
+bool quitRequested = false;
 
 extern "C" void OnTerminationSignal(int)
 {
@@ -33,6 +34,7 @@ void QuitOnTerminationSignals()
         while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
         }
         // Leaves the nested loops of modal windows and dialogs too, then the main loop.
+        quitRequested = true;
         QCoreApplication::exit(0);
     });
     struct sigaction action = {};
@@ -42,4 +44,9 @@ void QuitOnTerminationSignals()
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
         ::sigaction(signal, &action, nullptr);
+}
+
+bool QuitRequestedBySignal()
+{
+    return quitRequested;
 }

@@ -6,3 +6,7 @@
 
 // Call once, after the application object exists and before its event loop runs.
 void QuitOnTerminationSignals();
+
+// Whether such a signal has asked the program to end: a question it left unanswered was not answered
+// "No".
+bool QuitRequestedBySignal();

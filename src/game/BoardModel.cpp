@@ -398,6 +398,18 @@ void BoardModel::Arrange(const BoardArrangement& arrangement)
     RecountHome();
 }
 
+BoardChange BoardModel::TakeUpGame(const BoardArrangement& arrangement, int moves, int fewest)
+{
+    history_.Clear();
+    hashes_.Clear();  // the picture may be another
+    OriginalPicture = PuzzlePicture;
+    Arrange(arrangement);
+    const bool scrambled = !ShowsPicture();
+    progress_ = {scrambled ? moves : 0, scrambled ? fewest : 0, scrambled, scrambled ? ++gameSerial_ : 0};
+    Tell(BoardEvent::PictureChanged);
+    return {BoardRepaint::Division};
+}
+
 BoardChange BoardModel::RecordRearrangement(BoardStep step, BoardArrangement before, const GameProgress& progressBefore)
 {
     const BoardArrangement after = Arrangement();

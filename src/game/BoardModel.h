@@ -150,6 +150,13 @@ public:
     const BoardHistory& History() const { return history_; }
 
     const GameProgress& Progress() const { return progress_; }
+    // The division and block map, packed (BoardHistory.h): what a kept game keeps of the board.
+    BoardArrangement Arrangement() const;
+    // Takes up a kept game on the present picture: the division and block map as kept (the caller has
+    // checked that they fit the picture and that the map is a permutation), the moves and the fewest
+    // as they stood. A board that does not show its picture plays on as a game of its own; the history
+    // starts empty. The picture's original becomes the picture. Tells the listener PictureChanged.
+    BoardChange TakeUpGame(const BoardArrangement& arrangement, int moves, int fewest);
     // The last scramble has been solved: the board shows its picture again.
     bool GameWon() const { return progress_.scrambled && ShowsPicture(); }
 
@@ -183,7 +190,6 @@ private:
     void ResizeScratch();
     // ResetBlockMap without ending the history.
     void RebuildBlockMap(const DivisionSettings& settings);
-    BoardArrangement Arrangement() const;
     void Arrange(const BoardArrangement& arrangement);
     // Records a step that replaced the arrangement, given the state before it; nothing when the step
     // left the board as it was.

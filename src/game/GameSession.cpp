@@ -57,6 +57,7 @@ GameSession::~GameSession()
 GameUpdate GameSession::NewGame(const GameLevel& level)
 {
     EndGame();
+    ++gamesStarted_;
     level_ = level;
     hasLevel_ = true;
     peeks_ = 0;
@@ -115,6 +116,7 @@ void GameSession::StartFreeGame()
         for (int c = 0; c < board_.Columns() && !turned; ++c)
             turned = board_.At(r, c).Rotation != 0;
     level_ = {GameLevelKind::Custom, board_.Rows(), board_.Columns(), turned, 0, false, true};
+    ++gamesStarted_;
     hasLevel_ = true;
     peeks_ = 0;
     ++number_;
@@ -123,6 +125,48 @@ void GameSession::StartFreeGame()
     phase_ = GamePhase::Playing;
     clockStart_ = Now();
     news_.push_back(ScrambledSpeech(board_.Rows() * board_.Columns(), false));
+}
+
+std::optional<GameSnapshot> GameSession::Snapshot() const
+{
+    if (!InProgress())
+        return std::nullopt;
+    GameSnapshot game;
+    game.level = level_;
+    game.phase = phase_;
+    game.firstLook = firstLook_;
+    game.milliseconds = ElapsedMilliseconds();
+    game.lookMillisecondsLeft = phase_ == GamePhase::Looking ? std::max<std::int64_t>(lookEnds_ - Now(), 0) : 0;
+    game.peeks = peeks_;
+    game.moves = board_.Progress().moves;
+    game.fewest = board_.Progress().fewest;
+    game.arrangement = board_.Arrangement();
+    return game;
+}
+
+GameUpdate GameSession::Resume(const GameSnapshot& game)
+{
+    EndGame();
+    ++gamesStarted_;
+    level_ = game.level;
+    hasLevel_ = true;
+    peeks_ = game.peeks;
+    hintsOff_ = true;
+    gridLines_ = game.level.gridLines;
+    drivingBoard_ = true;
+    const BoardChange change = board_.TakeUpGame(game.arrangement, game.moves, game.fewest);
+    drivingBoard_ = false;
+    ++number_;
+    progress_ = board_.Progress();
+    const bool looking = game.phase == GamePhase::Looking || game.firstLook;
+    if (!game.firstLook && !board_.Progress().scrambled)
+        return {change, {}};  // the board shows its picture: there is nothing left to play
+    game_ = board_.Progress().game;
+    phase_ = looking ? GamePhase::Looking : GamePhase::Playing;
+    firstLook_ = game.firstLook;
+    clockStart_ = Now() - std::max<std::int64_t>(game.milliseconds, 0);
+    lookEnds_ = Now() + std::max<std::int64_t>(game.lookMillisecondsLeft, 0);
+    return {change, {}};
 }
 
 void GameSession::EndGame(bool played)

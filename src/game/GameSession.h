@@ -86,6 +86,27 @@ struct GameUpdate {
     bool Changed() const { return change.Changed(); }
 };
 
+// A game in progress as the program keeps it between runs (SavedGame.h): everything needed to take it
+// up again on its picture.
+struct GameSnapshot {
+    GameLevel level;
+    GamePhase phase = GamePhase::Playing;  // Looking or Playing
+    bool firstLook = false;  // the look before the scramble: the board is still in solved order
+    std::int64_t milliseconds = 0;          // the clock
+    std::int64_t lookMillisecondsLeft = 0;  // while Looking: what is left of the look
+    int peeks = 0;
+    int moves = 0;
+    int fewest = 0;
+    BoardArrangement arrangement;  // the division and every cell's block and turn
+    // The same game at the same point of play: everything but the clock and the look's countdown.
+    bool SamePlay(const GameSnapshot& other) const
+    {
+        return level == other.level && phase == other.phase && firstLook == other.firstLook && peeks == other.peeks &&
+               moves == other.moves && fewest == other.fewest && arrangement == other.arrangement;
+    }
+    friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
+};
+
 // What a new game says when its board cannot be scrambled.
 constexpr const char* NothingToScrambleMessage = "A board of one block has nothing to scramble.";
 constexpr const char* AllBlocksAlikeMessage = "Every block of this picture looks the same: there is nothing to scramble.";
@@ -132,10 +153,21 @@ public:
     // after each NewGame.
     bool TakeHintsOff();
     // Whether a command that ends the game asks the player first: "Reset image", "Verify puzzle", a
-    // whole-picture turn, a filled or inserted block, a new division, a new picture and the end of the
-    // program. True while a game is in progress (its look or its play); not without a game, nor once
-    // it is won.
+    // whole-picture turn, a filled or inserted block, a new division, a new picture, and the end of the
+    // program only where the game cannot be kept for the next start (SavedGame.h). True while a game is
+    // in progress (its look or its play); not without a game, nor once it is won.
     bool AsksBeforeEnding() const { return InProgress(); }
+    // The game in progress (its look or its play) as it stands now; nothing without one, or once won.
+    std::optional<GameSnapshot> Snapshot() const;
+    // Takes up a kept game on the board's present picture (the caller has checked that the snapshot
+    // fits it): the arrangement, level, phase, moves, fewest and peeks as kept, and the clock goes on
+    // from where it stood. A game kept during a look goes on with the look's time that was left; one
+    // kept in its first look is scrambled when that look ends, as a new game is. The board's undo
+    // history starts empty, and the results of the run are kept.
+    GameUpdate Resume(const GameSnapshot& game);
+    // Counts every game started (a new game, a free game, a game taken up): a kept game's picture is
+    // the same for as long as this number is.
+    int GamesStarted() const { return gamesStarted_; }
     // Whether the game has just been won (the board flashes): true once after the winning move.
     bool TakeJustWon();
     // The games that ended since the last call, oldest first, one at a time; nothing when none did.
@@ -209,6 +241,7 @@ private:
     std::int64_t stoppedAt_ = 0;    // elapsed at the win
     std::optional<std::int64_t> undoneWinAt_;  // elapsed at a win that was undone: its redo shows it again
     int peeks_ = 0;
+    int gamesStarted_ = 0;
     bool hintsOff_ = false;
     bool justWon_ = false;
     std::optional<std::size_t> resultIndex_;  // this game's entry in results_ while it is won

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "game/BoardModel.h"
 
@@ -42,4 +43,14 @@ inline bool IsPermutation(const BoardModel& board)
                 return false;
         }
     return int(seen.size()) == board.Rows() * board.Columns();
+}
+
+// Every cell's block and turn, in reading order.
+inline std::vector<BlockRef> Blocks(const BoardModel& board)
+{
+    std::vector<BlockRef> blocks;
+    for (int r = 0; r < board.Rows(); ++r)
+        for (int c = 0; c < board.Columns(); ++c)
+            blocks.push_back(board.At(r, c));
+    return blocks;
 }

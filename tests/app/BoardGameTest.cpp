@@ -346,7 +346,8 @@ TEST_F(BoardGame, TheBoardTakesTheKeysBackFromRAndC)
 }
 
 // Every command that would end a game in progress asks once; "No" leaves the game, the board and R and
-// C as they were.
+// C as they were. (Exit and the close box do not ask: the game is kept for the next start, see
+// GameKeptTest.cpp.)
 TEST_F(BoardGame, CommandsThatEndAGameInProgressAskFirst)
 {
     desktop.SetClipboardImage(ImageCopyOf(Pattern(30, 20)));
@@ -384,9 +385,6 @@ TEST_F(BoardGame, CommandsThatEndAGameInProgressAskFirst)
              RunCommand(desktop, &frm, [this] { frm.Services().TakeFinishedPicture(Pattern(60, 40), BoardFit::PictureSize); });
          }},
         {"Screet shot-goto tray", trigger("Screetshotmenu")},
-        {"E&xit", trigger("Exit1")},
-        {"Exit", trigger("Exit2")},
-        {"the close box", [this] { frm.close(); }},
     };
     NewGame(GameLevelKind::Easy);
     Key(Qt::Key_Space);

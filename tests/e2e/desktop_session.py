@@ -181,19 +181,15 @@ class Program:
         return self.process.wait(timeout=timeout)
 
     def exit_from_menu(self, game_in_progress=False):
-        """Ends the program with File, Exit, as a person would; it must end with code 0. With a game in
-        progress the program asks first, and the answer is Yes."""
-        if game_in_progress:
-            # The question waits for its answer inside the command, so the entry is chosen with its own
-            # key (Ctrl+Q) rather than through the accessibility bus, whose call would wait as well.
-            subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE, "windowactivate", "--sync"],
-                           check=True, capture_output=True, timeout=10)
-            keys("ctrl+q")
-            self.answer_question("End the game in progress?", "Yes")
-        else:
-            self.menu("File", "Exit")
+        """Ends the program with File, Exit, as a person would; it must end with code 0. Nothing asks: a
+        game in progress is kept for the next start, so its file is there afterwards, and without one no
+        game is kept."""
+        self.menu("File", "Exit")
         code = self.wait_for_exit()
         assert code == 0, f"the program ended with {code}"
+        kept = os.path.exists(kept_game_file())
+        assert kept == game_in_progress, ("the game in progress was not kept" if game_in_progress
+                                          else "a game was kept though none was in progress")
 
     def answer_question(self, question, answer):
         """Waits for the program's question and presses the button of the answer."""
@@ -206,6 +202,11 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+
+
+def kept_game_file():
+    """The text file of the game the program keeps for its next start, in the test's state folder."""
+    return os.path.join(os.environ["XDG_STATE_HOME"], "jigsaw", "unfinished-game.txt")
 
 
 def drag(x0, y0, x1, y1):

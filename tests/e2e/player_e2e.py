@@ -104,7 +104,7 @@ def main():
         assert len(wrong) == 2 and undone[wrong[0]] == wrong[1] and undone[wrong[1]] == wrong[0], \
             f"after Ctrl+Z the board shows {undone!r}"
 
-        # The last move taken back leaves the game in progress: Exit asks before it ends it.
+        # The last move taken back leaves the game in progress: Exit keeps it for the next start.
         program.exit_from_menu(game_in_progress=True)
     finally:
         program.kill()

@@ -20,6 +20,7 @@ cleanup() {
   [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
   [ -n "${config:-}" ] && rm -rf "$config"
   [ -n "${XDG_DATA_HOME:-}" ] && rm -rf "$XDG_DATA_HOME"
+  [ -n "${state_home:-}" ] && rm -rf "$state_home"
   [ -n "${wmlog:-}" ] && rm -f "$wmlog" || true
 }
 trap cleanup EXIT
@@ -46,4 +47,8 @@ export XDG_CONFIG_HOME=$config
 export XDG_RUNTIME_DIR=$(mktemp -d)
 # A data folder of its own, so that the games played are recorded there and not in the home folder.
 export XDG_DATA_HOME=$(mktemp -d)
+# A state folder of its own: the game a test leaves unfinished is offered to no other test, and the
+# home's is never touched.
+state_home=$(mktemp -d)
+export XDG_STATE_HOME=$state_home
 dbus-run-session -- /usr/bin/python3 "$script" "$program" "$@" 2> >(grep -v -E '^dbus-daemon|fd limit' >&2)

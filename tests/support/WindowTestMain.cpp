@@ -1,7 +1,8 @@
-// Window tests run inside one QApplication on the offscreen platform. Every test has a config folder
-// of its own, empty at its start and removed at its end: no test reads the user's settings or another
-// test's.
+// Window tests run inside one QApplication on the offscreen platform. Every test has config, data and
+// state folders of its own, empty at its start and removed at its end: no test reads the user's
+// settings, records, or kept game, nor another test's.
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,11 +12,15 @@
 
 namespace {
 
-class FreshConfigFolder : public ::testing::EmptyTestEventListener {
+class FreshFolders : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         folder_ = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", folder_->path().toLocal8Bit());
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+            const QString path = folder_->filePath(QString::fromLatin1(name).toLower());
+            QDir().mkpath(path);
+            qputenv(name, path.toLocal8Bit());
+        }
     }
     void OnTestEnd(const ::testing::TestInfo&) override { folder_.reset(); }
 
@@ -33,6 +38,6 @@ int main(int argc, char** argv)
     EnglishPlurals plurals;
     QApplication::installTranslator(&plurals);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshConfigFolder);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFolders);
     return RUN_ALL_TESTS();
 }

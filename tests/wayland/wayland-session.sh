@@ -27,6 +27,8 @@ start_wayland_session() {
   export XDG_CONFIG_HOME=$WAYLAND_SESSION_DIR/config
   # The games played are recorded here, not in the home folder.
   export XDG_DATA_HOME=$WAYLAND_SESSION_DIR/data
+  # The program's kept game goes there too, never into the home's state folder.
+  export XDG_STATE_HOME=$WAYLAND_SESSION_DIR/state
   export WAYLAND_DISPLAY="jigsaw-test-$$"
   unset DISPLAY
   weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 \
