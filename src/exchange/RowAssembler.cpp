@@ -13,28 +13,34 @@ RowAssembler::RowAssembler(Picture& target, int storedWidth, int storedHeight, i
       direct_(orientation < 2 || orientation > 8)
 {
     target.SetSizeUninitialized(placement_.UprightWidth(), placement_.UprightHeight());
-    if (!direct_)
+    int workers = 0;
+    if ((!direct_ || colour_) && target.PixelCount() >= ParallelPixels)
+        workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, MostWorkers);
+    if (!direct_) {
+        // A decoder may ask for the rows of the next band before the last of this one is done.
+        buffers_.resize(std::size_t(workers == 0 ? 2 : 2 * workers + 2));
         for (auto& buffer : buffers_)
             buffer.resize(std::size_t(BandRows) * std::size_t(storedWidth));
-    if ((!direct_ || colour_) && target.PixelCount() >= ParallelPixels) {
+        lastDone_.assign(buffers_.size(), -1);
+    }
+    for (int i = 0; i < workers; ++i) {
         try {
-            worker_ = std::thread(&RowAssembler::Work, this);
+            workers_.emplace_back(&RowAssembler::Work, this);
         } catch (const std::system_error&) {
-            // No thread to be had: every band is done on this one.
+            break;  // no more threads to be had: the bands are shared among those there are
         }
     }
 }
 
 RowAssembler::~RowAssembler()
 {
-    if (worker_.joinable()) {
-        {
-            std::lock_guard lock(mutex_);
-            abandoned_ = true;
-        }
-        changed_.notify_all();
-        worker_.join();
+    {
+        std::lock_guard lock(mutex_);
+        abandoned_ = true;
     }
+    changed_.notify_all();
+    for (auto& worker : workers_)
+        worker.join();
 }
 
 std::uint32_t* RowAssembler::Row(int y)
@@ -42,12 +48,20 @@ std::uint32_t* RowAssembler::Row(int y)
     if (direct_)
         return target_.Row(y);
     const int band = y / BandRows;
-    if (worker_.joinable() && band >= Buffers) {
-        // The band's buffer was last used by the band Buffers before it.
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return processed_ > band - Buffers; });
+    if (band != readyBand_) {
+        readyBand_ = band;
+        // The band that last used this band's buffer. Without workers it was placed as soon as its
+        // rows were done; with them, while it is still being placed from, this thread places the
+        // bands waiting.
+        const int before = band - int(buffers_.size());
+        if (before >= 0 && !workers_.empty()) {
+            std::unique_lock lock(mutex_);
+            while (lastDone_[std::size_t(band) % buffers_.size()] != before)
+                if (!ProcessWaitingBand(lock))
+                    changed_.wait(lock);
+        }
     }
-    return buffers_[band % Buffers].data() + std::size_t(y - band * BandRows) * std::size_t(width_);
+    return Buffer(band) + std::size_t(y - band * BandRows) * std::size_t(width_);
 }
 
 void RowAssembler::RowsDone(int end)
@@ -55,43 +69,40 @@ void RowAssembler::RowsDone(int end)
     if (direct_ && !colour_)
         return;
     while (submitted_ < BandCount() && std::min((submitted_ + 1) * BandRows, height_) <= end) {
-        if (worker_.joinable()) {
+        if (workers_.empty()) {
+            ProcessBand(submitted_++);
+        } else {
             {
                 std::lock_guard lock(mutex_);
                 ++submitted_;
             }
-            changed_.notify_all();
-        } else {
-            ProcessBand(submitted_++);
+            changed_.notify_one();
         }
     }
 }
 
 void RowAssembler::Finish()
 {
-    if (!worker_.joinable())
+    if (workers_.empty())
         return;
-    // Conversion may be slower than decoding: the bands still waiting are shared with the worker.
-    while (ProcessWaitingBand()) {
-    }
+    // Conversion may be slower than decoding: the bands still waiting are shared with the workers.
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return processed_ == submitted_; });
+    while (processed_ < submitted_)
+        if (!ProcessWaitingBand(lock))
+            changed_.wait(lock);
 }
 
-bool RowAssembler::ProcessWaitingBand()
+bool RowAssembler::ProcessWaitingBand(std::unique_lock<std::mutex>& lock)
 {
-    int band = 0;
-    {
-        std::lock_guard lock(mutex_);
-        if (claimed_ == submitted_)
-            return false;
-        band = claimed_++;
-    }
+    if (claimed_ == submitted_)
+        return false;
+    const int band = claimed_++;
+    lock.unlock();
     ProcessBand(band);
-    {
-        std::lock_guard lock(mutex_);
-        ++processed_;
-    }
+    lock.lock();
+    ++processed_;
+    if (!direct_)
+        lastDone_[std::size_t(band) % buffers_.size()] = band;
     changed_.notify_all();
     return true;
 }
@@ -104,21 +115,15 @@ void RowAssembler::ProcessBand(int band)
         colour_->Convert(target_.Row(first), std::size_t(end - first) * std::size_t(width_));
         return;
     }
-    PlaceRows(placement_, buffers_[band % Buffers].data(), std::size_t(width_), first, end, width_, target_.Pixels(),
-              colour_);
+    PlaceRows(placement_, Buffer(band), std::size_t(width_), first, end, width_, target_.Pixels(), colour_);
 }
 
 void RowAssembler::Work()
 {
-    for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] { return abandoned_ || claimed_ < submitted_; });
-            if (abandoned_)
-                return;
-        }
-        ProcessWaitingBand();
-    }
+    std::unique_lock lock(mutex_);
+    while (!abandoned_)
+        if (!ProcessWaitingBand(lock))
+            changed_.wait(lock);
 }
 
 void MakeUpright(Picture& picture, int orientation, const SrgbConversion* colour)

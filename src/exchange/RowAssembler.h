@@ -35,10 +35,13 @@ public:
 
 private:
     static constexpr int BandRows = 32;
+    static constexpr int MostWorkers = 4;
     void ProcessBand(int band);
     void Work();
-    bool ProcessWaitingBand();
+    // Converts and places the first band still waiting, if there is one; call with the lock held.
+    bool ProcessWaitingBand(std::unique_lock<std::mutex>& lock);
     int BandCount() const { return (height_ + BandRows - 1) / BandRows; }
+    std::uint32_t* Buffer(int band) { return buffers_[std::size_t(band) % buffers_.size()].data(); }
 
     Picture& target_;
     int width_;
@@ -46,16 +49,19 @@ private:
     const SrgbConversion* colour_;
     OrientedPlacement placement_;
     bool direct_;  // rows are decoded into the picture itself
-    static constexpr int Buffers = 4;
-    std::vector<std::uint32_t> buffers_[Buffers];
-    int submitted_ = 0;  // bands handed on for conversion and placing
-    // Shared with the worker thread.
+    // Bands in hand at once when turning: each worker's and a few more, so that the decoder does
+    // not wait for the slowest band.
+    std::vector<std::vector<std::uint32_t>> buffers_;
+    int readyBand_ = -1;  // the last band whose buffer Row has handed out
+    int submitted_ = 0;   // bands handed on for conversion and placing
+    // Shared with the workers.
     std::mutex mutex_;
     std::condition_variable changed_;
-    int claimed_ = 0;    // bands taken up for conversion and placing
-    int processed_ = 0;  // bands converted and placed (in order while only the worker takes them)
+    int claimed_ = 0;    // bands taken up for conversion and placing, in order
+    int processed_ = 0;  // bands converted and placed, in any order
+    std::vector<int> lastDone_;  // for each buffer, the last band placed from it (or -1)
     bool abandoned_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 // The same for a decoder that hands out the whole stored picture at once: converts its colours (on
