@@ -1,8 +1,9 @@
 #pragma once
 // Makes the upright sRGB picture of a file from its stored rows as a decoder hands them out, top to
 // bottom: each band of rows is converted to sRGB and turned into place while the decoder goes on
-// with the next band, on a second thread when the picture is large. Rows that need neither are
-// decoded straight into the picture.
+// with the next band, by workers on the other cores when the picture is large (the decoder's thread
+// takes a waiting band itself rather than wait for a buffer). Rows that need neither are decoded
+// straight into the picture.
 
 #include <condition_variable>
 #include <cstddef>
