@@ -17,11 +17,13 @@ RowAssembler::RowAssembler(Picture& target, int storedWidth, int storedHeight, i
     if ((!direct_ || colour_) && target.PixelCount() >= ParallelPixels)
         workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, MostWorkers);
     if (!direct_) {
-        // A decoder may ask for the rows of the next band before the last of this one is done.
-        buffers_.resize(std::size_t(workers == 0 ? 2 : 2 * workers + 2));
-        for (auto& buffer : buffers_)
-            buffer.resize(std::size_t(BandRows) * std::size_t(storedWidth));
-        lastDone_.assign(buffers_.size(), -1);
+        bandRows_.resize(std::size_t(BandCount()));
+        // Without workers a band is placed as soon as its rows are done, and its buffer used again:
+        // there are two, as a decoder may ask for the rows of the next band before the last of this
+        // one is done. With workers, two for each and two more, or as many as fit in BufferBytes.
+        const std::size_t bandBytes = std::max<std::size_t>(1, std::size_t(BandRows) * std::size_t(storedWidth) * 4);
+        if (workers > 0)
+            mostBuffers_ = std::max(std::size_t(2 * workers + 2), BufferBytes / bandBytes);
     }
     for (int i = 0; i < workers; ++i) {
         try {
@@ -48,20 +50,31 @@ std::uint32_t* RowAssembler::Row(int y)
     if (direct_)
         return target_.Row(y);
     const int band = y / BandRows;
-    if (band != readyBand_) {
-        readyBand_ = band;
-        // The band that last used this band's buffer. Without workers it was placed as soon as its
-        // rows were done; with them, while it is still being placed from, this thread places the
-        // bands waiting.
-        const int before = band - int(buffers_.size());
-        if (before >= 0 && !workers_.empty()) {
-            std::unique_lock lock(mutex_);
-            while (lastDone_[std::size_t(band) % buffers_.size()] != before)
-                if (!ProcessWaitingBand(lock))
-                    changed_.wait(lock);
+    // A decoder that is handed fewer rows than it asked for asks again for some of the same.
+    while (readyBand_ < band)
+        bandRows_[std::size_t(++readyBand_)] = TakeBuffer();
+    return bandRows_[std::size_t(band)] + std::size_t(y - band * BandRows) * std::size_t(width_);
+}
+
+std::uint32_t* RowAssembler::TakeBuffer()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (!freeBuffers_.empty()) {
+            std::uint32_t* buffer = freeBuffers_.back();
+            freeBuffers_.pop_back();
+            return buffer;
         }
+        if (buffers_.size() < mostBuffers_ || workers_.empty()) {
+            lock.unlock();
+            buffers_.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(BandRows) *
+                                                                                 std::size_t(width_)));
+            return buffers_.back().get();
+        }
+        // Every buffer is in use: this thread places the bands waiting until one comes free.
+        if (!ProcessWaitingBand(lock))
+            changed_.wait(lock);
     }
-    return Buffer(band) + std::size_t(y - band * BandRows) * std::size_t(width_);
 }
 
 void RowAssembler::RowsDone(int end)
@@ -70,7 +83,10 @@ void RowAssembler::RowsDone(int end)
         return;
     while (submitted_ < BandCount() && std::min((submitted_ + 1) * BandRows, height_) <= end) {
         if (workers_.empty()) {
-            ProcessBand(submitted_++);
+            ProcessBand(submitted_);
+            if (!direct_)
+                freeBuffers_.push_back(bandRows_[std::size_t(submitted_)]);
+            ++submitted_;
         } else {
             {
                 std::lock_guard lock(mutex_);
@@ -102,7 +118,7 @@ bool RowAssembler::ProcessWaitingBand(std::unique_lock<std::mutex>& lock)
     lock.lock();
     ++processed_;
     if (!direct_)
-        lastDone_[std::size_t(band) % buffers_.size()] = band;
+        freeBuffers_.push_back(bandRows_[std::size_t(band)]);
     changed_.notify_all();
     return true;
 }
@@ -115,7 +131,7 @@ void RowAssembler::ProcessBand(int band)
         colour_->Convert(target_.Row(first), std::size_t(end - first) * std::size_t(width_));
         return;
     }
-    PlaceRows(placement_, Buffer(band), std::size_t(width_), first, end, width_, target_.Pixels(), colour_);
+    PlaceRows(placement_, bandRows_[std::size_t(band)], std::size_t(width_), first, end, width_, target_.Pixels(), colour_);
 }
 
 void RowAssembler::Work()

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -37,12 +38,16 @@ public:
 private:
     static constexpr int BandRows = 32;
     static constexpr int MostWorkers = 4;
+    // The most memory that the bands in hand may take when the workers fall behind.
+    static constexpr std::size_t BufferBytes = std::size_t(16) << 20;
     void ProcessBand(int band);
     void Work();
     // Converts and places the first band still waiting, if there is one; call with the lock held.
     bool ProcessWaitingBand(std::unique_lock<std::mutex>& lock);
+    // A buffer for the next band: a free one, else a new one (while there are fewer than
+    // mostBuffers_, when workers place the bands), else the first to come free.
+    std::uint32_t* TakeBuffer();
     int BandCount() const { return (height_ + BandRows - 1) / BandRows; }
-    std::uint32_t* Buffer(int band) { return buffers_[std::size_t(band) % buffers_.size()].data(); }
 
     Picture& target_;
     int width_;
@@ -50,17 +55,19 @@ private:
     const SrgbConversion* colour_;
     OrientedPlacement placement_;
     bool direct_;  // rows are decoded into the picture itself
-    // Bands in hand at once when turning: each worker's and a few more, so that the decoder does
-    // not wait for the slowest band.
-    std::vector<std::vector<std::uint32_t>> buffers_;
-    int readyBand_ = -1;  // the last band whose buffer Row has handed out
+    // The buffers of the bands in hand when turning, made as they are needed: when the workers fall
+    // behind (a busy machine), more bands are kept in hand rather than have the decoder wait.
+    std::vector<std::unique_ptr<std::uint32_t[]>> buffers_;
+    std::size_t mostBuffers_ = 0;
+    std::vector<std::uint32_t*> bandRows_;  // for each band handed out, its buffer
+    int readyBand_ = -1;  // the last band that has its buffer
     int submitted_ = 0;   // bands handed on for conversion and placing
     // Shared with the workers.
     std::mutex mutex_;
     std::condition_variable changed_;
     int claimed_ = 0;    // bands taken up for conversion and placing, in order
     int processed_ = 0;  // bands converted and placed, in any order
-    std::vector<int> lastDone_;  // for each buffer, the last band placed from it (or -1)
+    std::vector<std::uint32_t*> freeBuffers_;  // buffers of the bands placed
     bool abandoned_ = false;
     std::vector<std::thread> workers_;
 };
