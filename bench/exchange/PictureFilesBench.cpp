@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -78,22 +79,35 @@ double Median(std::vector<double> values)
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The processor time of the whole process, every thread of it, in seconds.
+double ProcessSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 // Times the baseline and ours alternately, one of each per iteration, and reports the median of
 // each and the ratio of the medians: a run disturbed by the rest of the machine moves a median
-// little.
+// little. cpu_ratio is the same for the processor time of all threads: what ours costs in all,
+// which is what a machine busy with other work sees.
 template <typename Ours, typename Baseline>
 void Compare(benchmark::State& state, double target, Ours ours, Baseline baseline)
 {
-    std::vector<double> oursTimes;
-    std::vector<double> baselineTimes;
+    std::vector<double> oursTimes, baselineTimes, oursCpu, baselineCpu;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double startCpu = ProcessSeconds();
         baseline();
         const auto middle = std::chrono::steady_clock::now();
+        const double middleCpu = ProcessSeconds();
         ours();
         const auto end = std::chrono::steady_clock::now();
+        const double endCpu = ProcessSeconds();
         baselineTimes.push_back(Seconds(start, middle));
         oursTimes.push_back(Seconds(middle, end));
+        baselineCpu.push_back(middleCpu - startCpu);
+        oursCpu.push_back(endCpu - middleCpu);
         state.SetIterationTime(Seconds(middle, end));
     }
     const double oursMedian = Median(oursTimes);
@@ -101,6 +115,7 @@ void Compare(benchmark::State& state, double target, Ours ours, Baseline baselin
     state.counters["ours_ms"] = 1000 * oursMedian;
     state.counters["baseline_ms"] = 1000 * baselineMedian;
     state.counters["ratio"] = oursMedian / baselineMedian;
+    state.counters["cpu_ratio"] = Median(oursCpu) / Median(baselineCpu);
     state.counters["target"] = target;
 }
 
