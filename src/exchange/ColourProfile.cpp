@@ -160,7 +160,7 @@ struct SrgbConversion::MatrixShaper {
         return encode[std::clamp(sum >> Fraction, 0, EncodeSteps - 1)];
     }
 
-    void Convert(std::uint32_t* pixels, std::size_t count) const
+    void Convert(const std::uint32_t* from, std::uint32_t* to, std::size_t count) const
     {
         std::size_t i = 0;
 #if defined(__SSE2__)
@@ -176,22 +176,21 @@ struct SrgbConversion::MatrixShaper {
                                   Fraction);
         };
         for (; i + 2 <= count; i += 2) {
-            const std::uint32_t p0 = pixels[i], p1 = pixels[i + 1];
+            const std::uint32_t p0 = from[i], p1 = from[i + 1];
             const __m128i steps = _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(sum(p0), sum(p1)), zero), top);
-            pixels[i] = (p0 & 0xFF000000u) | std::uint32_t(encode[_mm_extract_epi16(steps, 2)]) << 16 |
+            to[i] = (p0 & 0xFF000000u) | std::uint32_t(encode[_mm_extract_epi16(steps, 2)]) << 16 |
                         std::uint32_t(encode[_mm_extract_epi16(steps, 1)]) << 8 | encode[_mm_extract_epi16(steps, 0)];
-            pixels[i + 1] = (p1 & 0xFF000000u) | std::uint32_t(encode[_mm_extract_epi16(steps, 6)]) << 16 |
-                            std::uint32_t(encode[_mm_extract_epi16(steps, 5)]) << 8 |
-                            encode[_mm_extract_epi16(steps, 4)];
+            to[i + 1] = (p1 & 0xFF000000u) | std::uint32_t(encode[_mm_extract_epi16(steps, 6)]) << 16 |
+                        std::uint32_t(encode[_mm_extract_epi16(steps, 5)]) << 8 | encode[_mm_extract_epi16(steps, 4)];
         }
 #endif
         for (; i < count; ++i) {
-            const std::uint32_t p = pixels[i];
+            const std::uint32_t p = from[i];
             const std::int32_t* b = add[0][p & 0xFF];
             const std::int32_t* g = add[1][(p >> 8) & 0xFF];
             const std::int32_t* r = add[2][(p >> 16) & 0xFF];
-            pixels[i] = (p & 0xFF000000u) | std::uint32_t(Encode(b[2] + g[2] + r[2])) << 16 |
-                        std::uint32_t(Encode(b[1] + g[1] + r[1])) << 8 | Encode(b[0] + g[0] + r[0]);
+            to[i] = (p & 0xFF000000u) | std::uint32_t(Encode(b[2] + g[2] + r[2])) << 16 |
+                    std::uint32_t(Encode(b[1] + g[1] + r[1])) << 8 | Encode(b[0] + g[0] + r[0]);
         }
     }
 };
@@ -263,16 +262,16 @@ SrgbConversion::~SrgbConversion()
     cmsDeleteTransform(transform_);
 }
 
-void SrgbConversion::Convert(std::uint32_t* pixels, std::size_t count) const
+void SrgbConversion::Convert(const std::uint32_t* from, std::uint32_t* to, std::size_t count) const
 {
     if (shaper_) {
-        shaper_->Convert(pixels, count);
+        shaper_->Convert(from, to, count);
         return;
     }
     // lcms2 takes counts of 32 bits; its transform reads each pixel before writing it.
     constexpr std::size_t Chunk = std::size_t(1) << 30;
     for (std::size_t done = 0; done < count; done += Chunk)
-        cmsDoTransform(transform_, pixels + done, pixels + done, cmsUInt32Number(std::min(Chunk, count - done)));
+        cmsDoTransform(transform_, from + done, to + done, cmsUInt32Number(std::min(Chunk, count - done)));
 }
 
 void ForRowHalves(int rows, std::size_t pixels, void (*work)(void* context, int first, int end), void* context)

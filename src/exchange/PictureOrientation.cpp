@@ -140,14 +140,16 @@ void PlaceRows(const OrientedPlacement& placement, const std::uint32_t* rows, st
         for (int y = first; y < end; ++y) {
             const std::uint32_t* source = rows + std::size_t(y - first) * stride;
             std::uint32_t* target = upright + (placement.Start(y) + shift);
-            if (step == 1) {
+            if (step == 1 && colour) {
+                colour->Convert(source, target, std::size_t(width));  // read once, written once
+            } else if (step == 1) {
                 std::memcpy(target, source, std::size_t(width) * 4);
             } else {
                 target -= width - 1;
                 std::reverse_copy(source, source + width, target);
+                if (colour)
+                    colour->Convert(target, std::size_t(width));
             }
-            if (colour)
-                colour->Convert(target, std::size_t(width));
         }
         return;
     }

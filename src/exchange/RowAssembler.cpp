@@ -10,11 +10,11 @@ RowAssembler::RowAssembler(Picture& target, int storedWidth, int storedHeight, i
       height_(storedHeight),
       colour_(colour),
       placement_(storedWidth, storedHeight, orientation),
-      direct_(orientation < 2 || orientation > 8)
+      direct_(!colour && (orientation < 2 || orientation > 8))
 {
     target.SetSizeUninitialized(placement_.UprightWidth(), placement_.UprightHeight());
     int workers = 0;
-    if ((!direct_ || colour_) && target.PixelCount() >= ParallelPixels)
+    if (!direct_ && target.PixelCount() >= ParallelPixels)
         workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, MostWorkers);
     if (!direct_) {
         bandRows_.resize(std::size_t(BandCount()));
@@ -79,13 +79,12 @@ std::uint32_t* RowAssembler::TakeBuffer()
 
 void RowAssembler::RowsDone(int end)
 {
-    if (direct_ && !colour_)
+    if (direct_)
         return;
     while (submitted_ < BandCount() && std::min((submitted_ + 1) * BandRows, height_) <= end) {
         if (workers_.empty()) {
             ProcessBand(submitted_);
-            if (!direct_)
-                freeBuffers_.push_back(bandRows_[std::size_t(submitted_)]);
+            freeBuffers_.push_back(bandRows_[std::size_t(submitted_)]);
             ++submitted_;
         } else {
             {
@@ -117,8 +116,7 @@ bool RowAssembler::ProcessWaitingBand(std::unique_lock<std::mutex>& lock)
     ProcessBand(band);
     lock.lock();
     ++processed_;
-    if (!direct_)
-        freeBuffers_.push_back(bandRows_[std::size_t(band)]);
+    freeBuffers_.push_back(bandRows_[std::size_t(band)]);
     changed_.notify_all();
     return true;
 }
@@ -127,11 +125,8 @@ void RowAssembler::ProcessBand(int band)
 {
     const int first = band * BandRows;
     const int end = std::min(first + BandRows, height_);
-    if (direct_) {
-        colour_->Convert(target_.Row(first), std::size_t(end - first) * std::size_t(width_));
-        return;
-    }
-    PlaceRows(placement_, bandRows_[std::size_t(band)], std::size_t(width_), first, end, width_, target_.Pixels(), colour_);
+    PlaceRows(placement_, bandRows_[std::size_t(band)], std::size_t(width_), first, end, width_, target_.Pixels(),
+              colour_);
 }
 
 void RowAssembler::Work()

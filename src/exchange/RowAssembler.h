@@ -54,8 +54,8 @@ private:
     int height_;
     const SrgbConversion* colour_;
     OrientedPlacement placement_;
-    bool direct_;  // rows are decoded into the picture itself
-    // The buffers of the bands in hand when turning, made as they are needed: when the workers fall
+    bool direct_;  // rows that need neither turning nor converting are decoded into the picture itself
+    // The buffers of the bands in hand, made as they are needed: when the workers fall
     // behind (a busy machine), more bands are kept in hand rather than have the decoder wait.
     std::vector<std::unique_ptr<std::uint32_t[]>> buffers_;
     std::size_t mostBuffers_ = 0;
