@@ -1,6 +1,6 @@
 #pragma once
-// The baseline of the JPEG figures: bare libjpeg-turbo decoding a file in memory into packed RGB with
-// the program's settings (accurate DCT, fancy upsampling).
+// The baseline of the JPEG figures: bare libjpeg-turbo decoding a file in memory with the program's
+// settings (accurate DCT, fancy upsampling).
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +18,10 @@
     std::abort();
 }
 
-inline void BareDecode(const std::vector<unsigned char>& file)
+// The file decoded straight into 32-bit pixels in memory of the same kind as a picture's (large
+// pictures get huge pages), in libjpeg-turbo's quickest output, so that both sides pay the same for
+// touching fresh memory.
+inline Picture BareDecodeToPixels(const std::vector<unsigned char>& file)
 {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
@@ -29,21 +32,23 @@ inline void BareDecode(const std::vector<unsigned char>& file)
     jpeg_read_header(&info, TRUE);
     info.dct_method = JDCT_ISLOW;
     info.do_fancy_upsampling = TRUE;
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
-    const std::size_t rowBytes = std::size_t(info.output_width) * 3;
-    // The RGB buffer is memory of the same kind as a picture's (large pictures get huge pages), so
-    // that both sides pay the same for touching fresh memory.
-    Picture memory = Picture::Uninitialized(int(info.output_width), int((3 * info.output_height + 3) / 4));
-    unsigned char* rgb = reinterpret_cast<unsigned char*>(memory.Pixels());
+    Picture picture = Picture::Uninitialized(int(info.output_width), int(info.output_height));
     while (info.output_scanline < info.output_height) {
         JSAMPROW rows[16];
         const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
         for (JDIMENSION i = 0; i < count; ++i)
-            rows[i] = rgb + (info.output_scanline + i) * rowBytes;
+            rows[i] = reinterpret_cast<JSAMPROW>(picture.Row(int(info.output_scanline + i)));
         jpeg_read_scanlines(&info, rows, count);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    benchmark::DoNotOptimize(rgb);
+    return picture;
+}
+
+inline void BareDecode(const std::vector<unsigned char>& file)
+{
+    const Picture picture = BareDecodeToPixels(file);
+    benchmark::DoNotOptimize(picture.Pixels());
 }

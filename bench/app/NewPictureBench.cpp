@@ -24,6 +24,7 @@
 
 #include <jpeglib.h>
 
+#include "../BareJpeg.h"
 #include "../BenchPictures.h"
 #include "../OffscreenMain.h"
 #include "app/BuiltInPicture.h"
@@ -55,38 +56,6 @@ std::vector<unsigned char> FileBytes(const std::string& name)
 {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-[[noreturn]] void DecodeFailed(j_common_ptr info)
-{
-    (*info->err->output_message)(info);
-    std::abort();
-}
-
-// Bare libjpeg-turbo: the file decoded straight into 32-bit pixels, as a picture holds them.
-Picture BareDecodeToPixels(const std::vector<unsigned char>& file)
-{
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    errors.error_exit = DecodeFailed;
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
-    jpeg_read_header(&info, TRUE);
-    info.dct_method = JDCT_ISLOW;
-    info.out_color_space = JCS_EXT_BGRX;
-    jpeg_start_decompress(&info);
-    Picture picture = Picture::Uninitialized(int(info.output_width), int(info.output_height));
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[16];
-        const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
-        for (JDIMENSION i = 0; i < count; ++i)
-            rows[i] = reinterpret_cast<JSAMPROW>(picture.Row(int(info.output_scanline + i)));
-        jpeg_read_scanlines(&info, rows, count);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return picture;
 }
 
 double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)

@@ -1,25 +1,30 @@
 // Speed of the picture files on a 6000 x 4000 photograph-like picture. Each benchmark times our code
-// and its baseline alternately in the same run and reports both, their ratio and the target ratio:
-//   JPEG decoding and encoding against bare libjpeg-turbo on an RGB buffer with the same settings
-//     (target 1.15);
+// and its baseline alternately in the same run and reports the median of each, the ratio of the
+// medians and the target ratio:
+//   JPEG decoding against bare libjpeg-turbo decoding into a buffer of 32-bit pixels, its quickest
+//     output, and encoding against it on an RGB buffer, with the same settings (target 1.15);
 //   bitmap writing and reading (24 bits, in memory) against one memcpy of the pixels (target 4);
 //   GIF writing against giflib's own median-cut quantiser and writer, with the PSNR of each;
 //   PNG reading and writing against libspng with the same compression settings (target 1: our
 //     library, libpng, was chosen for being at least as fast), with the size of each file;
 //   WebP reading, lossy and lossless, against libwebp's own decoding into packed RGB (target 1.15);
 //   a phone's photograph: the 24-megapixel JPEG stored on its side (EXIF orientation 6) with a
-//     Display P3 profile, read upright in sRGB, against bare libjpeg-turbo decoding it (target 1.25);
+//     Display P3 profile, read upright in sRGB, against bare libjpeg-turbo decoding it (target 1.25),
+//     and the same file without either marker (target 1.05), each marker alone for comparison;
 //   a 12-megapixel HEIC read through the program against libheif's own decoding to RGB (target 1.15).
 // The reported time is ours.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
@@ -68,25 +73,50 @@ double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_c
     return std::chrono::duration<double>(to - from).count();
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The processor time of the whole process, every thread of it, in seconds.
+double ProcessSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Times the baseline and ours alternately, one of each per iteration, and reports the median of
+// each and the ratio of the medians: a run disturbed by the rest of the machine moves a median
+// little. cpu_ratio is the same for the processor time of all threads: what ours costs in all,
+// which is what a machine busy with other work sees.
 template <typename Ours, typename Baseline>
 void Compare(benchmark::State& state, double target, Ours ours, Baseline baseline)
 {
-    double oursTotal = 0;
-    double baselineTotal = 0;
+    std::vector<double> oursTimes, baselineTimes, oursCpu, baselineCpu;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double startCpu = ProcessSeconds();
         baseline();
         const auto middle = std::chrono::steady_clock::now();
+        const double middleCpu = ProcessSeconds();
         ours();
         const auto end = std::chrono::steady_clock::now();
-        baselineTotal += Seconds(start, middle);
-        oursTotal += Seconds(middle, end);
+        const double endCpu = ProcessSeconds();
+        baselineTimes.push_back(Seconds(start, middle));
+        oursTimes.push_back(Seconds(middle, end));
+        baselineCpu.push_back(middleCpu - startCpu);
+        oursCpu.push_back(endCpu - middleCpu);
         state.SetIterationTime(Seconds(middle, end));
     }
-    const double n = double(state.iterations());
-    state.counters["ours_ms"] = 1000 * oursTotal / n;
-    state.counters["baseline_ms"] = 1000 * baselineTotal / n;
-    state.counters["ratio"] = oursTotal / baselineTotal;
+    const double oursMedian = Median(oursTimes);
+    const double baselineMedian = Median(baselineTimes);
+    state.counters["ours_ms"] = 1000 * oursMedian;
+    state.counters["baseline_ms"] = 1000 * baselineMedian;
+    state.counters["ratio"] = oursMedian / baselineMedian;
+    state.counters["cpu_ratio"] = Median(oursCpu) / Median(baselineCpu);
     state.counters["target"] = target;
 }
 
@@ -429,29 +459,55 @@ std::vector<unsigned char> DisplayP3Profile()
     return bytes;
 }
 
-void BM_PhoneJpegDecode(benchmark::State& state)
+// What a phone stores beside the pixels of a photograph.
+enum PhoneMarkers { Plain = 0, Turned = 1, DisplayP3 = 2 };
+
+// The photograph as a phone stores it: its markers, if any, right after the start of the file.
+std::vector<unsigned char> PhoneJpeg(int markers)
 {
     std::vector<unsigned char> file = EncodeJpeg(Photo(), JpegScan::Sequential, "photo.jpg");
-    // EXIF: a little-endian directory of one entry, the orientation 6.
-    const std::vector<unsigned char> exif = {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0,
-                                             1,   0,   0,  0, 6, 0, 0, 0, 0, 0, 0,    0};
-    const std::vector<unsigned char> app1 = JpegSegment(0xE1, std::string("Exif\0\0", 6), exif);
-    const std::vector<unsigned char> app2 =
-        JpegSegment(0xE2, std::string("ICC_PROFILE\0\x01\x01", 14), DisplayP3Profile());
-    file.insert(file.begin() + 2, app2.begin(), app2.end());
-    file.insert(file.begin() + 2, app1.begin(), app1.end());
+    if (markers & DisplayP3) {
+        const std::vector<unsigned char> app2 =
+            JpegSegment(0xE2, std::string("ICC_PROFILE\0\x01\x01", 14), DisplayP3Profile());
+        file.insert(file.begin() + 2, app2.begin(), app2.end());
+    }
+    if (markers & Turned) {
+        // EXIF: a little-endian directory of one entry, the orientation 6.
+        const std::vector<unsigned char> exif = {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0,
+                                                 1,   0,   0,  0, 6, 0, 0, 0, 0, 0, 0,    0};
+        const std::vector<unsigned char> app1 = JpegSegment(0xE1, std::string("Exif\0\0", 6), exif);
+        file.insert(file.begin() + 2, app1.begin(), app1.end());
+    }
+    return file;
+}
+
+void BM_PhoneJpegDecode(benchmark::State& state)
+{
+    const int markers = int(state.range(0));
+    const std::vector<unsigned char> file = PhoneJpeg(markers);
+    const int expectedWidth = markers & Turned ? Photo().Height() : Photo().Width();
     Compare(
-        state, 1.25,
+        state, markers == Plain ? 1.05 : 1.25,
         [&] {
             Picture picture = DecodeJpeg(file.data(), file.size(), "photo.jpg");
-            if (picture.Width() != Photo().Height())
-                std::abort();  // not turned
+            if (picture.Width() != expectedWidth)
+                std::abort();  // not turned, or turned when it should not be
             benchmark::DoNotOptimize(picture.Pixels());
         },
         [&] { BareDecode(file); });
     state.counters["file_MB"] = double(file.size()) / 1e6;
 }
-BENCHMARK(BM_PhoneJpegDecode)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+// Both markers, as phones write them, and neither: the figures with targets. Each marker alone shows
+// what it costs.
+BENCHMARK(BM_PhoneJpegDecode)
+    ->ArgName("markers")
+    ->Arg(Turned | DisplayP3)
+    ->Arg(Plain)
+    ->Arg(Turned)
+    ->Arg(DisplayP3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 heif_error AppendHeif(heif_context*, const void* data, std::size_t size, void* userdata)
 {

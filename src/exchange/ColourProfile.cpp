@@ -5,7 +5,6 @@
 #include <climits>
 #include <cmath>
 #include <thread>
-#include <vector>
 
 #include <lcms2.h>
 #if defined(__SSE2__)
@@ -92,11 +91,17 @@ bool Inverse(const std::array<double, 9>& m, std::array<double, 9>& inverse)
 
 }  // namespace
 
+// The conversion of a matrix-and-curves profile as table lookups and additions alone: for each
+// channel and each of its 256 levels, the light that the level adds to sRGB's red, green and blue
+// (the profile's curve, then its column of the matrix), in fixed point; the three sums then index a
+// table that encodes sRGB's light as a byte.
 struct SrgbConversion::MatrixShaper {
-    static constexpr int EncodeSteps = 65536;
-    std::array<float, 256> linear[3];  // blue, green, red: the tone curves, byte to light
-    float matrix[9];                     // the profile's light to sRGB's, rows red, green, blue
-    std::vector<std::uint8_t> encode;    // sRGB's light, in EncodeSteps steps, to a byte
+    static constexpr int EncodeSteps = 16384;  // a step is at most a fifth of a level, near black
+    static constexpr int Fraction = 4;          // bits of the sums below a step
+    // Per input channel (blue, green, red) and level: what it adds to the output's blue, green and
+    // red (in that order, the order of a pixel's bytes), in 1 / 2^Fraction steps; lane 3 stays 0.
+    alignas(16) std::int32_t add[3][256][4];
+    std::uint8_t encode[EncodeSteps];  // sRGB's light, in steps, to a byte
 
     // Nothing unless lcms2 converts both profiles with their three curves and matrix.
     static std::unique_ptr<MatrixShaper> Of(void* profile, void* srgb)
@@ -107,94 +112,85 @@ struct SrgbConversion::MatrixShaper {
         std::array<double, 9> source{}, target{}, toSrgb{};
         if (!ColorantMatrix(profile, source) || !ColorantMatrix(srgb, target) || !Inverse(target, toSrgb))
             return nullptr;
-        const cmsTagSignature curves[3] = {cmsSigBlueTRCTag, cmsSigGreenTRCTag, cmsSigRedTRCTag};
         auto* srgbCurve = static_cast<cmsToneCurve*>(cmsReadTag(srgb, cmsSigRedTRCTag));
         if (!srgbCurve)
             return nullptr;
-        auto shaper = std::make_unique<MatrixShaper>();
-        for (int channel = 0; channel < 3; ++channel) {
-            auto* curve = static_cast<cmsToneCurve*>(cmsReadTag(profile, curves[channel]));
-            if (!curve)
-                return nullptr;
-            for (int i = 0; i < 256; ++i)
-                shaper->linear[channel][std::size_t(i)] = cmsEvalToneCurveFloat(curve, float(i) / 255.0f);
-        }
+        // The profile's light to sRGB's, rows and columns red, green, blue.
+        double matrix[3][3];
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column) {
                 double sum = 0;
                 for (int k = 0; k < 3; ++k)
                     sum += toSrgb[std::size_t(row * 3 + k)] * source[std::size_t(k * 3 + column)];
-                shaper->matrix[row * 3 + column] = float(sum);
+                matrix[row][column] = sum;
             }
+        auto shaper = std::make_unique<MatrixShaper>();
+        const cmsTagSignature curves[3] = {cmsSigBlueTRCTag, cmsSigGreenTRCTag, cmsSigRedTRCTag};
+        constexpr double Unit = double(EncodeSteps - 1) * (1 << Fraction);
+        for (int channel = 0; channel < 3; ++channel) {  // blue, green, red
+            auto* curve = static_cast<cmsToneCurve*>(cmsReadTag(profile, curves[channel]));
+            if (!curve)
+                return nullptr;
+            for (int level = 0; level < 256; ++level) {
+                const double light = cmsEvalToneCurveFloat(curve, float(level) / 255.0f);
+                for (int out = 0; out < 3; ++out)  // blue, green, red
+                    shaper->add[channel][level][out] =
+                        std::int32_t(std::lround(matrix[2 - out][2 - channel] * light * Unit)) +
+                        (channel == 0 ? 1 << (Fraction - 1) : 0);  // the sums are rounded, not cut
+                shaper->add[channel][level][3] = 0;
+            }
+        }
         // A light encodes as level v from the light of level v - 0.5 on: the table is filled between
         // those 255 thresholds.
-        shaper->encode.resize(EncodeSteps);
-        std::size_t from = 0;
+        int from = 0;
         for (int level = 0; level < 256; ++level) {
-            std::size_t to = EncodeSteps;
+            int to = EncodeSteps;
             if (level < 255) {
                 const float threshold = cmsEvalToneCurveFloat(srgbCurve, (float(level) + 0.5f) / 255.0f);
-                to = std::clamp<std::size_t>(std::size_t(std::ceil(threshold * float(EncodeSteps - 1))), from,
-                                             EncodeSteps);
+                to = std::clamp(int(std::ceil(threshold * float(EncodeSteps - 1))), from, EncodeSteps);
             }
-            std::fill(shaper->encode.begin() + std::ptrdiff_t(from), shaper->encode.begin() + std::ptrdiff_t(to),
-                      std::uint8_t(level));
+            std::fill(shaper->encode + from, shaper->encode + to, std::uint8_t(level));
             from = to;
         }
         return shaper;
     }
 
-    std::uint8_t Encode(float light) const
+    std::uint8_t Encode(std::int32_t sum) const
     {
-        const float step = std::clamp(light, 0.0f, 1.0f) * float(EncodeSteps - 1) + 0.5f;
-        return encode[std::size_t(step)];
+        return encode[std::clamp(sum >> Fraction, 0, EncodeSteps - 1)];
     }
 
-    void Convert(std::uint32_t* pixels, std::size_t count) const
+    void Convert(const std::uint32_t* from, std::uint32_t* to, std::size_t count) const
     {
         std::size_t i = 0;
 #if defined(__SSE2__)
-        // Four pixels at a time: the tables are read one value at a time, the arithmetic is done on
-        // all four at once.
-        const __m128 m0 = _mm_set1_ps(matrix[0]), m1 = _mm_set1_ps(matrix[1]), m2 = _mm_set1_ps(matrix[2]);
-        const __m128 m3 = _mm_set1_ps(matrix[3]), m4 = _mm_set1_ps(matrix[4]), m5 = _mm_set1_ps(matrix[5]);
-        const __m128 m6 = _mm_set1_ps(matrix[6]), m7 = _mm_set1_ps(matrix[7]), m8 = _mm_set1_ps(matrix[8]);
-        const __m128 zero = _mm_setzero_ps();
-        const __m128 top = _mm_set1_ps(float(EncodeSteps - 1));
-        const __m128 half = _mm_set1_ps(0.5f);
-        const std::uint8_t* out = encode.data();
-        auto steps = [&](__m128 light) {
-            return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(_mm_mul_ps(light, top), zero), top), half));
+        // Two pixels at a time: their sums side by side, narrowed to 16 bits and held to the table.
+        const __m128i top = _mm_set1_epi16(EncodeSteps - 1);
+        const __m128i zero = _mm_setzero_si128();
+        auto sum = [&](std::uint32_t p) {
+            const auto* b = reinterpret_cast<const __m128i*>(add[0][p & 0xFF]);
+            const auto* g = reinterpret_cast<const __m128i*>(add[1][(p >> 8) & 0xFF]);
+            const auto* r = reinterpret_cast<const __m128i*>(add[2][(p >> 16) & 0xFF]);
+            return _mm_srai_epi32(_mm_add_epi32(_mm_add_epi32(_mm_load_si128(b), _mm_load_si128(g)),
+                                                _mm_load_si128(r)),
+                                  Fraction);
         };
-        for (; i + 4 <= count; i += 4) {
-            const std::uint32_t p0 = pixels[i], p1 = pixels[i + 1], p2 = pixels[i + 2], p3 = pixels[i + 3];
-            const __m128 b = _mm_setr_ps(linear[0][p0 & 0xFF], linear[0][p1 & 0xFF], linear[0][p2 & 0xFF],
-                                         linear[0][p3 & 0xFF]);
-            const __m128 g = _mm_setr_ps(linear[1][(p0 >> 8) & 0xFF], linear[1][(p1 >> 8) & 0xFF],
-                                         linear[1][(p2 >> 8) & 0xFF], linear[1][(p3 >> 8) & 0xFF]);
-            const __m128 r = _mm_setr_ps(linear[2][(p0 >> 16) & 0xFF], linear[2][(p1 >> 16) & 0xFF],
-                                         linear[2][(p2 >> 16) & 0xFF], linear[2][(p3 >> 16) & 0xFF]);
-            alignas(16) std::int32_t red[4], green[4], blue[4];
-            _mm_store_si128(reinterpret_cast<__m128i*>(red),
-                            steps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(m0, r), _mm_mul_ps(m1, g)), _mm_mul_ps(m2, b))));
-            _mm_store_si128(reinterpret_cast<__m128i*>(green),
-                            steps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(m3, r), _mm_mul_ps(m4, g)), _mm_mul_ps(m5, b))));
-            _mm_store_si128(reinterpret_cast<__m128i*>(blue),
-                            steps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(m6, r), _mm_mul_ps(m7, g)), _mm_mul_ps(m8, b))));
-            const std::uint32_t alpha[4] = {p0, p1, p2, p3};
-            for (int k = 0; k < 4; ++k)
-                pixels[i + std::size_t(k)] = (alpha[k] & 0xFF000000u) | std::uint32_t(out[red[k]]) << 16 |
-                                             std::uint32_t(out[green[k]]) << 8 | out[blue[k]];
+        for (; i + 2 <= count; i += 2) {
+            const std::uint32_t p0 = from[i], p1 = from[i + 1];
+            const __m128i steps = _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(sum(p0), sum(p1)), zero), top);
+            to[i] = (p0 & 0xFF000000u) | std::uint32_t(encode[_mm_extract_epi16(steps, 2)]) << 16 |
+                        std::uint32_t(encode[_mm_extract_epi16(steps, 1)]) << 8 | encode[_mm_extract_epi16(steps, 0)];
+            to[i + 1] = (p1 & 0xFF000000u) | std::uint32_t(encode[_mm_extract_epi16(steps, 6)]) << 16 |
+                        std::uint32_t(encode[_mm_extract_epi16(steps, 5)]) << 8 | encode[_mm_extract_epi16(steps, 4)];
         }
 #endif
-        const float* m = matrix;
         for (; i < count; ++i) {
-            const std::uint32_t p = pixels[i];
-            const float b = linear[0][p & 0xFF], g = linear[1][(p >> 8) & 0xFF], r = linear[2][(p >> 16) & 0xFF];
-            const std::uint32_t red = Encode(m[0] * r + m[1] * g + m[2] * b);
-            const std::uint32_t green = Encode(m[3] * r + m[4] * g + m[5] * b);
-            const std::uint32_t blue = Encode(m[6] * r + m[7] * g + m[8] * b);
-            pixels[i] = (p & 0xFF000000u) | red << 16 | green << 8 | blue;
+            const std::uint32_t p = from[i];
+            const std::int32_t* b = add[0][p & 0xFF];
+            const std::int32_t* g = add[1][(p >> 8) & 0xFF];
+            const std::int32_t* r = add[2][(p >> 16) & 0xFF];
+            to[i] = (p & 0xFF000000u) | std::uint32_t(Encode(b[2] + g[2] + r[2])) << 16 |
+                    std::uint32_t(Encode(b[1] + g[1] + r[1])) << 8 | Encode(b[0] + g[0] + r[0]);
         }
     }
 };
@@ -266,16 +262,16 @@ SrgbConversion::~SrgbConversion()
     cmsDeleteTransform(transform_);
 }
 
-void SrgbConversion::Convert(std::uint32_t* pixels, std::size_t count) const
+void SrgbConversion::Convert(const std::uint32_t* from, std::uint32_t* to, std::size_t count) const
 {
     if (shaper_) {
-        shaper_->Convert(pixels, count);
+        shaper_->Convert(from, to, count);
         return;
     }
     // lcms2 takes counts of 32 bits; its transform reads each pixel before writing it.
     constexpr std::size_t Chunk = std::size_t(1) << 30;
     for (std::size_t done = 0; done < count; done += Chunk)
-        cmsDoTransform(transform_, pixels + done, pixels + done, cmsUInt32Number(std::min(Chunk, count - done)));
+        cmsDoTransform(transform_, from + done, to + done, cmsUInt32Number(std::min(Chunk, count - done)));
 }
 
 void ForRowHalves(int rows, std::size_t pixels, void (*work)(void* context, int first, int end), void* context)

@@ -30,9 +30,10 @@ public:
     SrgbConversion(const SrgbConversion&) = delete;
     SrgbConversion& operator=(const SrgbConversion&) = delete;
 
-    // Converts pixels in place: blue, green and red in bytes 0 to 2, byte 3 left as it is. Safe to
-    // call from several threads at once on different pixels.
-    void Convert(std::uint32_t* pixels, std::size_t count) const;
+    // Converts pixels: blue, green and red in bytes 0 to 2, byte 3 kept as it is. `to` is `from` or
+    // does not overlap it. Safe to call from several threads at once on different pixels.
+    void Convert(const std::uint32_t* from, std::uint32_t* to, std::size_t count) const;
+    void Convert(std::uint32_t* pixels, std::size_t count) const { Convert(pixels, pixels, count); }
 
     // The conversion of a profile made of three tone curves and a matrix, as almost every camera's and
     // phone's profile is: the same arithmetic as lcms2's, done with tables at a few times its speed.

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include <libexif/exif-data.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -19,8 +22,51 @@ struct ExifFreer {
 // Stored rows placed across in groups of this many: each upright row then gets runs of this many
 // pixels, two cache lines.
 constexpr int RowGroup = 32;
-// Stored columns taken at once from a group: the tile they make stays in the nearest cache.
-constexpr int TileColumns = 4;
+// Stored columns taken at once from a group: the runs they make stay in the nearest cache.
+constexpr int StripColumns = 16;
+
+// Writes `columns` stored columns of `count` rows (`stride` pixels apart) as upright runs: stored
+// column c becomes the run at target + c * step, its pixels in the order of the rows when
+// `forwards`, in the reverse order otherwise.
+void TransposeStrip(const std::uint32_t* rows, std::size_t stride, int count, int columns, bool forwards,
+                    std::uint32_t* target, std::ptrdiff_t step)
+{
+    // Pixel (c, r) of the strip goes to target[c * step + position(r)].
+    auto position = [&](int r) { return forwards ? r : count - 1 - r; };
+    int r = 0;
+#if defined(__SSE2__)
+    // Four rows by four columns at a time, turned in registers.
+    for (; r + 4 <= count; r += 4) {
+        const std::uint32_t* row = rows + std::size_t(r) * stride;
+        int c = 0;
+        for (; c + 4 <= columns; c += 4) {
+            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c));
+            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + stride + c));
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 2 * stride + c));
+            __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * stride + c));
+            if (!forwards) {
+                std::swap(a, e);
+                std::swap(b, d);
+            }
+            const __m128i ab0 = _mm_unpacklo_epi32(a, b), ab1 = _mm_unpackhi_epi32(a, b);
+            const __m128i de0 = _mm_unpacklo_epi32(d, e), de1 = _mm_unpackhi_epi32(d, e);
+            const __m128i columnsOut[4] = {_mm_unpacklo_epi64(ab0, de0), _mm_unpackhi_epi64(ab0, de0),
+                                           _mm_unpacklo_epi64(ab1, de1), _mm_unpackhi_epi64(ab1, de1)};
+            const int at = forwards ? r : count - 4 - r;
+            for (int k = 0; k < 4; ++k)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(target + (c + k) * step + at), columnsOut[k]);
+        }
+        for (; c < columns; ++c)
+            for (int k = 0; k < 4; ++k)
+                target[c * step + position(r + k)] = row[std::size_t(k) * stride + std::size_t(c)];
+    }
+#endif
+    for (; r < count; ++r) {
+        const std::uint32_t* row = rows + std::size_t(r) * stride;
+        for (int c = 0; c < columns; ++c)
+            target[c * step + position(r)] = row[c];
+    }
+}
 
 }  // namespace
 
@@ -94,20 +140,23 @@ void PlaceRows(const OrientedPlacement& placement, const std::uint32_t* rows, st
         for (int y = first; y < end; ++y) {
             const std::uint32_t* source = rows + std::size_t(y - first) * stride;
             std::uint32_t* target = upright + (placement.Start(y) + shift);
-            if (step == 1) {
+            if (step == 1 && colour) {
+                colour->Convert(source, target, std::size_t(width));  // read once, written once
+            } else if (step == 1) {
                 std::memcpy(target, source, std::size_t(width) * 4);
             } else {
                 target -= width - 1;
                 std::reverse_copy(source, source + width, target);
+                if (colour)
+                    colour->Convert(target, std::size_t(width));
             }
-            if (colour)
-                colour->Convert(target, std::size_t(width));
         }
         return;
     }
-    // Stored rows become upright columns. A tile of up to RowGroup stored rows by TileColumns stored
-    // columns is gathered, converted while it is small, and written as TileColumns upright runs.
-    std::uint32_t tile[RowGroup * TileColumns];
+    // Stored rows become upright columns. A group of up to RowGroup stored rows is taken across in
+    // strips of StripColumns stored columns; each strip becomes StripColumns runs of the group's
+    // length in the upright picture, converted right after they are written, while they are in the
+    // nearest cache.
     for (int group = first; group < end; group += RowGroup) {
         const int count = std::min(end, group + RowGroup) - group;
         const std::uint32_t* groupRows = rows + std::size_t(group - first) * stride;
@@ -115,20 +164,13 @@ void PlaceRows(const OrientedPlacement& placement, const std::uint32_t* rows, st
         // of the stored rows or the other way round.
         const bool forwards = placement.Start(group + 1) > placement.Start(group);
         const std::ptrdiff_t runStart = std::min(placement.Start(group), placement.Start(group + count - 1));
-        for (int x0 = 0; x0 < width; x0 += TileColumns) {
-            const int columns = std::min(TileColumns, width - x0);
-            for (int r = 0; r < count; ++r) {
-                const std::uint32_t* source = groupRows + std::size_t(r) * stride + x0;
-                std::uint32_t* into = tile + (forwards ? r : count - 1 - r);
+        for (int x0 = 0; x0 < width; x0 += StripColumns) {
+            const int columns = std::min(StripColumns, width - x0);
+            std::uint32_t* strip = upright + (runStart + shift + x0 * step);
+            TransposeStrip(groupRows + x0, stride, count, columns, forwards, strip, step);
+            if (colour)
                 for (int c = 0; c < columns; ++c)
-                    into[c * RowGroup] = source[c];
-            }
-            for (int c = 0; c < columns; ++c) {
-                std::uint32_t* run = tile + c * RowGroup;
-                if (colour)
-                    colour->Convert(run, std::size_t(count));
-                std::memcpy(upright + (runStart + shift + (x0 + c) * step), run, std::size_t(count) * 4);
-            }
+                    colour->Convert(strip + c * step, std::size_t(count));
         }
     }
 }

@@ -10,31 +10,39 @@ RowAssembler::RowAssembler(Picture& target, int storedWidth, int storedHeight, i
       height_(storedHeight),
       colour_(colour),
       placement_(storedWidth, storedHeight, orientation),
-      direct_(orientation < 2 || orientation > 8)
+      direct_(!colour && (orientation < 2 || orientation > 8))
 {
     target.SetSizeUninitialized(placement_.UprightWidth(), placement_.UprightHeight());
-    if (!direct_)
-        for (auto& buffer : buffers_)
-            buffer.resize(std::size_t(BandRows) * std::size_t(storedWidth));
-    if ((!direct_ || colour_) && target.PixelCount() >= ParallelPixels) {
+    int workers = 0;
+    if (!direct_ && target.PixelCount() >= ParallelPixels)
+        workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, MostWorkers);
+    if (!direct_) {
+        bandRows_.resize(std::size_t(BandCount()));
+        // Without workers a band is placed as soon as its rows are done, and its buffer used again:
+        // there are two, as a decoder may ask for the rows of the next band before the last of this
+        // one is done. With workers, two for each and two more, or as many as fit in BufferBytes.
+        const std::size_t bandBytes = std::max<std::size_t>(1, std::size_t(BandRows) * std::size_t(storedWidth) * 4);
+        if (workers > 0)
+            mostBuffers_ = std::max(std::size_t(2 * workers + 2), BufferBytes / bandBytes);
+    }
+    for (int i = 0; i < workers; ++i) {
         try {
-            worker_ = std::thread(&RowAssembler::Work, this);
+            workers_.emplace_back(&RowAssembler::Work, this);
         } catch (const std::system_error&) {
-            // No thread to be had: every band is done on this one.
+            break;  // no more threads to be had: the bands are shared among those there are
         }
     }
 }
 
 RowAssembler::~RowAssembler()
 {
-    if (worker_.joinable()) {
-        {
-            std::lock_guard lock(mutex_);
-            abandoned_ = true;
-        }
-        changed_.notify_all();
-        worker_.join();
+    {
+        std::lock_guard lock(mutex_);
+        abandoned_ = true;
     }
+    changed_.notify_all();
+    for (auto& worker : workers_)
+        worker.join();
 }
 
 std::uint32_t* RowAssembler::Row(int y)
@@ -42,56 +50,73 @@ std::uint32_t* RowAssembler::Row(int y)
     if (direct_)
         return target_.Row(y);
     const int band = y / BandRows;
-    if (worker_.joinable() && band >= Buffers) {
-        // The band's buffer was last used by the band Buffers before it.
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return processed_ > band - Buffers; });
+    // A decoder that is handed fewer rows than it asked for asks again for some of the same.
+    while (readyBand_ < band)
+        bandRows_[std::size_t(++readyBand_)] = TakeBuffer();
+    return bandRows_[std::size_t(band)] + std::size_t(y - band * BandRows) * std::size_t(width_);
+}
+
+std::uint32_t* RowAssembler::TakeBuffer()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (!freeBuffers_.empty()) {
+            std::uint32_t* buffer = freeBuffers_.back();
+            freeBuffers_.pop_back();
+            return buffer;
+        }
+        if (buffers_.size() < mostBuffers_ || workers_.empty()) {
+            lock.unlock();
+            buffers_.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(BandRows) *
+                                                                                 std::size_t(width_)));
+            return buffers_.back().get();
+        }
+        // Every buffer is in use: this thread places the bands waiting until one comes free.
+        if (!ProcessWaitingBand(lock))
+            changed_.wait(lock);
     }
-    return buffers_[band % Buffers].data() + std::size_t(y - band * BandRows) * std::size_t(width_);
 }
 
 void RowAssembler::RowsDone(int end)
 {
-    if (direct_ && !colour_)
+    if (direct_)
         return;
     while (submitted_ < BandCount() && std::min((submitted_ + 1) * BandRows, height_) <= end) {
-        if (worker_.joinable()) {
+        if (workers_.empty()) {
+            ProcessBand(submitted_);
+            freeBuffers_.push_back(bandRows_[std::size_t(submitted_)]);
+            ++submitted_;
+        } else {
             {
                 std::lock_guard lock(mutex_);
                 ++submitted_;
             }
-            changed_.notify_all();
-        } else {
-            ProcessBand(submitted_++);
+            changed_.notify_one();
         }
     }
 }
 
 void RowAssembler::Finish()
 {
-    if (!worker_.joinable())
+    if (workers_.empty())
         return;
-    // Conversion may be slower than decoding: the bands still waiting are shared with the worker.
-    while (ProcessWaitingBand()) {
-    }
+    // Conversion may be slower than decoding: the bands still waiting are shared with the workers.
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return processed_ == submitted_; });
+    while (processed_ < submitted_)
+        if (!ProcessWaitingBand(lock))
+            changed_.wait(lock);
 }
 
-bool RowAssembler::ProcessWaitingBand()
+bool RowAssembler::ProcessWaitingBand(std::unique_lock<std::mutex>& lock)
 {
-    int band = 0;
-    {
-        std::lock_guard lock(mutex_);
-        if (claimed_ == submitted_)
-            return false;
-        band = claimed_++;
-    }
+    if (claimed_ == submitted_)
+        return false;
+    const int band = claimed_++;
+    lock.unlock();
     ProcessBand(band);
-    {
-        std::lock_guard lock(mutex_);
-        ++processed_;
-    }
+    lock.lock();
+    ++processed_;
+    freeBuffers_.push_back(bandRows_[std::size_t(band)]);
     changed_.notify_all();
     return true;
 }
@@ -100,25 +125,16 @@ void RowAssembler::ProcessBand(int band)
 {
     const int first = band * BandRows;
     const int end = std::min(first + BandRows, height_);
-    if (direct_) {
-        colour_->Convert(target_.Row(first), std::size_t(end - first) * std::size_t(width_));
-        return;
-    }
-    PlaceRows(placement_, buffers_[band % Buffers].data(), std::size_t(width_), first, end, width_, target_.Pixels(),
+    PlaceRows(placement_, bandRows_[std::size_t(band)], std::size_t(width_), first, end, width_, target_.Pixels(),
               colour_);
 }
 
 void RowAssembler::Work()
 {
-    for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] { return abandoned_ || claimed_ < submitted_; });
-            if (abandoned_)
-                return;
-        }
-        ProcessWaitingBand();
-    }
+    std::unique_lock lock(mutex_);
+    while (!abandoned_)
+        if (!ProcessWaitingBand(lock))
+            changed_.wait(lock);
 }
 
 void MakeUpright(Picture& picture, int orientation, const SrgbConversion* colour)

@@ -4,6 +4,7 @@
 // spliced in where each file format keeps them.
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "ExchangeTestSupport.h"
 #include "TestProfiles.h"
+#include "exchange/ColourProfile.h"
 #include "exchange/JpegCodec.h"
 #include "exchange/PictureFileError.h"
 #include "exchange/PictureFiles.h"
@@ -206,6 +208,32 @@ TEST(PhotoFiles, LargePicturesAreTurnedAsSmallOnesAre)
         const Bytes file = Insert(png, AfterPngHeader, PngChunk("eXIf", ExifWithOrientation(orientation)));
         EXPECT_TRUE(DecodePng(file.data(), file.size(), "large.png") == SeenUpright(stored, orientation))
             << "orientation " << orientation;
+    }
+}
+
+TEST(PhotoFiles, JpegRowsAreTurnedAndConvertedAsTheWholePictureIs)
+{
+    // The reader converts and turns bands of rows as libjpeg hands them out, a few rows at a time
+    // across the bands' edges: on this thread for a small picture, on several for one just over two
+    // megapixels. Both have odd sides and a last band that is not full. The pixels must be those of
+    // the whole picture converted at once and turned afterwards.
+    const Bytes icc = Saved(DisplayP3());
+    const std::unique_ptr<SrgbConversion> conversion = SrgbConversion::FromIcc(icc.data(), icc.size());
+    ASSERT_TRUE(conversion);
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{61, 77}, {1733, 1157}};
+    for (const auto& size : sizes) {
+        const Bytes jpeg = EncodeJpeg(PhotoLikePicture(size.width, size.height), JpegScan::Sequential, "photo.jpg");
+        Picture converted = DecodeJpeg(jpeg.data(), jpeg.size(), "photo.jpg");
+        conversion->Convert(converted.Pixels(), converted.PixelCount());
+        for (int orientation : {1, 5, 6, 7, 8}) {
+            const Bytes file =
+                Insert(Insert(jpeg, 2, JpegIcc(icc)), 2, JpegExif(ExifWithOrientation(orientation)));
+            EXPECT_TRUE(DecodeJpeg(file.data(), file.size(), "photo.jpg") == SeenUpright(converted, orientation))
+                << size.width << " x " << size.height << ", orientation " << orientation;
+        }
     }
 }
 
