@@ -74,7 +74,10 @@ private:
     std::string Sentence(Fault fault) const;
 
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* insert_ = nullptr;  // Record's statement, prepared once
+    // Record's statements, prepared once.
+    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     std::string path_;
     std::string message_;
 
