@@ -81,16 +81,10 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    bool Ready() const { return statement_ != nullptr; }
     int Code() const { return code_; }
     Statement& Bind(int index, const std::string& text)
     {
         sqlite3_bind_text(statement_, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int index, std::int64_t number)
-    {
-        sqlite3_bind_int64(statement_, index, number);
         return *this;
     }
     // The next row; false at the end or on a fault (Code() tells which).
@@ -108,7 +102,6 @@ public:
         return text ? std::string(reinterpret_cast<const char*>(text), std::size_t(sqlite3_column_bytes(statement_, column)))
                     : std::string();
     }
-    sqlite3_stmt* Handle() const { return statement_; }
 
 private:
     sqlite3_stmt* statement_ = nullptr;
@@ -312,22 +305,25 @@ void GameStore::Close()
     db_ = nullptr;
 }
 
+GameStore::Fault GameStore::FaultOf(int code)
+{
+    switch (code & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return Fault::None;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return Fault::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Fault::Busy;
+    case SQLITE_FULL: return Fault::Full;
+    default: return Fault::CannotWrite;
+    }
+}
+
 GameStore::Fault GameStore::Connect()
 {
     Close();
-    const auto faultOf = [](int code) {
-        switch (code & 0xFF) {
-        case SQLITE_OK:
-        case SQLITE_ROW:
-        case SQLITE_DONE: return Fault::None;
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT: return Fault::Damaged;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return Fault::Busy;
-        case SQLITE_FULL: return Fault::Full;
-        default: return Fault::CannotWrite;
-        }
-    };
+    const auto faultOf = &GameStore::FaultOf;
     if (path_ != ":memory:") {
         const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
         std::error_code error;
@@ -515,14 +511,7 @@ bool GameStore::Record(GameRecord& game)
     if (code != SQLITE_OK) {
         if (!sqlite3_get_autocommit(db_))
             Execute(db_, "ROLLBACK");
-        switch (code & 0xFF) {
-        case SQLITE_FULL: Stop(Fault::Full); break;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: Stop(Fault::Busy); break;
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: Stop(Fault::Damaged); break;
-        default: Stop(Fault::CannotWrite); break;
-        }
+        Stop(FaultOf(code));
         return false;
     }
     game.id = sqlite3_last_insert_rowid(db_);
