@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,11 +41,12 @@ const char* const CreateSchema =
     " picture_hash TEXT NOT NULL, moves INTEGER NOT NULL, fewest INTEGER NOT NULL,"
     " milliseconds INTEGER NOT NULL, peeks INTEGER NOT NULL,"
     " outcome TEXT NOT NULL CHECK (outcome IN ('won', 'left')));"
-    "CREATE INDEX games_by_time ON games (ended_at);"
-    "CREATE INDEX games_by_level ON games (level_name, ended_at);"
     "CREATE INDEX games_by_level_day ON games (level_name, day);"
     "CREATE INDEX games_by_day ON games (day, outcome);"
     "PRAGMA user_version = 2;";
+
+// Two indexes and no more, since each is written at every game: a level's games and its days (the
+// progress chart), and the days (days in a row, a day's games). The lists of games are sorted as read.
 
 // Version 1 to 2, in the transaction that opened it: the day of every game from its end, in the local
 // time of this run (jigsaw_local_day is LocalDay); the pictures of old games have no hash.
@@ -52,8 +54,7 @@ const char* const MigrateFrom1 =
     "ALTER TABLE games ADD COLUMN day TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE games ADD COLUMN picture_hash TEXT NOT NULL DEFAULT '';"
     "UPDATE games SET day = jigsaw_local_day(ended_at);"
-    "CREATE INDEX IF NOT EXISTS games_by_time ON games (ended_at);"
-    "CREATE INDEX games_by_level ON games (level_name, ended_at);"
+    "DROP INDEX IF EXISTS games_by_time;"
     "CREATE INDEX games_by_level_day ON games (level_name, day);"
     "CREATE INDEX games_by_day ON games (day, outcome);"
     "PRAGMA user_version = 2;";
@@ -81,16 +82,10 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    bool Ready() const { return statement_ != nullptr; }
     int Code() const { return code_; }
     Statement& Bind(int index, const std::string& text)
     {
         sqlite3_bind_text(statement_, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int index, std::int64_t number)
-    {
-        sqlite3_bind_int64(statement_, index, number);
         return *this;
     }
     // The next row; false at the end or on a fault (Code() tells which).
@@ -108,7 +103,6 @@ public:
         return text ? std::string(reinterpret_cast<const char*>(text), std::size_t(sqlite3_column_bytes(statement_, column)))
                     : std::string();
     }
-    sqlite3_stmt* Handle() const { return statement_; }
 
 private:
     sqlite3_stmt* statement_ = nullptr;
@@ -299,28 +293,33 @@ GameStore::~GameStore()
 
 void GameStore::Close()
 {
-    sqlite3_finalize(insert_);
-    insert_ = nullptr;
+    for (sqlite3_stmt** statement : {&insert_, &begin_, &commit_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
     sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+GameStore::Fault GameStore::FaultOf(int code)
+{
+    switch (code & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return Fault::None;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return Fault::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Fault::Busy;
+    case SQLITE_FULL: return Fault::Full;
+    default: return Fault::CannotWrite;
+    }
 }
 
 GameStore::Fault GameStore::Connect()
 {
     Close();
-    const auto faultOf = [](int code) {
-        switch (code & 0xFF) {
-        case SQLITE_OK:
-        case SQLITE_ROW:
-        case SQLITE_DONE: return Fault::None;
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT: return Fault::Damaged;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return Fault::Busy;
-        case SQLITE_FULL: return Fault::Full;
-        default: return Fault::CannotWrite;
-        }
-    };
+    const auto faultOf = &GameStore::FaultOf;
     if (path_ != ":memory:") {
         const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
         std::error_code error;
@@ -416,6 +415,10 @@ GameStore::Fault GameStore::Connect()
     }
     // A record whose table lacks what this version reads and writes is no record of games.
     code = sqlite3_prepare_v3(db, InsertGame, -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_prepare_v3(db, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &begin_, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_prepare_v3(db, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit_, nullptr);
     if (code == SQLITE_OK) {
         Statement select(db, SelectGames);
         code = select.Code();
@@ -466,7 +469,13 @@ bool GameStore::Record(GameRecord& game)
         game.day = LocalDay(game.endedAt);
     if (game.levelName.empty())
         game.levelName = game.level.Name();
-    int code = Execute(db_, "BEGIN IMMEDIATE");
+    // Prepared once: a game's transaction parses no SQL.
+    const auto step = [](sqlite3_stmt* statement) {
+        const int stepped = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return stepped == SQLITE_DONE ? int(SQLITE_OK) : stepped;
+    };
+    int code = step(begin_);
     if (code == SQLITE_OK) {
         sqlite3_stmt* s = insert_;
         // Every text outlives the step: the game's own fields and the names of kinds and outcomes.
@@ -490,23 +499,15 @@ bool GameStore::Record(GameRecord& game)
         sqlite3_bind_int64(s, 15, game.milliseconds);
         sqlite3_bind_int(s, 16, game.peeks);
         text(17, game.outcome == GameOutcome::Won ? "won" : "left");
-        code = sqlite3_step(s);
-        sqlite3_reset(s);
+        code = step(s);
         sqlite3_clear_bindings(s);
-        if (code == SQLITE_DONE)
-            code = Execute(db_, "COMMIT");
+        if (code == SQLITE_OK)
+            code = step(commit_);
     }
     if (code != SQLITE_OK) {
         if (!sqlite3_get_autocommit(db_))
             Execute(db_, "ROLLBACK");
-        switch (code & 0xFF) {
-        case SQLITE_FULL: Stop(Fault::Full); break;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: Stop(Fault::Busy); break;
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: Stop(Fault::Damaged); break;
-        default: Stop(Fault::CannotWrite); break;
-        }
+        Stop(FaultOf(code));
         return false;
     }
     game.id = sqlite3_last_insert_rowid(db_);
@@ -537,20 +538,22 @@ std::vector<std::string> GameStore::LevelNames() const
 
 std::vector<GameRecord> GameStore::BestPerLevel() const
 {
-    std::vector<GameRecord> best;
-    for (const std::string& name : LevelNames()) {
-        // The first of equals stays: the earliest game that reached the best.
-        Statement select(db_, (std::string(SelectGames) + "WHERE level_name = ? AND outcome = 'won' ORDER BY ended_at, id").c_str());
-        select.Bind(1, name);
-        std::optional<GameRecord> top;
-        while (select.Step()) {
-            GameRecord game = ReadGame(select);
-            if (!top || ResultOf(game).BetterThan(ResultOf(*top)))
-                top = std::move(game);
-        }
-        if (top)
-            best.push_back(std::move(*top));
+    // One pass over the won games, oldest first: the first of equals stays, the earliest game that
+    // reached the best.
+    std::map<std::string, GameRecord> top;
+    Statement select(db_, (std::string(SelectGames) + "WHERE outcome = 'won' ORDER BY ended_at, id").c_str());
+    while (select.Step()) {
+        GameRecord game = ReadGame(select);
+        const auto found = top.find(game.levelName);
+        if (found == top.end())
+            top.emplace(game.levelName, std::move(game));
+        else if (ResultOf(game).BetterThan(ResultOf(found->second)))
+            found->second = std::move(game);
     }
+    std::vector<GameRecord> best;
+    for (const std::string& name : LevelNames())
+        if (const auto found = top.find(name); found != top.end())
+            best.push_back(found->second);
     return best;
 }
 

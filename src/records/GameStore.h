@@ -66,6 +66,8 @@ private:
     enum class Fault { None, Damaged, Busy, CannotWrite, Full, Newer };
 
     GameStore() = default;
+    // What an SQLite result code means for the recording.
+    static Fault FaultOf(int code);
     // Opens path_, checks it and brings its schema to SchemaVersion; db_ is kept only on success.
     Fault Connect();
     // Stops the recording for this run with a sentence (the first one stands).
@@ -74,7 +76,10 @@ private:
     std::string Sentence(Fault fault) const;
 
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* insert_ = nullptr;  // Record's statement, prepared once
+    // Record's statements, prepared once.
+    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     std::string path_;
     std::string message_;
 

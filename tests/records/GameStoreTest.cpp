@@ -99,6 +99,16 @@ public:
     RawDatabase(const RawDatabase&) = delete;
     RawDatabase& operator=(const RawDatabase&) = delete;
     int Execute(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+    std::string Text(const std::string& sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr);
+        std::string text;
+        if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+            text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        return text;
+    }
     std::int64_t Number(const std::string& sql)
     {
         sqlite3_stmt* statement = nullptr;
@@ -231,7 +241,9 @@ TEST_F(Records, AVersionOneDatabaseIsBroughtUpToDateInOneTransaction)
     }
     RawDatabase raw(Path());
     EXPECT_EQ(raw.Number("PRAGMA user_version"), 2);
-    EXPECT_EQ(raw.Number("SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND name LIKE 'games_by_%'"), 4);
+    EXPECT_EQ(raw.Text("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema WHERE type = 'index' ORDER BY name)"),
+              "games_by_day games_by_level_day")
+        << "as a new record has them";
 
     // A migration that fails half way leaves the first release's database whole: here a trigger of
     // the old file refuses the new days. Such a file is no longer a record this program can keep: it
