@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BlockHashes.h"
+#include "exchange/FileAside.h"
 #include "exchange/PictureFiles.h"
 #include "exchange/PngCodec.h"
 
@@ -81,16 +82,6 @@ void MakeFolder(const std::string& folder)
 }
 
 // Renames a damaged file aside, never over another set aside the same day.
-std::string SetAside(const std::string& path, const std::string& today)
-{
-    const std::string base = path + ".damaged-" + today;
-    std::string aside = base;
-    for (int n = 2; std::filesystem::exists(aside); ++n)
-        aside = base + "-" + std::to_string(n);
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    return error ? std::string() : aside;
-}
 
 }  // namespace
 
@@ -297,9 +288,9 @@ FoundGame FindSavedGame(const std::string& folder, const std::string& today)
         while (!fault.empty() && (fault.back() == '.' || fault.back() == ' '))
             fault.pop_back();
     }
-    const std::string aside = SetAside(statePath, today);
+    const std::string aside = SetFileAside(statePath, today);
     if (std::filesystem::exists(picturePath, error))
-        SetAside(picturePath, today);
+        SetFileAside(picturePath, today);
     if (aside.empty())
         RemoveSavedGame(folder);
     return {std::nullopt, "The unfinished game could not be taken up (" + fault + "), so the game starts without it." +

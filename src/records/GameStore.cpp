@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "GameTable.h"
+#include "exchange/FileAside.h"
 #include "game/GameSession.h"
 
 // The schema. Version 1, as the first release wrote it:
@@ -209,47 +210,8 @@ FileIdentity IdentityOf(const std::string& path)
     return {true, status.st_dev, status.st_ino};
 }
 
-bool Exists(const std::string& path)
-{
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
-}
-
-// Renames without ever replacing a file that is there.
-bool RenameNoReplace(const std::string& from, const std::string& to)
-{
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without RENAME_NOREPLACE: a second name (which fails if taken), then the first goes.
-    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
-}
-
 // The companions SQLite keeps beside a database: a new database must not meet the old one's.
-const char* const Companions[] = {"-wal", "-shm", "-journal"};
-
-// Renames the damaged database (and its companions) to "<name>.damaged-<today>", with "-2", "-3", …
-// when that is taken; gives the new name, or empty when it cannot be renamed.
-std::string SetAside(const std::string& path, const std::string& today)
-{
-    for (int counter = 1; counter < 1000; ++counter) {
-        const std::string aside = path + ".damaged-" + today + (counter > 1 ? "-" + std::to_string(counter) : "");
-        if (Exists(aside) || std::any_of(std::begin(Companions), std::end(Companions),
-                                         [&](const char* c) { return Exists(aside + c); }))
-            continue;
-        if (!RenameNoReplace(path, aside)) {
-            if (errno == EEXIST)
-                continue;
-            return {};
-        }
-        for (const char* companion : Companions)
-            if (Exists(path + companion) && !RenameNoReplace(path + companion, aside + companion))
-                return {};
-        return aside;
-    }
-    return {};
-}
+const std::vector<std::string> Companions = {"-wal", "-shm", "-journal"};
 
 std::string FileName(const std::string& path)
 {
@@ -272,7 +234,7 @@ std::unique_ptr<GameStore> GameStore::Open(const std::string& path, const std::s
             break;
         if (IdentityOf(path) != before)
             continue;  // replaced meanwhile (another program set it aside): the new file is looked at
-        setAside = SetAside(path, today);
+        setAside = SetFileAside(path, today, Companions);
         if (setAside.empty())
             fault = Fault::CannotWrite;
     }
