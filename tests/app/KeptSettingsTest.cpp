@@ -42,6 +42,8 @@ void WriteSettingsFile(const QByteArray& contents)
 struct ShownBoard {
     ShownBoard()
     {
+        // A game the last window left unfinished is not continued: these tests are about settings.
+        desktop.confirmations = {false};
         frm.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&frm));
         QCoreApplication::processEvents();

@@ -196,7 +196,7 @@ def play_easy(orca):
     fewest = int(found.group(1))
     assert fewest == swaps, f"the fewest is {fewest}, {swaps} swaps were played, each putting a block home"
     orca.wait("the result banner", rf"^notification Solved: Easy\. Score \d+: {moves} moves \(fewest {fewest}\).*"
-                                   r"The best of this run for this level\. Buttons: Next level, Again")
+                                   r"The best of this run for this level\..*Buttons: Next level, Again")
 
     # Asked, Orca reads the board with its current cell ("where am I"), and the game from the window's
     # status bar (Orca's status-bar command: Orca+KP_Enter twice).

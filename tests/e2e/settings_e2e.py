@@ -67,6 +67,8 @@ def main():
 
     program = Program(binary)
     try:
+        # The game the first start left is kept; these starts are about the settings.
+        program.answer_question("Continue the unfinished game?", "No")
         window = board_window()
         assert client_size(window) == first_size, f"the second start opened at {client_size(window)}, not {first_size}"
         choice = open_new_game(program)
