@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "BoardOverlays.h"
 #include "desktop/Command.h"
 #include "records/GameTable.h"
+#include "widgets/SpokenNews.h"
 #include "widgets/WindowSetUp.h"
 
 namespace {
@@ -360,6 +362,7 @@ TfrmResults::TfrmResults(Desktop& desktop, const GameSession& session, StoreSour
     exportSettings_.confirmOverwrite = true;
     exportState_.fileName = "games.csv";
 
+    news_ = new SpokenNews(this);
     SetUpWindow(*this, "frmResults", tr("Results"), {860, 620});
 }
 
@@ -371,6 +374,40 @@ void TfrmResults::ShowWindow()
     show();
     raise();
     activateWindow();
+}
+
+QString TfrmResults::Summary() const
+{
+    const int games = int(games_->Games().size());
+    if (games == 0)
+        return windowTitle() + ". " + lblMessage->text();
+    QStringList said{windowTitle() + ". " + tr("%n game(s) recorded.", nullptr, games)};
+    for (int row = 0; row < BestGrid->rowCount(); ++row) {
+        const QString level = BestGrid->item(row, 0)->text();
+        const QString allTime = BestGrid->item(row, 1)->text();
+        const QString thisRun = BestGrid->item(row, 2)->text();
+        if (!allTime.isEmpty())
+            said << tr("Best of all time for %1: %2.").arg(level, allTime);
+        if (!thisRun.isEmpty())
+            said << tr("Best of this run for %1: %2.").arg(level, thisRun);
+    }
+    return said.join(' ');
+}
+
+// Once the window is active, after the focus has been told: what it holds, read as it opens.
+void TfrmResults::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || told_)
+        return;
+    told_ = true;
+    QTimer::singleShot(0, this, [this] { news_->Say(Summary()); });
+}
+
+void TfrmResults::hideEvent(QHideEvent* event)
+{
+    told_ = false;
+    QWidget::hideEvent(event);
 }
 
 void TfrmResults::Reload()

@@ -26,6 +26,7 @@ class QTableWidget;
 class QTabWidget;
 class RecordedGamesModel;
 class ProgressFiguresModel;
+class SpokenNews;
 
 class TfrmResults : public QWidget {
     Q_OBJECT
@@ -59,8 +60,13 @@ public:
     void cbPeriodChange();
     void btnExportClick();
 
+    // What a screen reader is told as the window opens: the games recorded and the best of each level.
+    QString Summary() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Reload();
@@ -78,4 +84,6 @@ private:
     QChart* chart_;
     FileDialogSettings exportSettings_;
     FileDialogState exportState_;
+    SpokenNews* news_;
+    bool told_ = false;  // the summary was told since the window opened
 };

@@ -21,6 +21,7 @@
 #include "app/FormResults.h"
 #include "records/GameTable.h"
 #include "support/ScriptedDesktop.h"
+#include "support/SpokenRecorder.h"
 #include "support/WindowsFixture.h"
 
 namespace {
@@ -191,6 +192,23 @@ TEST_F(ResultsWindow, TheBestPerLevelOfAllTimeAndOfThisRun)
     EXPECT_TRUE(row(0)[1].startsWith(ResultLine(ResultOf(easyBest)) + ", on ")) << row(0)[1].toStdString();
     EXPECT_EQ(row(0)[2], "") << "no Easy game won in this run";
     EXPECT_EQ(row(2), QStringList({QString::fromStdString(pair.Name()), "", ResultLine(session.BestPerLevel().front())}));
+}
+
+// A screen reader hears, as the window opens, how many games there are and the best of each level;
+// again at each opening.
+TEST_F(ResultsWindow, IsToldInFullAsItOpens)
+{
+    window.hide();
+    SpokenRecorder spoken;
+    for (int opening = 1; opening <= 2; ++opening) {
+        window.ShowWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return spoken.said.size() == opening; })) << opening;
+        const QString said = spoken.said.back();
+        EXPECT_TRUE(said.startsWith("Results. 7 games recorded. Best of all time for Easy: ")) << said.toStdString();
+        EXPECT_TRUE(said.contains("Best of all time for Medium: " + ResultLine(ResultOf(store->BestPerLevel().back()))))
+            << said.toStdString();
+        window.hide();
+    }
 }
 
 TEST_F(ResultsWindow, ExportWritesTheGamesShownAsCsvAndAFailedWriteSaysSo)
