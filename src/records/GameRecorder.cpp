@@ -31,24 +31,31 @@ void GameRecorder::Follow(GameSession& game, const BoardModel& board)
         // A game whose start was not seen (it began and ended between two calls) was played on the
         // picture the board holds.
         const PictureOfGame picture = ended->number == notedGame_ ? notedPicture_ : PictureOfGame{name_, HashOf(board)};
-        GameRecord record;
-        record.endedAt = clock_();
-        record.day = LocalDay(record.endedAt);
-        record.level = ended->level;
-        record.levelName = ended->level.Name();
-        record.picture = picture.name;
-        record.pictureHash = picture.hash;
-        record.moves = ended->moves;
-        record.fewest = ended->fewest;
-        record.milliseconds = ended->milliseconds;
-        record.peeks = ended->peeks;
-        record.outcome = ended->won ? GameOutcome::Won : GameOutcome::Left;
-        store_->Record(record);
+        RecordEnded(*ended, picture.name, picture.hash);
     }
     if (recording && game.GameNumber() != 0 && game.GameNumber() != notedGame_) {
         notedGame_ = game.GameNumber();
         notedPicture_ = {name_, HashOf(board)};
     }
+}
+
+void GameRecorder::RecordEnded(const EndedGame& ended, const std::string& pictureName, const std::string& pictureHash)
+{
+    if (!store_ || !store_->Recording())
+        return;
+    GameRecord record;
+    record.endedAt = clock_();
+    record.day = LocalDay(record.endedAt);
+    record.level = ended.level;
+    record.levelName = ended.level.Name();
+    record.picture = pictureName;
+    record.pictureHash = pictureHash;
+    record.moves = ended.moves;
+    record.fewest = ended.fewest;
+    record.milliseconds = ended.milliseconds;
+    record.peeks = ended.peeks;
+    record.outcome = ended.won ? GameOutcome::Won : GameOutcome::Left;
+    store_->Record(record);
 }
 
 const std::string& GameRecorder::HashOf(const BoardModel& board)

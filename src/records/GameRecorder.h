@@ -15,6 +15,7 @@
 
 class BoardModel;
 class GameSession;
+struct EndedGame;
 
 // What the banner tells of the player's training.
 struct TrainingDays {
@@ -44,6 +45,10 @@ public:
     // After every change of the game: notes the picture of a game that has just started and records
     // every game that has ended since.
     void Follow(GameSession& game, const BoardModel& board);
+
+    // Records a game that ended outside the session (a kept game the player declined) on the picture
+    // named and hashed (PixelHashText); nothing while the store does not record.
+    void RecordEnded(const EndedGame& ended, const std::string& pictureName, const std::string& pictureHash);
 
     // The store's sentence for the player (set aside, cannot record), once; empty when there is none.
     std::string TakeMessage();
