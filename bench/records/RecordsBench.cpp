@@ -1,7 +1,8 @@
 // The record of games beside one repaint of the board at its starting size (the built-in picture in 4
 // rows and 3 columns, the window as it opens), each time right after that repaint in the same run:
-// recording one game into a store on disc, and opening a store that holds 10,000 games against
-// opening an empty one. Runs on Qt's offscreen platform; the stores live in a folder under the
+// what the window waits for when a game ends (the hand-over to the recorder's thread), the write of one
+// game into a store on disc itself (which that thread does), and opening a store that holds 10,000
+// games against opening an empty one (also that thread's). Runs on Qt's offscreen platform; the stores live in a folder under the
 // system's temporary folder.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,8 @@
 
 #include "app/FormMain.h"
 #include "app/GridPicture.h"
+#include "game/GameSession.h"
+#include "records/GameRecorder.h"
 #include "records/GameStore.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedDesktop.h"
@@ -102,7 +105,40 @@ void AgainstRepaint(benchmark::State& state, StartingBoard& board, Work work, do
         state.counters["target"] = target;
 }
 
-// One game recorded: one transaction into a store of a few hundred games on disc.
+// What the window waits for when a game ends: the game handed over to the recorder's thread, which
+// writes it into a store of a few hundred games on disc. The write is waited for after the timing, so
+// that the next repaint has the machine to itself (a fixed count: each wait may last until the
+// scheduler next turns to the batch thread).
+void BM_HandOverOneGame(benchmark::State& state)
+{
+    StartingBoard board;
+    ScratchFolder folder;
+    GameRecorder recorder;
+    recorder.OpenStore([path = folder / "games.sqlite"] { return GameStore::Open(path, "2026-12-16"); });
+    for (int i = 0; i < 300; ++i) {
+        const GameRecord game = SomeGame(i);
+        recorder.RecordEnded({i, game.level, game.moves, game.fewest, game.milliseconds, game.peeks, true},
+                             game.picture, game.pictureHash);
+    }
+    recorder.Flush();
+    int i = 300;
+    AgainstRepaint(
+        state, board,
+        [&] {
+            const GameRecord game = SomeGame(i++);
+            recorder.RecordEnded({i, game.level, game.moves, game.fewest, game.milliseconds, game.peeks,
+                                  game.outcome == GameOutcome::Won},
+                                 game.picture, game.pictureHash);
+        },
+        0.2, [&] { recorder.Flush(); });
+    const GameStore* store = recorder.Store();
+    if (!store || !store->Recording() || int(store->Games().size()) != i)
+        state.SkipWithError("not every game handed over was recorded");
+}
+BENCHMARK(BM_HandOverOneGame)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One game written: one transaction into a store of a few hundred games on disc (on the recorder's
+// thread, not the window's).
 void BM_RecordOneGame(benchmark::State& state)
 {
     StartingBoard board;
@@ -116,7 +152,7 @@ void BM_RecordOneGame(benchmark::State& state)
     AgainstRepaint(state, board, [&] {
         GameRecord game = SomeGame(i++);
         failed += store->Record(game) ? 0 : 1;
-    }, 0.2);
+    }, 0);
     if (failed > 0)
         state.SkipWithError(("not recorded: " + store->TakeMessage()).c_str());
     state.counters["board_w"] = board.Size().width();

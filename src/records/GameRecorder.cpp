@@ -1,6 +1,8 @@
 #include "GameRecorder.h"
 
 #include <ctime>
+#include <pthread.h>
+#include <sched.h>
 #include <utility>
 
 #include "game/GameSession.h"
@@ -58,6 +60,12 @@ void GameRecorder::HandOver(std::function<void()> work)
 
 void GameRecorder::Run()
 {
+#ifdef SCHED_BATCH
+    // Background work: woken by a hand-over, the thread does not push the window's thread off its core
+    // (a batch thread takes its turn at the scheduler's next tick, at the same priority otherwise).
+    const sched_param parameters{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &parameters);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
@@ -126,7 +134,6 @@ void GameRecorder::RecordEnded(const EndedGame& ended, const std::string& pictur
         return;
     GameRecord record;
     record.endedAt = clock_();
-    record.day = LocalDay(record.endedAt);
     record.level = ended.level;
     record.levelName = ended.level.Name();
     record.picture = pictureName;
@@ -137,8 +144,10 @@ void GameRecorder::RecordEnded(const EndedGame& ended, const std::string& pictur
     record.peeks = ended.peeks;
     record.outcome = ended.won ? GameOutcome::Won : GameOutcome::Left;
     HandOver([this, record = std::move(record)]() mutable {
-        if (store_ && store_->Recording())
-            store_->Record(record);
+        if (!store_ || !store_->Recording())
+            return;
+        record.day = LocalDay(record.endedAt);  // the time zone is looked up here, not on the window's thread
+        store_->Record(record);
     });
 }
 
