@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QRegion>
 
+#include "../BenchGames.h"
 #include "app/FormMain.h"
 #include "app/GridPicture.h"
 #include "game/GameSession.h"
@@ -25,8 +26,6 @@
 #include "support/ScriptedDesktop.h"
 
 namespace {
-
-constexpr std::int64_t Noon = 1797422400;  // 2026-12-16 12:00:00 UTC
 
 double Seconds()
 {
@@ -40,23 +39,6 @@ double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-GameRecord SomeGame(int i)
-{
-    const GameLevel levels[] = {GameLevel::Easy(), GameLevel::Medium(), GameLevel::Hard(), GameLevel::Recall()};
-    GameRecord game;
-    game.endedAt = Noon - std::int64_t(i) * 600;  // six games an hour, back over 70 days
-    game.level = levels[i % 4];
-    game.levelName = game.level.Name();
-    game.picture = "holiday photo " + std::to_string(i % 50) + ".jpg";
-    game.pictureHash = "0123456789abcdef";
-    game.moves = 20 + i % 17;
-    game.fewest = 18;
-    game.milliseconds = 45000 + i % 3000;
-    game.peeks = i % 3;
-    game.outcome = i % 5 ? GameOutcome::Won : GameOutcome::Left;
-    return game;
 }
 
 // The board window as it opens, repainted whole into an image of its view's size: the baseline.
@@ -116,7 +98,7 @@ void BM_HandOverOneGame(benchmark::State& state)
     GameRecorder recorder;
     recorder.OpenStore([path = folder / "games.sqlite"] { return GameStore::Open(path, "2026-12-16"); });
     for (int i = 0; i < 300; ++i) {
-        const GameRecord game = SomeGame(i);
+        const GameRecord game = SomeRecordedGame(i);
         recorder.RecordEnded({i, game.level, game.moves, game.fewest, game.milliseconds, game.peeks, true},
                              game.picture, game.pictureHash);
     }
@@ -125,7 +107,7 @@ void BM_HandOverOneGame(benchmark::State& state)
     AgainstRepaint(
         state, board,
         [&] {
-            const GameRecord game = SomeGame(i++);
+            const GameRecord game = SomeRecordedGame(i++);
             recorder.RecordEnded({i, game.level, game.moves, game.fewest, game.milliseconds, game.peeks,
                                   game.outcome == GameOutcome::Won},
                                  game.picture, game.pictureHash);
@@ -145,12 +127,12 @@ void BM_RecordOneGame(benchmark::State& state)
     ScratchFolder folder;
     auto store = GameStore::Open(folder / "games.sqlite", "2026-12-16");
     for (int i = 0; i < 300; ++i) {
-        GameRecord game = SomeGame(i);
+        GameRecord game = SomeRecordedGame(i);
         store->Record(game);
     }
     int i = 300, failed = 0;
     AgainstRepaint(state, board, [&] {
-        GameRecord game = SomeGame(i++);
+        GameRecord game = SomeRecordedGame(i++);
         failed += store->Record(game) ? 0 : 1;
     }, 0);
     if (failed > 0)
@@ -169,7 +151,7 @@ void BM_OpenStore(benchmark::State& state)
     {
         auto store = GameStore::Open(path, "2026-12-16");
         for (int i = 0; state.range(0) == 1 && i < 10000; ++i) {
-            GameRecord game = SomeGame(i);
+            GameRecord game = SomeRecordedGame(i);
             store->Record(game);
         }
     }
@@ -192,7 +174,7 @@ void BM_FiguresOf10000Games(benchmark::State& state)
     ScratchFolder folder;
     auto store = GameStore::Open(folder / "games.sqlite", "2026-12-16");
     for (int i = 0; i < 10000; ++i) {
-        GameRecord game = SomeGame(i);
+        GameRecord game = SomeRecordedGame(i);
         store->Record(game);
     }
     AgainstRepaint(state, board, [&] {
