@@ -230,7 +230,7 @@ void BM_KeepGameAfterMove(benchmark::State& state)
         const double start = BenchSeconds(clock);
         viewport->render(&view, QPoint(), area, QWidget::RenderFlags());
         const double middle = BenchSeconds(clock);
-        keeper.Keep(frm.Board.PuzzlePicture, frm.Game().GamesStarted(), frm.Game().Snapshot());
+        keeper.Keep(frm.Board.PuzzlePicture, "built-in", frm.Game().GamesStarted(), frm.Game().Snapshot());
         if (through)
             keeper.Flush();
         const double end = BenchSeconds(clock);

@@ -8,6 +8,10 @@
 //
 // Counters: x_minimal, the median over the pairs of the program's time divided by the minimal
 // program's; program_ms and minimal_ms, the medians of each. Without a display the case is skipped.
+//
+// A second benchmark starts the program with a record of 10,000 games in its data folder against the
+// program with an empty data folder, in turn: x_empty, the median over the pairs of the one's time
+// divided by the other's.
 #include <benchmark/benchmark.h>
 
 #include <xcb/xcb.h>
@@ -29,6 +33,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include "../BenchGames.h"
+#include "records/GameStore.h"
 
 extern char** environ;
 
@@ -242,6 +249,28 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The medians over the pairs of two starts, which of them goes first alternating from pair to pair:
+// the ratio of the measured one's time to the baseline's, and each time.
+struct PairedStarts {
+    double ratio, measured, baseline;
+};
+
+PairedStarts AlternateStarts(benchmark::State& state, const std::function<double()>& measured,
+                             const std::function<double()>& baseline)
+{
+    std::vector<double> ours, theirs, ratios;
+    for (auto _ : state) {
+        const bool measuredFirst = ours.size() % 2 == 0;
+        const double a = measuredFirst ? measured() : baseline();
+        const double b = measuredFirst ? baseline() : measured();
+        ours.push_back(measuredFirst ? a : b);
+        theirs.push_back(measuredFirst ? b : a);
+        ratios.push_back(ours.back() / theirs.back());
+        state.SetIterationTime(ours.back());
+    }
+    return {Median(ratios), Median(ours), Median(theirs)};
+}
+
 void BM_StartToBoardWindow(benchmark::State& state, PrepareStart prepare)
 {
     try {
@@ -253,22 +282,12 @@ void BM_StartToBoardWindow(benchmark::State& state, PrepareStart prepare)
         const std::vector<std::string> minimal = {MINIMAL_WINDOW_PROGRAM, std::to_string(first.clientSize.first),
                                                   std::to_string(first.clientSize.second)};
         TimeStart(watcher, minimal, environment);
-        std::vector<double> program, baseline, ratios;
-        for (auto _ : state) {
-            // Which of the two starts first alternates from pair to pair.
-            const bool programFirst = program.size() % 2 == 0;
-            const double a = TimeStart(watcher, programFirst ? std::vector<std::string>{JIGSAW_PROGRAM} : minimal,
-                                       environment).seconds;
-            const double b = TimeStart(watcher, programFirst ? minimal : std::vector<std::string>{JIGSAW_PROGRAM},
-                                       environment).seconds;
-            program.push_back(programFirst ? a : b);
-            baseline.push_back(programFirst ? b : a);
-            ratios.push_back(program.back() / baseline.back());
-            state.SetIterationTime(program.back());
-        }
-        state.counters["x_minimal"] = Median(ratios);
-        state.counters["program_ms"] = Median(program) * 1000;
-        state.counters["minimal_ms"] = Median(baseline) * 1000;
+        const PairedStarts starts = AlternateStarts(
+            state, [&] { return TimeStart(watcher, {JIGSAW_PROGRAM}, environment).seconds; },
+            [&] { return TimeStart(watcher, minimal, environment).seconds; });
+        state.counters["x_minimal"] = starts.ratio;
+        state.counters["program_ms"] = starts.measured * 1000;
+        state.counters["minimal_ms"] = starts.baseline * 1000;
         state.counters["window_w"] = first.clientSize.first;
         state.counters["window_h"] = first.clientSize.second;
     } catch (const std::exception& fault) {
@@ -278,7 +297,52 @@ void BM_StartToBoardWindow(benchmark::State& state, PrepareStart prepare)
     }
 }
 
+// A record of `count` games, made once in the data folder as the program keeps it.
+void RecordGames(const std::filesystem::path& dataHome, int count)
+{
+    const std::unique_ptr<GameStore> store = GameStore::Open((dataHome / "jigsaw/games.sqlite").string(), "2026-12-16");
+    for (int i = 0; i < count; ++i) {
+        GameRecord game = SomeRecordedGame(i);
+        if (!store->Record(game))
+            throw std::runtime_error("the record of games cannot be made: " + store->TakeMessage());
+    }
+}
+
+// The program started with 10,000 recorded games against the program started with none, in turn.
+void BM_StartWithTenThousandGames(benchmark::State& state)
+{
+    try {
+        MapWatcher watcher;
+        TemporaryFolder emptyHome, recordedHome;
+        const std::map<std::string, std::string> recordedVariables = FreshUser(recordedHome.Path());
+        RecordGames(recordedVariables.at("XDG_DATA_HOME"), 10000);
+        const std::vector<std::string> empty = EnvironmentWith(FreshUser(emptyHome.Path()));
+        const std::vector<std::string> recorded = EnvironmentWith(recordedVariables);
+        // One start of each that is not counted (the empty one makes its empty record).
+        TimeStart(watcher, {JIGSAW_PROGRAM}, empty);
+        TimeStart(watcher, {JIGSAW_PROGRAM}, recorded);
+        const PairedStarts starts = AlternateStarts(
+            state, [&] { return TimeStart(watcher, {JIGSAW_PROGRAM}, recorded).seconds; },
+            [&] { return TimeStart(watcher, {JIGSAW_PROGRAM}, empty).seconds; });
+        state.counters["x_empty"] = starts.ratio;
+        state.counters["games_ms"] = starts.measured * 1000;
+        state.counters["empty_ms"] = starts.baseline * 1000;
+        state.counters["target"] = 1.05;
+        if (GameStore::Open((recordedHome.Path() / "XDG_DATA_HOME/jigsaw/games.sqlite").string(), "2026-12-16")
+                ->Games()
+                .size() != 10000)
+            state.SkipWithError("the record of 10,000 games did not stay whole");
+    } catch (const std::exception& fault) {
+        state.SkipWithError(fault.what());
+        for (auto _ : state) {
+        }
+    }
+}
+
 }  // namespace
+
+// The program's start with 10,000 recorded games against its start with none.
+BENCHMARK(BM_StartWithTenThousandGames)->Iterations(Pairs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first start of a new user: no settings, no recorded games.
 BENCHMARK_CAPTURE(BM_StartToBoardWindow, fresh_user, PrepareStart(FreshUser))

@@ -1,7 +1,8 @@
 // The record of games beside one repaint of the board at its starting size (the built-in picture in 4
 // rows and 3 columns, the window as it opens), each time right after that repaint in the same run:
-// recording one game into a store on disc, and opening a store that holds 10,000 games against
-// opening an empty one. Runs on Qt's offscreen platform; the stores live in a folder under the
+// what the window waits for when a game ends (the hand-over to the recorder's thread), the write of one
+// game into a store on disc itself (which that thread does), and opening a store that holds 10,000
+// games against opening an empty one (also that thread's). Runs on Qt's offscreen platform; the stores live in a folder under the
 // system's temporary folder.
 #include <benchmark/benchmark.h>
 
@@ -15,15 +16,16 @@
 #include <QImage>
 #include <QRegion>
 
+#include "../BenchGames.h"
 #include "app/FormMain.h"
 #include "app/GridPicture.h"
+#include "game/GameSession.h"
+#include "records/GameRecorder.h"
 #include "records/GameStore.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedDesktop.h"
 
 namespace {
-
-constexpr std::int64_t Noon = 1797422400;  // 2026-12-16 12:00:00 UTC
 
 double Seconds()
 {
@@ -37,23 +39,6 @@ double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-GameRecord SomeGame(int i)
-{
-    const GameLevel levels[] = {GameLevel::Easy(), GameLevel::Medium(), GameLevel::Hard(), GameLevel::Recall()};
-    GameRecord game;
-    game.endedAt = Noon - std::int64_t(i) * 600;  // six games an hour, back over 70 days
-    game.level = levels[i % 4];
-    game.levelName = game.level.Name();
-    game.picture = "holiday photo " + std::to_string(i % 50) + ".jpg";
-    game.pictureHash = "0123456789abcdef";
-    game.moves = 20 + i % 17;
-    game.fewest = 18;
-    game.milliseconds = 45000 + i % 3000;
-    game.peeks = i % 3;
-    game.outcome = i % 5 ? GameOutcome::Won : GameOutcome::Left;
-    return game;
 }
 
 // The board window as it opens, repainted whole into an image of its view's size: the baseline.
@@ -102,21 +87,54 @@ void AgainstRepaint(benchmark::State& state, StartingBoard& board, Work work, do
         state.counters["target"] = target;
 }
 
-// One game recorded: one transaction into a store of a few hundred games on disc.
+// What the window waits for when a game ends: the game handed over to the recorder's thread, which
+// writes it into a store of a few hundred games on disc. The write is waited for after the timing, so
+// that the next repaint has the machine to itself (a fixed count: each wait may last until the
+// scheduler next turns to the batch thread).
+void BM_HandOverOneGame(benchmark::State& state)
+{
+    StartingBoard board;
+    ScratchFolder folder;
+    GameRecorder recorder;
+    recorder.OpenStore([path = folder / "games.sqlite"] { return GameStore::Open(path, "2026-12-16"); });
+    for (int i = 0; i < 300; ++i) {
+        const GameRecord game = SomeRecordedGame(i);
+        recorder.RecordEnded({i, game.level, game.moves, game.fewest, game.milliseconds, game.peeks, true},
+                             game.picture, game.pictureHash);
+    }
+    recorder.Flush();
+    int i = 300;
+    AgainstRepaint(
+        state, board,
+        [&] {
+            const GameRecord game = SomeRecordedGame(i++);
+            recorder.RecordEnded({i, game.level, game.moves, game.fewest, game.milliseconds, game.peeks,
+                                  game.outcome == GameOutcome::Won},
+                                 game.picture, game.pictureHash);
+        },
+        0.2, [&] { recorder.Flush(); });
+    const GameStore* store = recorder.Store();
+    if (!store || !store->Recording() || int(store->Games().size()) != i)
+        state.SkipWithError("not every game handed over was recorded");
+}
+BENCHMARK(BM_HandOverOneGame)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One game written: one transaction into a store of a few hundred games on disc (on the recorder's
+// thread, not the window's).
 void BM_RecordOneGame(benchmark::State& state)
 {
     StartingBoard board;
     ScratchFolder folder;
     auto store = GameStore::Open(folder / "games.sqlite", "2026-12-16");
     for (int i = 0; i < 300; ++i) {
-        GameRecord game = SomeGame(i);
+        GameRecord game = SomeRecordedGame(i);
         store->Record(game);
     }
     int i = 300, failed = 0;
     AgainstRepaint(state, board, [&] {
-        GameRecord game = SomeGame(i++);
+        GameRecord game = SomeRecordedGame(i++);
         failed += store->Record(game) ? 0 : 1;
-    }, 0.2);
+    }, 0);
     if (failed > 0)
         state.SkipWithError(("not recorded: " + store->TakeMessage()).c_str());
     state.counters["board_w"] = board.Size().width();
@@ -133,7 +151,7 @@ void BM_OpenStore(benchmark::State& state)
     {
         auto store = GameStore::Open(path, "2026-12-16");
         for (int i = 0; state.range(0) == 1 && i < 10000; ++i) {
-            GameRecord game = SomeGame(i);
+            GameRecord game = SomeRecordedGame(i);
             store->Record(game);
         }
     }
@@ -156,7 +174,7 @@ void BM_FiguresOf10000Games(benchmark::State& state)
     ScratchFolder folder;
     auto store = GameStore::Open(folder / "games.sqlite", "2026-12-16");
     for (int i = 0; i < 10000; ++i) {
-        GameRecord game = SomeGame(i);
+        GameRecord game = SomeRecordedGame(i);
         store->Record(game);
     }
     AgainstRepaint(state, board, [&] {

@@ -179,6 +179,8 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     news_ = new SpokenNews(this);
     overlays_->Told = [this](const QString& banner) { news_->Say(banner); };
     overlays_->Training = [this] { return recorder_.Training(); };
+    // The store's sentence comes from the recorder's thread; it is shown from this one.
+    recorder_.SetNews([this] { QMetaObject::invokeMethod(this, [this] { TellOfTheStore(); }, Qt::QueuedConnection); });
     zoom_ = new BoardZoom(*this, *gridPicture, Board, *boardView_, [this] {
         return menuBar()->height() + Panel1->height() + Strip->height() + statusBar()->height();
     });
@@ -1095,7 +1097,11 @@ void TfrmMain::ShowGame(const GameUpdate& update)
 void TfrmMain::SetGameStore(std::unique_ptr<GameStore> store)
 {
     recorder_.SetStore(std::move(store));
-    TellOfTheStore();
+}
+
+void TfrmMain::OpenGameStore(const std::string& path)
+{
+    recorder_.OpenStore([path, today = recorder_.Today()] { return GameStore::Open(path, today); });
 }
 
 void TfrmMain::RecordGames()
@@ -1104,7 +1110,7 @@ void TfrmMain::RecordGames()
     TellOfTheStore();
 }
 
-// Shown from the event loop, once whatever had the store write has finished.
+// Shown from the event loop (the sentence may come while a dialog is open).
 void TfrmMain::TellOfTheStore()
 {
     const std::string sentence = recorder_.TakeMessage();

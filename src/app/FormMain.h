@@ -190,8 +190,11 @@ public:
     GameSession& Game() { return *game_; }
     // The record of games, which the program opens at start (the window tests give one of their own, or
     // none): every game that ends goes into it, and its sentence (set aside, cannot record) is shown
-    // once. Without one nothing is recorded and the game goes on.
+    // once. Without one nothing is recorded and the game goes on. The store is opened and written on
+    // the recorder's thread: the window only hands each game over.
+    void OpenGameStore(const std::string& path);
     void SetGameStore(std::unique_ptr<GameStore> store);
+    // The store once every game handed over is written (a query's wait); null when there is none.
     GameStore* Store() const { return recorder_.Store(); }
     NewGameDialog* NewGame() { return newGameDialog_; }
     BoardOverlays& Overlays() { return *overlays_; }

@@ -25,7 +25,7 @@ void TfrmMain::OfferUnfinishedGame()
         else if (QuitRequestedBySignal())
             return;  // a logout closed the question: the game stays kept, unanswered
         else
-            DeclineUnfinishedGame(folder, *found.game);
+            DeclineUnfinishedGame(folder, *found.game, recorder_);
     }
     keeper_ = std::make_unique<SavedGameKeeper>(folder);
     KeepGame();
@@ -36,6 +36,7 @@ void TfrmMain::ResumeGame(ResumableGame kept)
     gridPicture->setFocus();
     keyboard_->Drop();
     Board.PuzzlePicture = std::move(kept.picture);
+    recorder_.NamePicture(std::move(kept.pictureName));
     const GameUpdate update = game_->Resume(kept.game);
     ApplyBoardToGrid();
     zoom_->NewPicture();
@@ -46,7 +47,7 @@ void TfrmMain::KeepGame(bool clockToo)
 {
     if (!keeper_)
         return;
-    keeper_->Keep(Board.PuzzlePicture, game_->GamesStarted(), game_->Snapshot(), clockToo);
+    keeper_->Keep(Board.PuzzlePicture, recorder_.PictureName(), game_->GamesStarted(), game_->Snapshot(), clockToo);
     const std::string message = keeper_->TakeMessage();
     if (!message.empty())
         desktop_.ShowMessage(this, QString::fromStdString(message));
@@ -59,7 +60,7 @@ void TfrmMain::KeepGameAtTheEnd()
     if (!keeper_)
         return;
     try {
-        keeper_->Keep(Board.PuzzlePicture, game_->GamesStarted(), game_->Snapshot(), true);
+        keeper_->Keep(Board.PuzzlePicture, recorder_.PictureName(), game_->GamesStarted(), game_->Snapshot(), true);
     } catch (const std::exception&) {
         // No memory left to copy the picture of a game started just now: what was written stays.
     }

@@ -16,7 +16,6 @@
 #include "desktop/QtDesktop.h"
 #include "desktop/QuitOnSignals.h"
 #include "picture/QtPicture.h"
-#include "records/GameStore.h"
 #include "widgets/EnglishPlurals.h"
 
 namespace {
@@ -132,15 +131,14 @@ QIcon ProgramIcon()
 }
 
 // The record of games in the program's XDG data folder ($XDG_DATA_HOME/jigsaw/games.sqlite, made
-// when missing). A home without a data folder records nothing; a folder that cannot be written says
-// so once, and the game goes on either way.
-std::unique_ptr<GameStore> OpenGameStore()
+// when missing); empty for a home without a data folder, which records nothing. The store is opened on
+// the recorder's thread: a folder that cannot be written says so once, and the game goes on either way.
+std::string GameStorePath()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty())
-        return nullptr;
-    const std::string path = QFile::encodeName(data + "/jigsaw/games.sqlite").toStdString();
-    return GameStore::Open(path, LocalDay(GameRecorder::SystemClock()));
+        return {};
+    return QFile::encodeName(data + "/jigsaw/games.sqlite").toStdString();
 }
 
 }  // namespace
@@ -172,7 +170,8 @@ int main(int argc, char** argv)
     QApplication::installTranslator(&plurals);
     QtDesktop desktop;
     JigsawWindows windows(desktop);
-    windows.frmMain.SetGameStore(OpenGameStore());
+    if (const std::string store = GameStorePath(); !store.empty())
+        windows.frmMain.OpenGameStore(store);
     if (!line.picture.empty())
         windows.frmMain.SetCommandLineArgument(QString::fromLocal8Bit(line.picture.c_str()));
     windows.frmMain.show();

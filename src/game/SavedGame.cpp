@@ -15,10 +15,14 @@
 #include "exchange/FileAside.h"
 #include "exchange/PictureFiles.h"
 #include "exchange/PngCodec.h"
+#include "picture/PixelHash.h"
+#include "records/GameRecorder.h"
 
 namespace {
 
-constexpr const char* FirstLine = "jigsaw unfinished game 1";
+// Version 2 names the picture; a version 1 file (without the name) is still taken up.
+constexpr const char* FirstLine = "jigsaw unfinished game 2";
+constexpr const char* FirstLineWithoutName = "jigsaw unfinished game 1";
 
 // Reads one line "key values…" of the text, in order.
 class LineReader {
@@ -38,6 +42,20 @@ public:
         if (!(line >> word) || word != key)
             throw std::runtime_error(std::string("its \"") + key + "\" line is missing");
         return line;
+    }
+
+    // The rest of the line "key …" verbatim (after the key and one space).
+    std::string NextText(const char* key)
+    {
+        const std::string start = std::string(key) + ' ';
+        if (text_.compare(position_, start.size(), start) != 0)
+            throw std::runtime_error(std::string("its \"") + key + "\" line is missing");
+        const std::size_t end = text_.find('\n', position_);
+        if (end == std::string::npos)
+            throw std::runtime_error(std::string("it ends in the middle of its \"") + key + "\" line");
+        std::string rest = text_.substr(position_ + start.size(), end - position_ - start.size());
+        position_ = end + 1;
+        return rest;
     }
 
     bool AtEnd() const { return position_ == text_.size(); }
@@ -81,7 +99,43 @@ void MakeFolder(const std::string& folder)
                                  "\" cannot be made (" + error.message() + ").");
 }
 
-// Renames a damaged file aside, never over another set aside the same day.
+// A picture's name on one line: a backslash, a line break and a carriage return escaped.
+std::string EscapeName(const std::string& name)
+{
+    std::string out;
+    for (const char c : name) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string UnescapeName(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        const char next = ++i < text.size() ? text[i] : '\0';
+        if (next == '\\')
+            out += '\\';
+        else if (next == 'n')
+            out += '\n';
+        else if (next == 'r')
+            out += '\r';
+        else
+            throw std::runtime_error("its picture's name is damaged");
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -104,6 +158,7 @@ std::string FormatSavedGame(const SavedGame& saved)
     std::snprintf(hash, sizeof hash, "%016llx", (unsigned long long)saved.pictureHash);
     text << FirstLine << '\n'
          << "picture " << hash << ' ' << saved.pictureWidth << ' ' << saved.pictureHeight << '\n'
+         << "name " << EscapeName(saved.pictureName) << '\n'
          << "level " << int(level.kind) << ' ' << level.rows << ' ' << level.columns << ' ' << int(level.turns) << ' '
          << level.lookSeconds << ' ' << int(level.faceDown) << ' ' << int(level.gridLines) << '\n'
          << "phase " << (game.phase == GamePhase::Looking ? "looking" : "playing") << ' ' << int(game.firstLook) << '\n'
@@ -120,7 +175,9 @@ std::string FormatSavedGame(const SavedGame& saved)
 
 SavedGame ParseSavedGame(const std::string& text)
 {
-    if (text.compare(0, std::string(FirstLine).size() + 1, std::string(FirstLine) + "\n") != 0)
+    const auto startsWith = [&text](const std::string& line) { return text.compare(0, line.size() + 1, line + "\n") == 0; };
+    const bool named = startsWith(FirstLine);
+    if (!named && !startsWith(FirstLineWithoutName))
         throw std::runtime_error("it is not an unfinished game of this program");
     LineReader reader(text.substr(std::string(FirstLine).size() + 1));
     SavedGame saved;
@@ -135,6 +192,8 @@ SavedGame ParseSavedGame(const std::string& text)
         saved.pictureHeight = Read(line, "picture height", 1, Largest);
         LineEnds(line, "picture");
     }
+    if (named)
+        saved.pictureName = UnescapeName(reader.NextText("name"));
     {
         std::istringstream line = reader.Next("level");
         GameLevel& level = game.level;
@@ -280,7 +339,7 @@ FoundGame FindSavedGame(const std::string& folder, const std::string& today)
         Picture picture = DecodePng(pictureBytes.data(), pictureBytes.size(), picturePath);
         fault = SavedGameMisfit(saved, picture);
         if (fault.empty())
-            return {ResumableGame{saved.game, std::move(picture)}, {}};
+            return {ResumableGame{saved.game, std::move(picture), saved.pictureName}, {}};
     } catch (const std::bad_alloc&) {
         fault = "there is not enough memory for it";
     } catch (const std::exception& failure) {
@@ -297,8 +356,11 @@ FoundGame FindSavedGame(const std::string& folder, const std::string& today)
                               (aside.empty() ? std::string() : " It was set aside as \"" + aside + "\".")};
 }
 
-void DeclineUnfinishedGame(const std::string& folder, [[maybe_unused]] const ResumableGame& game)
+void DeclineUnfinishedGame(const std::string& folder, const ResumableGame& game, GameRecorder& recorder)
 {
+    const GameSnapshot& kept = game.game;
+    recorder.RecordEnded({0, kept.level, kept.moves, kept.fewest, kept.milliseconds, kept.peeks, false},
+                         game.pictureName, PixelHashText(game.picture));
     RemoveSavedGame(folder);
 }
 
@@ -314,8 +376,8 @@ SavedGameKeeper::~SavedGameKeeper()
     thread_.join();
 }
 
-void SavedGameKeeper::Keep(const Picture& picture, int gameNumber, const std::optional<GameSnapshot>& game,
-                           bool clockToo)
+void SavedGameKeeper::Keep(const Picture& picture, const std::string& pictureName, int gameNumber,
+                           const std::optional<GameSnapshot>& game, bool clockToo)
 {
     if (!game) {
         if (!kept_)
@@ -340,8 +402,10 @@ void SavedGameKeeper::Keep(const Picture& picture, int gameNumber, const std::op
     lastGame_ = game;
     kept_ = true;
     const std::lock_guard lock(mutex_);
-    if (copy)
+    if (copy) {
         picture_ = std::move(copy);
+        pictureName_ = pictureName;
+    }
     state_ = game;
     wake_.notify_one();
 }
@@ -381,6 +445,7 @@ void SavedGameKeeper::Run()
         else
             unwritten_.reset();
         std::optional<GameSnapshot> state = std::exchange(state_, std::nullopt);
+        const std::string name = pictureName_;  // the name of the newest picture handed over
         busy_ = true;
         lock.unlock();
         std::string failure;
@@ -395,11 +460,12 @@ void SavedGameKeeper::Run()
                 writtenHash_ = WriteSavedGamePicture(folder_, *unwritten_);
                 picture = std::exchange(unwritten_, std::nullopt);
                 writtenWidth_ = picture->Width();
+                writtenName_ = name;
                 writtenHeight_ = picture->Height();
             }
             // A text is written only beside its own picture.
             if (state && writtenHash_)
-                WriteSavedGameState(folder_, {*state, *writtenHash_, writtenWidth_, writtenHeight_});
+                WriteSavedGameState(folder_, {*state, *writtenHash_, writtenWidth_, writtenHeight_, writtenName_});
         } catch (const std::exception& error) {
             failure = error.what();
         }

@@ -17,6 +17,8 @@
 #include "GameSession.h"
 #include "picture/Picture.h"
 
+class GameRecorder;
+
 constexpr const char* SavedGameStateName = "unfinished-game.txt";
 constexpr const char* SavedGamePictureName = "unfinished-game.png";
 
@@ -30,6 +32,9 @@ struct SavedGame {
     std::uint64_t pictureHash = 0;  // HashOfPicture of the picture file's pixels
     int pictureWidth = 0;
     int pictureHeight = 0;
+    // The name the picture's games are recorded under (its file's name, "clipboard", "built-in"); a
+    // kept game written before names were kept is on "built-in".
+    std::string pictureName = "built-in";
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };
 
@@ -53,6 +58,7 @@ void RemoveSavedGame(const std::string& folder);
 struct ResumableGame {
     GameSnapshot game;
     Picture picture;
+    std::string pictureName = "built-in";  // as SavedGame::pictureName
 };
 
 // What the program finds at its start.
@@ -66,9 +72,10 @@ struct FoundGame {
 // so; `today` is the local date, "2026-12-18".
 FoundGame FindSavedGame(const std::string& folder, const std::string& today);
 
-// The player declined to continue the kept game: it is removed, and the game counts as left. This is
-// the one place where a declined game is recorded as left once the program records its games.
-void DeclineUnfinishedGame(const std::string& folder, const ResumableGame& game);
+// The player declined to continue the kept game: it is removed, and recorded as left (with its level,
+// counts, clock and peeks, on its picture's name and pixel hash) when the recorder records. The one
+// place where a game the player does not continue ends.
+void DeclineUnfinishedGame(const std::string& folder, const ResumableGame& game, GameRecorder& recorder);
 
 // Keeps the game in progress on a thread of its own, so that a move never waits for the disc: the
 // window hands it the game after every change, and it writes the picture when the game is a new one and
@@ -81,11 +88,13 @@ public:
     SavedGameKeeper(const SavedGameKeeper&) = delete;
     SavedGameKeeper& operator=(const SavedGameKeeper&) = delete;
 
-    // The game as it stands (GameSession::Snapshot) on its picture; `gameNumber` is
-    // GameSession::GamesStarted, so that the picture is copied and written once per game. Without
+    // The game as it stands (GameSession::Snapshot) on its picture, recorded under pictureName (taken
+    // with the picture, once a game); `gameNumber` is GameSession::GamesStarted, so that the picture is
+    // copied and written once per game. Without
     // `clockToo` a change of the clock alone writes nothing (the clock is written with every move
     // and at the end).
-    void Keep(const Picture& picture, int gameNumber, const std::optional<GameSnapshot>& game, bool clockToo = false);
+    void Keep(const Picture& picture, const std::string& pictureName, int gameNumber,
+              const std::optional<GameSnapshot>& game, bool clockToo = false);
     // Waits until everything handed over is on the disc (or failed).
     void Flush();
     // Whether the last write succeeded (true before any).
@@ -107,6 +116,7 @@ private:
     std::condition_variable idle_;
     bool remove_ = false;
     std::optional<Picture> picture_;
+    std::string pictureName_;  // of picture_
     std::optional<GameSnapshot> state_;
     bool busy_ = false;
     bool stop_ = false;
@@ -117,6 +127,7 @@ private:
     std::optional<std::uint64_t> writtenHash_;
     int writtenWidth_ = 0;
     int writtenHeight_ = 0;
+    std::string writtenName_;
     std::optional<Picture> unwritten_;  // a picture whose writing failed, tried again with the next change
     std::thread thread_;
 };

@@ -4,17 +4,28 @@
 // name, or "built-in") and known by a hash of its pixels, made once per picture: when the first game on
 // it starts, and again only after the board's picture changed. A game is recorded with the picture it
 // started on, even when a new picture is what ended it.
+//
+// The store never makes the window wait for the disc: its opening (with its check) and every recording
+// run on a thread of the recorder's own, and the window only hands a record over. A query (Store(),
+// Training()) first waits for the opening and for every record still queued, and then has the store to
+// itself until the next hand-over, which is on the same thread: one connection, used by one thread at a
+// time. The recorder's end writes every record still queued.
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "GameStore.h"
 
 class BoardModel;
 class GameSession;
+struct EndedGame;
 
 // What the banner tells of the player's training.
 struct TrainingDays {
@@ -30,10 +41,24 @@ public:
     static std::int64_t SystemClock();
 
     explicit GameRecorder(Clock clock = SystemClock);
+    // Writes every record still queued, then ends the thread.
+    ~GameRecorder();
+    GameRecorder(const GameRecorder&) = delete;
+    GameRecorder& operator=(const GameRecorder&) = delete;
 
-    // The store games go into from now on; none (the default) records nothing.
+    // Told on the recorder's thread whenever the store has a sentence for the player (after the opening,
+    // after a failed write), so that the window can ask TakeMessage from its own thread. Set before the
+    // store.
+    void SetNews(std::function<void()> news);
+    // The store games go into from now on, opened by `open` (GameStore::Open) on the recorder's thread;
+    // none (the default) records nothing. Games that end meanwhile wait in the queue.
+    void OpenStore(std::function<std::unique_ptr<GameStore>()> open);
+    // The same with a store already open.
     void SetStore(std::unique_ptr<GameStore> store);
-    GameStore* Store() const { return store_.get(); }
+    // Waits until the store is open and every record handed over is written.
+    void Flush() const;
+    // The store, once Flush is done; null when there is none.
+    GameStore* Store() const;
     // Today's date as the records write it, by the clock.
     std::string Today() const;
 
@@ -45,9 +70,15 @@ public:
     // every game that has ended since.
     void Follow(GameSession& game, const BoardModel& board);
 
-    // The store's sentence for the player (set aside, cannot record), once; empty when there is none.
+    // Records a game that ended outside the session (a kept game the player declined) on the picture
+    // named and hashed (PixelHashText); nothing while the store does not record.
+    void RecordEnded(const EndedGame& ended, const std::string& pictureName, const std::string& pictureHash);
+
+    // The store's sentence for the player (set aside, cannot record), once, as soon as the recorder's
+    // thread has it (never waits); empty when there is none.
     std::string TakeMessage();
-    // The days trained in a row and today's games; nothing while the store does not record.
+    // The days trained in a row and today's games, the games queued included; nothing while the store
+    // does not record.
     std::optional<TrainingDays> Training() const;
 
 private:
@@ -58,9 +89,25 @@ private:
 
     // The hash of the board's picture, made anew only when the picture changed.
     const std::string& HashOf(const BoardModel& board);
+    // Queues work on the store for the recorder's thread, started with the first.
+    void HandOver(std::function<void()> work);
+    void Run();
 
     Clock clock_;
+    bool hasStore_ = false;  // the window's side: a store was handed over
+    // The recorder's thread's, and the caller's of Store() once Flush is done.
     std::unique_ptr<GameStore> store_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    mutable std::condition_variable idle_;
+    std::deque<std::function<void()>> queue_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::string message_;  // a sentence not yet taken
+    std::function<void()> news_;
+    std::thread thread_;
+
     std::string name_ = "built-in";
     // The last hash made, and the board's picture serial it was made for.
     std::string hash_;

@@ -166,13 +166,14 @@ TEST(BoardQuit, AGameInProgressIsRecordedAsLeftWhenTheProgramEnds)
         desktop.confirmations = {false};
         frm->close();
         EXPECT_TRUE(frm->isVisible()) << "the player stays";
-        EXPECT_TRUE(games().empty());
+        EXPECT_TRUE(frm->Store()->Games().empty());
         desktop.confirmations = {true};
         frm->close();
         EXPECT_FALSE(frm->isVisible());
-        ASSERT_EQ(games().size(), 1u);
-        EXPECT_EQ(games()[0].outcome, GameOutcome::Left);
-        EXPECT_EQ(games()[0].moves, 1);
+        const std::vector<GameRecord> left = frm->Store()->Games();  // once the queue is written
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(left[0].outcome, GameOutcome::Left);
+        EXPECT_EQ(left[0].moves, 1);
     }
     EXPECT_EQ(games().size(), 1u) << "recorded once";
     {

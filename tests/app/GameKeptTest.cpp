@@ -15,6 +15,9 @@
 #include "app/GridPicture.h"
 #include "app/NewGameDialog.h"
 #include "game/SavedGame.h"
+#include "picture/PixelHash.h"
+#include "records/GameStore.h"
+#include "support/ScratchFolder.h"
 #include "support/ScriptedDesktop.h"
 #include "BoardFixture.h"
 
@@ -30,8 +33,11 @@ QString KeptFile(const char* name)
 // A board window on the scripted desktop, shown as the program shows it at its start.
 struct Window {
     // `answers`: to the questions of the start. Waits until the start is over and the game is kept.
-    explicit Window(std::deque<bool> answers = {})
+    // `store`: the record of games, as main.cpp hands it over before the first showing; none when empty.
+    explicit Window(std::deque<bool> answers = {}, const std::string& store = {})
     {
+        if (!store.empty())
+            frm.SetGameStore(GameStore::Open(store, LocalDay(GameRecorder::SystemClock())));
         desktop.confirmations = std::move(answers);
         frm.PopupAt = [](QMenu*, const QPoint&) {};
         frm.show();
@@ -56,6 +62,25 @@ struct Window {
         Action("GridHinting")->trigger();
         ASSERT_EQ(frm.Game().Strip().moves, 2);
         ASSERT_EQ(frm.Game().Peeks(), 1);
+    }
+
+    // Every block home and upright, by drags and turns.
+    void Solve()
+    {
+        QWidget* view = frm.gridPicture->viewport();
+        for (int r = 0; r < frm.Board.Rows(); ++r)
+            for (int c = 0; c < frm.Board.Columns(); ++c) {
+                while (frm.Board.At(r, c).SourceCol != c || frm.Board.At(r, c).SourceRow != r) {
+                    const BlockRef held = frm.Board.At(r, c);
+                    const QPoint from = frm.gridPicture->CellRect(c, r).center();
+                    const QPoint to = frm.gridPicture->CellRect(held.SourceCol, held.SourceRow).center();
+                    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+                    QTest::mouseMove(view, to);
+                    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+                }
+                if (frm.Board.At(r, c).Rotation != 0)
+                    frm.RotateCell(c, r, 360 - frm.Board.At(r, c).Rotation);
+            }
     }
 
     ScriptedDesktop desktop;
@@ -126,6 +151,62 @@ TEST(GameKept, TheNextStartOffersTheGameYesTakesItUpAndNoRemovesIt)
             EXPECT_EQ(next.frm.Game().Phase(), GamePhase::None);
             EXPECT_FALSE(QFile::exists(KeptFile(SavedGameStateName)));
             EXPECT_FALSE(QFile::exists(KeptFile(SavedGamePictureName)));
+        }
+    }
+}
+
+// A kept game declined at the start is recorded as left, with its level, counts and the picture it was
+// played on (its name as kept, its pixels' hash); continued and won, it is recorded once, as won, under
+// the same name.
+TEST(GameKept, ADeclinedGameIsRecordedAsLeftAndAContinuedOneOnceAtItsEnd)
+{
+    for (const bool yes : {false, true}) {
+        ScratchFolder folder;
+        const std::string store = folder / "games.sqlite";
+        RemoveSavedGame(SavedGameFolder());
+        GameStrip strip;
+        std::string hash;
+        {
+            Window first;
+            first.PlayAFewMoves();
+            strip = first.frm.Game().Strip();
+            hash = PixelHashText(first.frm.Board.PuzzlePicture);
+        }
+        // As if played on a picture opened from a file: the kept text names it.
+        QFile file(KeptFile(SavedGameStateName));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        ASSERT_TRUE(text.contains("\nname built-in\n")) << text.toStdString();
+        text.replace("\nname built-in\n", "\nname holiday photo.jpg\n");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        {
+            Window next({yes}, store);
+            ASSERT_EQ(next.desktop.questions, QStringList{ContinueQuestion});
+            if (yes) {
+                ASSERT_EQ(next.frm.Game().Phase(), GamePhase::Playing);
+                next.Solve();
+                ASSERT_EQ(next.frm.Game().Phase(), GamePhase::Won);
+            } else {
+                EXPECT_EQ(next.frm.Game().Phase(), GamePhase::None);
+            }
+        }
+        const std::vector<GameRecord> games = GameStore::Open(store, LocalDay(GameRecorder::SystemClock()))->Games();
+        ASSERT_EQ(games.size(), 1u) << (yes ? "continued" : "declined");
+        const GameRecord& game = games[0];
+        EXPECT_EQ(game.outcome, yes ? GameOutcome::Won : GameOutcome::Left);
+        EXPECT_EQ(game.level, GameLevel::Medium());
+        EXPECT_EQ(game.picture, "holiday photo.jpg");
+        EXPECT_EQ(game.pictureHash, hash);
+        EXPECT_EQ(game.fewest, strip.fewest);
+        EXPECT_EQ(game.peeks, 1);
+        if (yes) {
+            EXPECT_GT(game.moves, 2);
+        } else {
+            EXPECT_EQ(game.moves, 2);
+            EXPECT_EQ(game.milliseconds, strip.milliseconds) << "the clock as kept";
         }
     }
 }

@@ -168,6 +168,42 @@ TEST(SavedGame, AGameIsTakenUpExactlyAndPlaysOnToItsWin)
     }
 }
 
+// The picture's name goes with the game, whatever characters it has; a kept game written before names
+// were kept is taken up on "built-in".
+TEST(SavedGame, ThePicturesNameIsKeptAndAnOlderGameIsOnTheBuiltIn)
+{
+    Game game(PositionPicture(64, 64));
+    game.session.NewGame(GameLevel::Medium());
+    game.session.EndLook();
+    game.board.PlaySwap(0, 0, 1, 0);
+    const Picture& picture = game.board.PuzzlePicture;
+    for (const std::string name : {"photo.bmp", "", " two  spaces ", "line\nbreak\\n\r\\", "Ünïcödé 写真.png"}) {
+        Folder folder;
+        WriteSavedGameState(folder.Path(), {*game.session.Snapshot(), WriteSavedGamePicture(folder.Path(), picture),
+                                            picture.Width(), picture.Height(), name});
+        const FoundGame found = FindSavedGame(folder.Path(), Today);
+        ASSERT_TRUE(found.game) << name << ": " << found.message;
+        EXPECT_EQ(found.game->pictureName, name);
+    }
+    Folder folder;
+    const SavedGame saved{*game.session.Snapshot(), WriteSavedGamePicture(folder.Path(), picture), picture.Width(),
+                          picture.Height(), "photo.bmp"};
+    std::string older = FormatSavedGame(saved);
+    older.replace(older.find("game 2\n"), 7, "game 1\n");
+    older.erase(older.find("name photo.bmp\n"), 15);
+    WriteText(folder.File(SavedGameStateName), older);
+    const FoundGame found = FindSavedGame(folder.Path(), Today);
+    ASSERT_TRUE(found.game) << found.message;
+    EXPECT_EQ(found.game->game, saved.game);
+    EXPECT_EQ(found.game->pictureName, "built-in");
+    // A version 2 file must name its picture, and a broken escape is damage.
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"name photo.bmp\n", ""}, {"photo.bmp", "photo\\x"}}) {
+        std::string text = FormatSavedGame(saved);
+        text.replace(text.find(from), from.size(), to);
+        EXPECT_THROW(ParseSavedGame(text), std::runtime_error) << to;
+    }
+}
+
 // A game without a game in progress is nothing to keep; a won game neither.
 TEST(SavedGame, OnlyAGameInProgressHasASnapshot)
 {
@@ -287,7 +323,7 @@ TEST(SavedGame, TheKeeperWritesThePictureOnceAGameAndRemovesAnEndedGame)
     Game game(PositionPicture(64, 64));
     SavedGameKeeper keeper(games);
     const auto keep = [&] {
-        keeper.Keep(game.board.PuzzlePicture, game.session.GamesStarted(), game.session.Snapshot());
+        keeper.Keep(game.board.PuzzlePicture, "built-in", game.session.GamesStarted(), game.session.Snapshot());
         keeper.Flush();
     };
     const auto found = [&] { return FindSavedGame(games, Today); };
@@ -323,7 +359,7 @@ TEST(SavedGame, TheKeeperWritesThePictureOnceAGameAndRemovesAnEndedGame)
     WriteText(folder.File("in-the-way"), "a file where the folder should be");
     SavedGameKeeper blocked(folder.File("in-the-way/jigsaw"));
     game.session.NewGame(GameLevel::Easy());
-    blocked.Keep(game.board.PuzzlePicture, game.session.GamesStarted(), game.session.Snapshot());
+    blocked.Keep(game.board.PuzzlePicture, "built-in", game.session.GamesStarted(), game.session.Snapshot());
     blocked.Flush();
     EXPECT_FALSE(blocked.Keeping());
     EXPECT_NE(blocked.TakeMessage().find("The unfinished game cannot be kept"), std::string::npos);

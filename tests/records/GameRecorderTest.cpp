@@ -2,7 +2,9 @@
 // started on, its hash made once per picture.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <future>
 
 #include "app/BoardFixture.h"
 #include "game/BlockOperations.h"
@@ -157,10 +159,50 @@ TEST_F(Recording, WithoutAStoreThatRecordsNothingIsRecordedAndTheGameGoesOn)
     ScratchFolder folder;
     std::ofstream(folder / "jigsaw") << "a file";
     GameRecorder stopped([this] { return seconds; });
-    stopped.SetStore(GameStore::Open(folder / "jigsaw/games.sqlite", "2026-12-16"));
+    std::atomic<int> news = 0;
+    stopped.SetNews([&news] { ++news; });
+    stopped.OpenStore([&folder] { return GameStore::Open(folder / "jigsaw/games.sqlite", "2026-12-16"); });
     EXPECT_EQ(stopped.Training(), std::nullopt);
+    EXPECT_EQ(news, 1) << "the window is told once the opening is done";
     EXPECT_NE(stopped.TakeMessage(), "");
     EXPECT_EQ(stopped.TakeMessage(), "");
+}
+
+// The store opens on the recorder's thread while the games go on: a game that ends before the opening
+// is done waits in the queue (the hand-over never waits for the opening), a query waits for the queue,
+// and the recorder's end writes every game still queued.
+TEST_F(Recording, GamesHandedOverWhileTheStoreOpensAreAllWrittenByTheEnd)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "games.sqlite";
+    std::promise<void> opened;
+    {
+        GameRecorder later([this] { return seconds; });
+        later.OpenStore([path, ready = opened.get_future().share()] {
+            ready.wait();
+            return GameStore::Open(path, "2026-12-16");
+        });
+        later.NamePicture("surf.jpg");
+        for (int i = 0; i < 2; ++i) {
+            game.NewGame(GameLevel::Custom(1, 3, false, 2, false));
+            later.Follow(game, board);
+            game.EndLook();
+            later.Follow(game, board);
+            ShiftHome(board);
+            later.Follow(game, board);  // won, handed over while the opening waits
+        }
+        opened.set_value();
+        ASSERT_EQ(later.Training(), (TrainingDays{1, 2})) << "the banner's figures count the games queued";
+        game.NewGame(GameLevel::Custom(1, 3, false, 2, false));
+        later.Follow(game, board);
+        game.Leave();
+        later.Follow(game, board);  // left, written at the recorder's end
+    }
+    const std::vector<GameRecord> games = GameStore::Open(path, "2026-12-16")->Games();
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_EQ(games[0].outcome, GameOutcome::Left);
+    EXPECT_EQ(games[1].outcome, GameOutcome::Won);
+    EXPECT_EQ(games[2].picture, "surf.jpg");
 }
 
 }  // namespace
