@@ -348,9 +348,17 @@ def close_window(title):
     ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                          capture_output=True, text=True).stdout.split()
     assert ids, f"no window '{title}' on screen"
-    for window in ids:
-        subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, capture_output=True, timeout=10)
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+F4"], check=True)
+    # As a person would, Alt+F4 again when a busy window manager let the first one pass by.
+    for attempt in range(3):
+        for window in ids:
+            subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, capture_output=True, timeout=10)
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+F4"], check=True)
+        try:
+            wait_for(f"the window '{title}' to close", lambda: not window_visible(title), timeout=8)
+            return
+        except AssertionError:
+            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                                 capture_output=True, text=True).stdout.split()
     wait_for(f"the window '{title}' to close", lambda: not window_visible(title))
 
 

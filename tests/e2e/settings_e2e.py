@@ -21,10 +21,10 @@ def kept():
 
 
 def board_window():
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE],
-                         capture_output=True, text=True, timeout=10).stdout.split()
-    assert ids, "the board window is not on screen"
-    return ids[0]
+    """The board window, once it is on the screen."""
+    return wait_for("the board window on the screen", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE],
+        capture_output=True, text=True, timeout=10).stdout.split())[0]
 
 
 def geometry_of(window):
