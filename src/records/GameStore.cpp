@@ -33,6 +33,7 @@
 namespace {
 
 constexpr int BusyMilliseconds = 3000;
+constexpr int BusyRetryMilliseconds = 20;
 
 const char* const CreateSchema =
     "CREATE TABLE games (id INTEGER PRIMARY KEY, ended_at INTEGER NOT NULL, day TEXT NOT NULL,"
@@ -230,6 +231,12 @@ std::unique_ptr<GameStore> GameStore::Open(const std::string& path, const std::s
     for (int attempt = 0; attempt < 3 && fault == Fault::Damaged; ++attempt) {
         const FileIdentity before = IdentityOf(path);
         fault = store->Connect();
+        // Another program setting the file up (its schema, its log) holds locks that SQLite's own wait
+        // does not cover: the opening is tried again for as long as a game's write would wait.
+        for (int waited = 0; fault == Fault::Busy && waited < BusyMilliseconds; waited += BusyRetryMilliseconds) {
+            sqlite3_sleep(BusyRetryMilliseconds);
+            fault = store->Connect();
+        }
         if (fault != Fault::Damaged || path == ":memory:" || !setAside.empty())
             break;
         if (IdentityOf(path) != before)
