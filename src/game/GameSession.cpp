@@ -57,7 +57,6 @@ GameSession::~GameSession()
 GameUpdate GameSession::NewGame(const GameLevel& level)
 {
     EndGame();
-    ++gamesStarted_;
     level_ = level;
     hasLevel_ = true;
     peeks_ = 0;
@@ -116,7 +115,6 @@ void GameSession::StartFreeGame()
         for (int c = 0; c < board_.Columns() && !turned; ++c)
             turned = board_.At(r, c).Rotation != 0;
     level_ = {GameLevelKind::Custom, board_.Rows(), board_.Columns(), turned, 0, false, true};
-    ++gamesStarted_;
     hasLevel_ = true;
     peeks_ = 0;
     ++number_;
@@ -147,7 +145,6 @@ std::optional<GameSnapshot> GameSession::Snapshot() const
 GameUpdate GameSession::Resume(const GameSnapshot& game)
 {
     EndGame();
-    ++gamesStarted_;
     level_ = game.level;
     hasLevel_ = true;
     peeks_ = game.peeks;

@@ -167,7 +167,7 @@ public:
     GameUpdate Resume(const GameSnapshot& game);
     // Counts every game started (a new game, a free game, a game taken up): a kept game's picture is
     // the same for as long as this number is.
-    int GamesStarted() const { return gamesStarted_; }
+    int GamesStarted() const { return number_; }
     // Whether the game has just been won (the board flashes): true once after the winning move.
     bool TakeJustWon();
     // The games that ended since the last call, oldest first, one at a time; nothing when none did.
@@ -241,7 +241,6 @@ private:
     std::int64_t stoppedAt_ = 0;    // elapsed at the win
     std::optional<std::int64_t> undoneWinAt_;  // elapsed at a win that was undone: its redo shows it again
     int peeks_ = 0;
-    int gamesStarted_ = 0;
     bool hintsOff_ = false;
     bool justWon_ = false;
     std::optional<std::size_t> resultIndex_;  // this game's entry in results_ while it is won
