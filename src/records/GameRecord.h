@@ -21,6 +21,7 @@ struct GameRecord {
     std::int64_t milliseconds = 0;
     int peeks = 0;
     GameOutcome outcome = GameOutcome::Won;
+    int trainingStep = 0;         // the training ladder's step the game was played at; 0 outside training
 
     friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };

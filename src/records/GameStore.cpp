@@ -28,7 +28,8 @@
 //   PRAGMA user_version = 1;
 //
 // Version 2 adds the local day a game counts for and the hash of its picture's pixels, and the indexes
-// that the figures per level and per day read.
+// that the figures per level and per day read. Version 3 adds the training ladder's step of a game
+// (0 for a game outside training) and the album's photos in the order they are played.
 
 namespace {
 
@@ -42,10 +43,11 @@ const char* const CreateSchema =
     " level_grid_lines INTEGER NOT NULL, level_name TEXT NOT NULL, picture TEXT NOT NULL,"
     " picture_hash TEXT NOT NULL, moves INTEGER NOT NULL, fewest INTEGER NOT NULL,"
     " milliseconds INTEGER NOT NULL, peeks INTEGER NOT NULL,"
-    " outcome TEXT NOT NULL CHECK (outcome IN ('won', 'left')));"
+    " outcome TEXT NOT NULL CHECK (outcome IN ('won', 'left')), training_step INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX games_by_level_day ON games (level_name, day);"
     "CREATE INDEX games_by_day ON games (day, outcome);"
-    "PRAGMA user_version = 2;";
+    "CREATE TABLE album_photos (path TEXT PRIMARY KEY, position INTEGER NOT NULL, played INTEGER NOT NULL DEFAULT 0);"
+    "PRAGMA user_version = 3;";
 
 // Two indexes and no more, since each is written at every game: a level's games and its days (the
 // progress chart), and the days (days in a row, a day's games). The lists of games are sorted as read.
@@ -61,16 +63,22 @@ const char* const MigrateFrom1 =
     "CREATE INDEX games_by_day ON games (day, outcome);"
     "PRAGMA user_version = 2;";
 
+// Version 2 to 3, in the same transaction: the games played so far were none of them training.
+const char* const MigrateFrom2 =
+    "ALTER TABLE games ADD COLUMN training_step INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TABLE album_photos (path TEXT PRIMARY KEY, position INTEGER NOT NULL, played INTEGER NOT NULL DEFAULT 0);"
+    "PRAGMA user_version = 3;";
+
 const char* const InsertGame =
     "INSERT INTO games (ended_at, day, level_kind, level_rows, level_columns, level_turns, level_look_seconds,"
     " level_face_down, level_grid_lines, level_name, picture, picture_hash, moves, fewest, milliseconds, peeks,"
-    " outcome) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    " outcome, training_step) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 // Every field of a game, in the order ReadGame takes them.
 const char* const SelectGames =
     "SELECT id, ended_at, day, level_kind, level_rows, level_columns, level_turns, level_look_seconds,"
     " level_face_down, level_grid_lines, level_name, picture, picture_hash, moves, fewest, milliseconds, peeks,"
-    " outcome FROM games ";
+    " outcome, training_step FROM games ";
 
 // A prepared statement, finalized at the end of its scope.
 class Statement {
@@ -145,6 +153,7 @@ GameRecord ReadGame(const Statement& row)
     game.milliseconds = row.Number(15);
     game.peeks = int(row.Number(16));
     game.outcome = row.Text(17) == "won" ? GameOutcome::Won : GameOutcome::Left;
+    game.trainingStep = int(row.Number(18));
     return game;
 }
 
@@ -368,8 +377,12 @@ GameStore::Fault GameStore::Connect()
         if (fault == Fault::None) {
             if (empty && version == 0)
                 fault = schemaFault(Execute(db, CreateSchema));
-            else if (version == 1 && !empty)
-                fault = schemaFault(Execute(db, MigrateFrom1));
+            else if ((version == 1 || version == 2) && !empty) {
+                if (version == 1)
+                    fault = schemaFault(Execute(db, MigrateFrom1));
+                if (fault == Fault::None)
+                    fault = schemaFault(Execute(db, MigrateFrom2));
+            }
             else if (version > SchemaVersion)
                 fault = Fault::Newer;
             else if (version != SchemaVersion)
@@ -468,6 +481,7 @@ bool GameStore::Record(GameRecord& game)
         sqlite3_bind_int64(s, 15, game.milliseconds);
         sqlite3_bind_int(s, 16, game.peeks);
         text(17, game.outcome == GameOutcome::Won ? "won" : "left");
+        sqlite3_bind_int(s, 18, game.trainingStep);
         code = step(s);
         sqlite3_clear_bindings(s);
         if (code == SQLITE_OK)

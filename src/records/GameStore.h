@@ -37,7 +37,7 @@ public:
     GameStore& operator=(const GameStore&) = delete;
 
     // The schema's version (PRAGMA user_version) this program writes; older ones are migrated.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     bool Recording() const { return db_ != nullptr; }
     // A sentence for the player about the store (set aside, cannot record), once; empty when none.

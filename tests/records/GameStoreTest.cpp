@@ -154,6 +154,7 @@ TEST_F(Records, EveryFieldIsWrittenAndReadBackOnDiscAndInMemory)
     };
     games[1].pictureHash = "0123456789abcdef";
     games[1].level.gridLines = false;
+    games[2].trainingStep = 17;
     for (const std::string& path : {Path(), std::string(":memory:")}) {
         std::vector<GameRecord> written = games;
         {
@@ -240,10 +241,11 @@ TEST_F(Records, AVersionOneDatabaseIsBroughtUpToDateInOneTransaction)
         EXPECT_EQ(next.id, 9);
     }
     RawDatabase raw(Path());
-    EXPECT_EQ(raw.Number("PRAGMA user_version"), 2);
+    EXPECT_EQ(raw.Number("PRAGMA user_version"), GameStore::SchemaVersion);
     EXPECT_EQ(raw.Text("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema WHERE type = 'index' ORDER BY name)"),
-              "games_by_day games_by_level_day")
+              "games_by_day games_by_level_day sqlite_autoindex_album_photos_1")
         << "as a new record has them";
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM games WHERE training_step = 0"), 3) << "old games were no training";
 
     // A migration that fails half way leaves the first release's database whole: here a trigger of
     // the old file refuses the new days. Such a file is no longer a record this program can keep: it
@@ -354,7 +356,7 @@ TEST_F(Records, AFileLockedByAnotherProgramIsLeftAsItIs)
         ASSERT_EQ(other.Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"
                                 "INSERT INTO games SELECT NULL, ended_at + 1, day, level_kind, level_rows, level_columns,"
                                 " level_turns, level_look_seconds, level_face_down, level_grid_lines, level_name,"
-                                " picture, picture_hash, moves, fewest, milliseconds, peeks, outcome FROM games;"),
+                                " picture, picture_hash, moves, fewest, milliseconds, peeks, outcome, training_step FROM games;"),
                   SQLITE_OK);
         auto store = GameStore::Open(Path(), Today);
         EXPECT_FALSE(store->Recording());
@@ -372,11 +374,34 @@ TEST_F(Records, AFileLockedByAnotherProgramIsLeftAsItIs)
     EXPECT_EQ(store->Games().size(), 2u) << "the other program's game is there too";
 }
 
+TEST_F(Records, AVersionTwoDatabaseGainsTheTrainingStepAndTheAlbum)
+{
+    MakeVersionOne(Path(), "ALTER TABLE games ADD COLUMN day TEXT NOT NULL DEFAULT '2026-12-16';"
+                           "ALTER TABLE games ADD COLUMN picture_hash TEXT NOT NULL DEFAULT 'ab';"
+                           "PRAGMA user_version = 2;");
+    {
+        auto store = GameStore::Open(Path(), Today);
+        ASSERT_TRUE(store->Recording());
+        EXPECT_EQ(store->TakeMessage(), "");
+        const std::vector<GameRecord> games = store->Games();
+        ASSERT_EQ(games.size(), 2u);
+        EXPECT_EQ(games[1].pictureHash, "ab");
+        EXPECT_EQ(games[1].trainingStep, 0);
+        GameRecord next = Game(Noon + Day, GameLevel::Easy(), 4, 4, 3000, 0, GameOutcome::Won);
+        next.trainingStep = 3;
+        ASSERT_TRUE(store->Record(next));
+        EXPECT_EQ(store->Games()[0].trainingStep, 3);
+    }
+    RawDatabase raw(Path());
+    EXPECT_EQ(raw.Number("PRAGMA user_version"), GameStore::SchemaVersion);
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM album_photos"), 0);
+}
+
 TEST_F(Records, ARecordOfANewerVersionIsLeftAsItIs)
 {
     {
         RawDatabase newer(Path());
-        ASSERT_EQ(newer.Execute("CREATE TABLE games (id INTEGER PRIMARY KEY, everything TEXT); PRAGMA user_version = 3;"),
+        ASSERT_EQ(newer.Execute("CREATE TABLE games (id INTEGER PRIMARY KEY, everything TEXT); PRAGMA user_version = 4;"),
                   SQLITE_OK);
     }
     const std::string bytes = ReadFile(Path());
