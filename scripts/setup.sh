@@ -13,6 +13,8 @@ game=(
   # the Results window's progress chart; Qt Charts' CMake package needs Qt OpenGL's, which its
   # Debian package does not pull in
   qt6-charts-dev libqt6opengl6-dev
+  # the translations: lupdate and lrelease, their CMake package, and Qt's own texts in other languages
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libjpeg62-turbo-dev libgif-dev libpng-dev libwebp-dev libheif-dev liblcms2-dev libexif-dev libcups2-dev
   # the record of games played
   libsqlite3-dev

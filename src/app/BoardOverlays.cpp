@@ -15,18 +15,18 @@ QString ResultLine(const GameResult& result)
 {
     return QCoreApplication::translate("BoardOverlays", "Score %1: %2 (fewest %3), %4, %5")
         .arg(result.Score())
-        .arg(CountOf(result.moves, "move", "moves"))
+        .arg(MovesText(result.moves))
         .arg(result.fewest)
         .arg(QString::fromStdString(FormatGameTime(result.milliseconds)))
-        .arg(CountOf(result.peeks, "peek", "peeks"));
+        .arg(PeeksText(result.peeks));
 }
 
 QString BannerText(const GameBanner& banner, const std::optional<TrainingDays>& training)
 {
-    QString text = QString("Solved: %1\n%2\n").arg(QString::fromStdString(banner.result.level.Name()),
-                                                    ResultLine(banner.result));
-    text += banner.newBest ? QString("The best of this run for this level")
-                           : QString("Best of this run: %1").arg(ResultLine(banner.best));
+    QString text = QCoreApplication::translate("BoardOverlays", "Solved: %1\n%2\n")
+                       .arg(LevelShown(banner.result.level.Name()), ResultLine(banner.result));
+    text += banner.newBest ? QCoreApplication::translate("BoardOverlays", "The best of this run for this level")
+                           : QCoreApplication::translate("BoardOverlays", "Best of this run: %1").arg(ResultLine(banner.best));
     if (training)
         text += "\n" + QCoreApplication::translate("BoardOverlays", "%1, %2")
                            .arg(QCoreApplication::translate("BoardOverlays", "%n day(s) in a row", nullptr,
@@ -39,7 +39,7 @@ QString BannerText(const GameBanner& banner, const std::optional<TrainingDays>& 
 ResultBanner::ResultBanner(QWidget* parent) : QFrame(parent)
 {
     setObjectName("ResultBanner");
-    setAccessibleName("Result");
+    setAccessibleName(QCoreApplication::translate("BoardOverlays", "Result"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
     setStyleSheet("ResultBanner { background-color: rgba(255, 255, 240, 235); border: 2px solid rgb(0, 128, 0); }");
@@ -51,9 +51,9 @@ ResultBanner::ResultBanner(QWidget* parent) : QFrame(parent)
     Text->setFont(font);
     layout->addWidget(Text);
     auto* buttons = new QHBoxLayout;
-    NextLevel = new QPushButton("Next level", this);
+    NextLevel = new QPushButton(QCoreApplication::translate("BoardOverlays", "Next level"), this);
     NextLevel->setObjectName("BannerNextLevel");
-    Again = new QPushButton("Again", this);
+    Again = new QPushButton(QCoreApplication::translate("BoardOverlays", "Again"), this);
     Again->setObjectName("BannerAgain");
     // The board keeps the keys: the buttons are for the mouse.
     NextLevel->setFocusPolicy(Qt::NoFocus);

@@ -131,13 +131,13 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
 {
     sessionClock_.start();
     game_ = std::make_unique<GameSession>(Board, *random_, [this] { return std::int64_t(sessionClock_.elapsed()); });
-    setWindowTitle("Jigsaw puzzle game for memory exercise");
+    setWindowTitle(tr("Jigsaw puzzle game for memory exercise"));
     setObjectName("frmMain");
     BuildToolBar();
     gridPicture = new GridPicture(this);
     gridPicture->setObjectName("GridPicture");
-    gridPicture->setAccessibleName("Board");
-    gridPicture->viewport()->setAccessibleName("Board cells");
+    gridPicture->setAccessibleName(tr("Board"));
+    gridPicture->viewport()->setAccessibleName(tr("Board cells"));
     gridPicture->OnDrawArea = [this](QPainter& p, const QRect& view, const QRect& content) {
         GridPictureDrawArea(p, view, content);
     };
@@ -308,40 +308,40 @@ void TfrmMain::BuildToolBar()
     row->setContentsMargins(3, 2, 3, 2);
     row->setSpacing(4);
 
-    Label2 = ColouredLabel("R", LabelYellow, Panel1);
-    seRow = MakeSpinEdit(Panel1, 1, 100, 4, 45, "Divide based on number of rows");
+    Label2 = ColouredLabel(tr("R"), LabelYellow, Panel1);
+    seRow = MakeSpinEdit(Panel1, 1, 100, 4, 45, tr("Divide based on number of rows"));
     seRow->setObjectName("seRow");
     seRow->SetTypingAllowed(false);
-    Label3 = ColouredLabel("C", LabelYellow, Panel1);
-    seColumn = MakeSpinEdit(Panel1, 1, 100, 3, 45, "Divide based on number of columns");
+    Label3 = ColouredLabel(tr("C"), LabelYellow, Panel1);
+    seColumn = MakeSpinEdit(Panel1, 1, 100, 3, 45, tr("Divide based on number of columns"));
     seColumn->setObjectName("seColumn");
     seColumn->SetTypingAllowed(false);
-    seRow->setAccessibleName("Rows");
-    seColumn->setAccessibleName("Columns");
-    cbshowgridlines = new QCheckBox("Lines", Panel1);
+    seRow->setAccessibleName(tr("Rows"));
+    seColumn->setAccessibleName(tr("Columns"));
+    cbshowgridlines = new QCheckBox(tr("Lines"), Panel1);
     cbshowgridlines->setObjectName("cbshowgridlines");
     cbshowgridlines->setChecked(true);
     auto* Bevel1 = new QFrame(Panel1);
     Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Label1 = ColouredLabel(" Rect \n Size ", LabelYellow, Panel1);
+    Label1 = ColouredLabel(tr(" Rect \n Size "), LabelYellow, Panel1);
     QFont small = Label1->font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
     Label1->setFont(small);
-    speRectW = MakeSpinEdit(Panel1, 2, 1000, 20, 47, "Rectangle Width");
+    speRectW = MakeSpinEdit(Panel1, 2, 1000, 20, 47, tr("Rectangle Width"));
     speRectW->setObjectName("speRectW");
-    speRectH = MakeSpinEdit(Panel1, 2, 1000, 20, 47, "Rectangle Height");
+    speRectH = MakeSpinEdit(Panel1, 2, 1000, 20, 47, tr("Rectangle Height"));
     speRectH->setObjectName("speRectH");
-    speRectW->setAccessibleName("Rectangle Width");
-    speRectH->setAccessibleName("Rectangle Height");
+    speRectW->setAccessibleName(tr("Rectangle Width"));
+    speRectH->setAccessibleName(tr("Rectangle Height"));
     spbuttonGO = new QToolButton(Panel1);
     spbuttonGO->setObjectName("spbuttonGO");
-    spbuttonGO->setText("Divide");
+    spbuttonGO->setText(tr("Divide"));
     spbuttonGO->setAutoRaise(true);
     spbuttonGO->setMinimumWidth(41);
     spbuttonGO->setEnabled(false);
-    cbsquares = new QCheckBox("Rectangle", Panel1);
+    cbsquares = new QCheckBox(tr("Rectangle"), Panel1);
     cbsquares->setObjectName("cbsquares");
-    cbsquares->setToolTip("Divide based in rect size");
+    cbsquares->setToolTip(tr("Divide based in rect size"));
 
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, seRow, Label3, seColumn, cbshowgridlines, Bevel1,
                                                       Label1, speRectW, speRectH, spbuttonGO, cbsquares})
@@ -384,121 +384,121 @@ void TfrmMain::BuildMenus()
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu");
 
-    QMenu* menuFile = bar->addMenu("File");
+    QMenu* menuFile = bar->addMenu(tr("File"));
     menuFile->setObjectName("menuFile");
-    item(menuFile, "Open Picture", "menuOpenPicture", &TfrmMain::menuOpenPictureClick)
+    item(menuFile, tr("Open Picture"), "menuOpenPicture", &TfrmMain::menuOpenPictureClick)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    item(menuFile, "Blank Picture", "BlankPicturemenu", &TfrmMain::BlankPicturemenuClick);
-    QMenu* Savelayout1 = submenu(menuFile, "Save Jigsaw Image", "Savelayout1");
-    item(Savelayout1, "No Grid", "NoGridSave", &TfrmMain::NoGridSaveClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    item(Savelayout1, "W Grid", "WithGridsave", &TfrmMain::WithGridsaveClick)
+    item(menuFile, tr("Blank Picture"), "BlankPicturemenu", &TfrmMain::BlankPicturemenuClick);
+    QMenu* Savelayout1 = submenu(menuFile, tr("Save Jigsaw Image"), "Savelayout1");
+    item(Savelayout1, tr("No Grid"), "NoGridSave", &TfrmMain::NoGridSaveClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    item(Savelayout1, tr("W Grid"), "WithGridsave", &TfrmMain::WithGridsaveClick)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    connect(item(menuFile, "Show Original Picture", "Picpreviewmenu"), &QAction::triggered, this,
+    connect(item(menuFile, tr("Show Original Picture"), "Picpreviewmenu"), &QAction::triggered, this,
             [this] { Peek(GamePeek::OriginalPicture); });
-    QMenu* Printimage1 = submenu(menuFile, "Print Jigsaw Image", "Printimage1");
-    item(Printimage1, "W  Lines", "WLinesmenu");
-    item(Printimage1, "No Lines", "WOLinesmenu");
-    GridHinting = item(menuFile, "Grid Hint", "GridHinting", &TfrmMain::GridHintingClick);
+    QMenu* Printimage1 = submenu(menuFile, tr("Print Jigsaw Image"), "Printimage1");
+    item(Printimage1, tr("W  Lines"), "WLinesmenu");
+    item(Printimage1, tr("No Lines"), "WOLinesmenu");
+    GridHinting = item(menuFile, tr("Grid Hint"), "GridHinting", &TfrmMain::GridHintingClick);
     GridHinting->setCheckable(true);
     GridHinting->setChecked(true);
-    QMenu* Clipboard1 = submenu(menuFile, "Clipboard", "Clipboard1");
-    item(Clipboard1, "Get Image", "LoadImageclip", &TfrmMain::LoadImageclipClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    item(Clipboard1, "Put Image N grid", "CopyNogridLines", &TfrmMain::CopyNogridLinesClick)
+    QMenu* Clipboard1 = submenu(menuFile, tr("Clipboard"), "Clipboard1");
+    item(Clipboard1, tr("Get Image"), "LoadImageclip", &TfrmMain::LoadImageclipClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    item(Clipboard1, tr("Put Image N grid"), "CopyNogridLines", &TfrmMain::CopyNogridLinesClick)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    item(Clipboard1, "Put Image W Grid", "CopyWithGrid", &TfrmMain::CopyWithGridClick)
+    item(Clipboard1, tr("Put Image W Grid"), "CopyWithGrid", &TfrmMain::CopyWithGridClick)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    item(Clipboard1, "Put Blank Grid Image", "mnuBlankgrid", &TfrmMain::mnuBlankgridClick);
-    item(menuFile, "Screet shot-goto tray", "Screetshotmenu", &TfrmMain::ScreetshotmenuClick);
-    item(menuFile, "E&xit", "Exit1", &TfrmMain::Exit1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    item(Clipboard1, tr("Put Blank Grid Image"), "mnuBlankgrid", &TfrmMain::mnuBlankgridClick);
+    item(menuFile, tr("Screet shot-goto tray"), "Screetshotmenu", &TfrmMain::ScreetshotmenuClick);
+    item(menuFile, tr("E&xit"), "Exit1", &TfrmMain::Exit1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* GirdlineMenu = bar->addMenu("Grid");
+    QMenu* GirdlineMenu = bar->addMenu(tr("Grid"));
     GirdlineMenu->setObjectName("GirdlineMenu");
-    RandomizeMenu = submenu(GirdlineMenu, "Randomize", "RandomizeMenu");
-    item(RandomizeMenu, "No rotation", "menuNorotation", &TfrmMain::menuNorotationClick);
-    item(RandomizeMenu, "W  Rotation", "menuWRotation", &TfrmMain::menuWRotationClick);
-    item(GirdlineMenu, "Grid Lines Color", "GridLineColorMenu", &TfrmMain::GridLineColorMenuClick);
-    item(GirdlineMenu, "Background color", "Backgroundcolormenu", &TfrmMain::BackgroundcolormenuClick);
-    item(GirdlineMenu, "Reset image", "Restgridmenu", &TfrmMain::RestgridmenuClick);
-    item(GirdlineMenu, "Rotate Col Up", "RotateColUpMenu", &TfrmMain::RotateColUpMenuClick);
-    item(GirdlineMenu, "Rotate Col Dn", "RotateColDnmenu", &TfrmMain::RotateColDnmenuClick);
-    item(GirdlineMenu, "Rotate Row Rt", "RotateRowRtmenu", &TfrmMain::RotateRowRtmenuClick);
-    item(GirdlineMenu, "Rotate Row Lt", "RotateRowLtmenu", &TfrmMain::RotateRowLtmenuClick);
-    QMenu* RotateEntireGrid1 = submenu(GirdlineMenu, "Rotate Entire Grid", "RotateEntireGrid1");
-    item(RotateEntireGrid1, "Clockwise 90", "RotateLeft1", &TfrmMain::RotateLeft1Click);
-    item(RotateEntireGrid1, "Clockwise -90", "RotateRight1", &TfrmMain::RotateRight1Click);
-    item(RotateEntireGrid1, "Rotate 180", "Rotate1801", &TfrmMain::Rotate1801Click);
-    item(GirdlineMenu, "Center in Canvas", "MenuCenterinCanvas");
+    RandomizeMenu = submenu(GirdlineMenu, tr("Randomize"), "RandomizeMenu");
+    item(RandomizeMenu, tr("No rotation"), "menuNorotation", &TfrmMain::menuNorotationClick);
+    item(RandomizeMenu, tr("W  Rotation"), "menuWRotation", &TfrmMain::menuWRotationClick);
+    item(GirdlineMenu, tr("Grid Lines Color"), "GridLineColorMenu", &TfrmMain::GridLineColorMenuClick);
+    item(GirdlineMenu, tr("Background color"), "Backgroundcolormenu", &TfrmMain::BackgroundcolormenuClick);
+    item(GirdlineMenu, tr("Reset image"), "Restgridmenu", &TfrmMain::RestgridmenuClick);
+    item(GirdlineMenu, tr("Rotate Col Up"), "RotateColUpMenu", &TfrmMain::RotateColUpMenuClick);
+    item(GirdlineMenu, tr("Rotate Col Dn"), "RotateColDnmenu", &TfrmMain::RotateColDnmenuClick);
+    item(GirdlineMenu, tr("Rotate Row Rt"), "RotateRowRtmenu", &TfrmMain::RotateRowRtmenuClick);
+    item(GirdlineMenu, tr("Rotate Row Lt"), "RotateRowLtmenu", &TfrmMain::RotateRowLtmenuClick);
+    QMenu* RotateEntireGrid1 = submenu(GirdlineMenu, tr("Rotate Entire Grid"), "RotateEntireGrid1");
+    item(RotateEntireGrid1, tr("Clockwise 90"), "RotateLeft1", &TfrmMain::RotateLeft1Click);
+    item(RotateEntireGrid1, tr("Clockwise -90"), "RotateRight1", &TfrmMain::RotateRight1Click);
+    item(RotateEntireGrid1, tr("Rotate 180"), "Rotate1801", &TfrmMain::Rotate1801Click);
+    item(GirdlineMenu, tr("Center in Canvas"), "MenuCenterinCanvas");
 
-    QMenu* mnueditmail = bar->addMenu("Edit");
+    QMenu* mnueditmail = bar->addMenu(tr("Edit"));
     mnueditmail->setObjectName("mnueditmail");
-    item(mnueditmail, "Edit Image", "mnuEditImage", &TfrmMain::mnuEditImageClick);
-    item(mnueditmail, "Text msg encryption", "Writesecretmsg1");
-    item(mnueditmail, "Combine Pictures", "CombinePictures1");
-    item(mnueditmail, "Picture Rotation", "PictureRotation1");
-    item(mnueditmail, "Remove pic block", "Removepicblock1");
+    item(mnueditmail, tr("Edit Image"), "mnuEditImage", &TfrmMain::mnuEditImageClick);
+    item(mnueditmail, tr("Text msg encryption"), "Writesecretmsg1");
+    item(mnueditmail, tr("Combine Pictures"), "CombinePictures1");
+    item(mnueditmail, tr("Picture Rotation"), "PictureRotation1");
+    item(mnueditmail, tr("Remove pic block"), "Removepicblock1");
     mnueditmail->addSeparator()->setObjectName("N3");
-    item(mnueditmail, "Picture Overlay", "menuPictureOverlay");
-    item(mnueditmail, "Serialize(Scatter)", "Scattermenu");
-    item(mnueditmail, "Random Block", "mnuRandomBlock");
-    mnuUndo = item(mnueditmail, "Undo", "mnuUndo", &TfrmMain::mnuUndoClick);
+    item(mnueditmail, tr("Picture Overlay"), "menuPictureOverlay");
+    item(mnueditmail, tr("Serialize(Scatter)"), "Scattermenu");
+    item(mnueditmail, tr("Random Block"), "mnuRandomBlock");
+    mnuUndo = item(mnueditmail, tr("Undo"), "mnuUndo", &TfrmMain::mnuUndoClick);
     mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuRedo = item(mnueditmail, "Redo", "mnuRedo", &TfrmMain::mnuRedoClick);
+    mnuRedo = item(mnueditmail, tr("Redo"), "mnuRedo", &TfrmMain::mnuRedoClick);
     mnuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
-    QMenu* Options1 = bar->addMenu("Image");
+    QMenu* Options1 = bar->addMenu(tr("Image"));
     Options1->setObjectName("Options1");
-    item(Options1, "Show numbers", "mnuIncludeNums", &TfrmMain::mnuIncludeNumsClick);
-    item(Options1, "Don't show nums", "mnudntshow", &TfrmMain::mnudntshowClick);
-    item(Options1, "Show Seq num", "mnusequential", &TfrmMain::mnusequentialClick);
-    item(Options1, "Show Actual num", "mnushwsctual", &TfrmMain::mnushwsctualClick);
-    item(Options1, "Numbers Font", "mnuNumFont", &TfrmMain::mnuNumFontClick);
-    item(Options1, "Num BkGrnd color", "mnuNumBkGrnd", &TfrmMain::mnuNumBkGrndClick);
-    item(Options1, "Copy to Buffer", "mnucopytoBuf");
-    connect(item(Options1, "Show Buffer", "mnushowbuffer"), &QAction::triggered, this,
+    item(Options1, tr("Show numbers"), "mnuIncludeNums", &TfrmMain::mnuIncludeNumsClick);
+    item(Options1, tr("Don't show nums"), "mnudntshow", &TfrmMain::mnudntshowClick);
+    item(Options1, tr("Show Seq num"), "mnusequential", &TfrmMain::mnusequentialClick);
+    item(Options1, tr("Show Actual num"), "mnushwsctual", &TfrmMain::mnushwsctualClick);
+    item(Options1, tr("Numbers Font"), "mnuNumFont", &TfrmMain::mnuNumFontClick);
+    item(Options1, tr("Num BkGrnd color"), "mnuNumBkGrnd", &TfrmMain::mnuNumBkGrndClick);
+    item(Options1, tr("Copy to Buffer"), "mnucopytoBuf");
+    connect(item(Options1, tr("Show Buffer"), "mnushowbuffer"), &QAction::triggered, this,
             [this] { Peek(GamePeek::BoardPicture); });
-    connect(item(Options1, "Show Solution", "mnushowsln"), &QAction::triggered, this, [this] { Peek(GamePeek::Solution); });
-    item(Options1, "Verify puzzle", "mnuUseCurrentPic", &TfrmMain::mnuUseCurrentPicClick);
+    connect(item(Options1, tr("Show Solution"), "mnushowsln"), &QAction::triggered, this, [this] { Peek(GamePeek::Solution); });
+    item(Options1, tr("Verify puzzle"), "mnuUseCurrentPic", &TfrmMain::mnuUseCurrentPicClick);
 
-    QMenu* GameMenu = bar->addMenu("Game");
+    QMenu* GameMenu = bar->addMenu(tr("Game"));
     GameMenu->setObjectName("GameMenu");
-    item(GameMenu, "New game…", "mnuNewGame", &TfrmMain::mnuNewGameClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    item(GameMenu, "Look again", "mnuLookAgain", &TfrmMain::mnuLookAgainClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    item(GameMenu, "Results", "mnuResults");
-    item(GameMenu, "Next level", "mnuNextLevel", &TfrmMain::mnuNextLevelClick);
+    item(GameMenu, tr("New game…"), "mnuNewGame", &TfrmMain::mnuNewGameClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    item(GameMenu, tr("Look again"), "mnuLookAgain", &TfrmMain::mnuLookAgainClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    item(GameMenu, tr("Results"), "mnuResults");
+    item(GameMenu, tr("Next level"), "mnuNextLevel", &TfrmMain::mnuNextLevelClick);
     GameMenu->addSeparator();
-    item(GameMenu, "Fit", "mnuFit", &TfrmMain::mnuFitClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    item(GameMenu, "Actual size", "mnuActualSize", &TfrmMain::mnuActualSizeClick)
+    item(GameMenu, tr("Fit"), "mnuFit", &TfrmMain::mnuFitClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    item(GameMenu, tr("Actual size"), "mnuActualSize", &TfrmMain::mnuActualSizeClick)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
-    item(GameMenu, "Zoom in", "mnuZoomIn", &TfrmMain::mnuZoomInClick)
+    item(GameMenu, tr("Zoom in"), "mnuZoomIn", &TfrmMain::mnuZoomInClick)
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    item(GameMenu, "Zoom out", "mnuZoomOut", &TfrmMain::mnuZoomOutClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    item(GameMenu, tr("Zoom out"), "mnuZoomOut", &TfrmMain::mnuZoomOutClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
 
-    QMenu* Help1 = bar->addMenu("Help");
+    QMenu* Help1 = bar->addMenu(tr("Help"));
     Help1->setObjectName("Help1");
-    item(Help1, "How to play", "mnuHowToPlay")->setShortcut(QKeySequence(Qt::Key_F1));
-    item(Help1, "About", "mnuAbout");
-    AddCommand(bar, "Exit", "Exit2", desktop_, this, [this] { Exit2Click(); });
+    item(Help1, tr("How to play"), "mnuHowToPlay")->setShortcut(QKeySequence(Qt::Key_F1));
+    item(Help1, tr("About"), "mnuAbout");
+    AddCommand(bar, tr("Exit"), "Exit2", desktop_, this, [this] { Exit2Click(); });
     ConnectMenuBarKeys(*this, gridPicture);
 
     PopupMenuRot = new QMenu(this);
     PopupMenuRot->setObjectName("PopupMenuRot");
-    menurot90 = item(PopupMenuRot, "Rot  ClockW 90", "menurot90", &TfrmMain::menurot90Click);
-    menurot180 = item(PopupMenuRot, "Rot  180", "menurot180", &TfrmMain::menurot180Click);
-    menurot270 = item(PopupMenuRot, "Rot ClockW -90", "menurot270", &TfrmMain::menurot270Click);
+    menurot90 = item(PopupMenuRot, tr("Rot  ClockW 90"), "menurot90", &TfrmMain::menurot90Click);
+    menurot180 = item(PopupMenuRot, tr("Rot  180"), "menurot180", &TfrmMain::menurot180Click);
+    menurot270 = item(PopupMenuRot, tr("Rot ClockW -90"), "menurot270", &TfrmMain::menurot270Click);
     PopupMenuRot->addSeparator()->setObjectName("N1");
-    menuSaveBlock = item(PopupMenuRot, "Save Pic Block to File", "menuSaveBlock", &TfrmMain::menuSaveBlockClick);
+    menuSaveBlock = item(PopupMenuRot, tr("Save Pic Block to File"), "menuSaveBlock", &TfrmMain::menuSaveBlockClick);
     SavePicBlocktoClip1 =
-        item(PopupMenuRot, "Save Pic Block to Clip", "SavePicBlocktoClip1", &TfrmMain::SavePicBlocktoClip1Click);
+        item(PopupMenuRot, tr("Save Pic Block to Clip"), "SavePicBlocktoClip1", &TfrmMain::SavePicBlocktoClip1Click);
     PopupMenuRot->addSeparator()->setObjectName("N2");
     menuInsertBlock =
-        item(PopupMenuRot, "Insert Pic Block from File", "menuInsertBlock", &TfrmMain::menuInsertBlockClick);
-    InsertPicBlockFromClip = item(PopupMenuRot, "Insert Pic Block from Clip", "InsertPicBlockFromClip",
+        item(PopupMenuRot, tr("Insert Pic Block from File"), "menuInsertBlock", &TfrmMain::menuInsertBlockClick);
+    InsertPicBlockFromClip = item(PopupMenuRot, tr("Insert Pic Block from Clip"), "InsertPicBlockFromClip",
                                   &TfrmMain::InsertPicBlockFromClipClick);
-    FillBlock1 = item(PopupMenuRot, "Fill  Block", "FillBlock1", &TfrmMain::FillBlock1Click);
+    FillBlock1 = item(PopupMenuRot, tr("Fill  Block"), "FillBlock1", &TfrmMain::FillBlock1Click);
 
     PopupMenuTray = new QMenu(this);
     PopupMenuTray->setObjectName("PopupMenuTray");
-    item(PopupMenuTray, "Capture Screen", "CaptureScreen1", &TfrmMain::CaptureScreen1Click);
+    item(PopupMenuTray, tr("Capture Screen"), "CaptureScreen1", &TfrmMain::CaptureScreen1Click);
     gbTrayIcon1 = desktop_.CreateTrayIcon(PopupMenuTray);
 }
 
@@ -525,10 +525,11 @@ void TfrmMain::ApplyBoardToGrid()
 // Panels 0 to 3 hold their usual read-outs whole in this desktop's font, however large.
 void TfrmMain::HoldReadoutsWhole()
 {
-    const char* const usual[] = {"size 4000x3000", "C10  R10", "c10 r10", "Mem 100% (99999 MB)"};
+    const QString usual[] = {tr("size %1x%2").arg(4000).arg(3000), tr("C%1  R%2").arg(10).arg(10),
+                             tr("c%1 r%2").arg(10).arg(10), tr("Mem %1% (%2 MB)").arg(100).arg(99999)};
     for (int i = 0; i < 4; ++i) {
         QLabel* panel = StatusPanels[i];
-        const int whole = panel->fontMetrics().horizontalAdvance(QString::fromLatin1(usual[i])) +
+        const int whole = panel->fontMetrics().horizontalAdvance(usual[i]) +
                           2 * panel->frameWidth() + 2 * panel->margin() + 4;
         panel->setMinimumWidth(std::max(panel->minimumWidth(), whole));
     }
@@ -584,7 +585,7 @@ void TfrmMain::mnuZoomOutClick()
 void TfrmMain::ShowDivision()
 {
     StatusPanels[0]->setText(
-        QString("size %1x%2").arg(Board.PuzzlePicture.Width()).arg(Board.PuzzlePicture.Height()));
+        tr("size %1x%2").arg(Board.PuzzlePicture.Width()).arg(Board.PuzzlePicture.Height()));
     speRectW->setValue(Board.CellWidth());
     speRectH->setValue(Board.CellHeight());
 }
@@ -631,7 +632,7 @@ void TfrmMain::SetNewPicture()
 void TfrmMain::TimermemoryTimer()
 {
     if (const std::optional<MemoryStatus> status = desktop_.ReadMemoryStatus())
-        StatusPanels[3]->setText(QString::fromStdString(MemoryReadout(*status)));
+        StatusPanels[3]->setText(tr("Mem %1% (%2 MB)").arg(100 - status->memoryLoad).arg(status->availableBytes / 1000000));
 }
 
 void TfrmMain::Exit1Click()
@@ -715,10 +716,10 @@ void TfrmMain::spbuttonGOClick()
     case DivideResult::NothingDone:
         return;
     case DivideResult::TooFewColumns:
-        desktop_.ShowMessage(this, "The cell length is too large. Picture must have at least 2 columns");
+        desktop_.ShowMessage(this, tr("The cell length is too large. Picture must have at least 2 columns"));
         return;
     case DivideResult::TooFewRows:
-        desktop_.ShowMessage(this, "The cell length is too large. Picture must have at least 2 rows");
+        desktop_.ShowMessage(this, tr("The cell length is too large. Picture must have at least 2 rows"));
         return;
     case DivideResult::Divided:
         break;
@@ -834,10 +835,10 @@ void TfrmMain::GridPictureMouseMove(int x, int y)
     int column, row;
     if (!gridPicture->MouseToCell(x, y, column, row) || !Board.IsCell(column, row))
         return;
-    StatusPanels[1]->setText(QString("C%1  R%2").arg(column + 1).arg(row + 1));
+    StatusPanels[1]->setText(tr("C%1  R%2").arg(column + 1).arg(row + 1));
     if (GridHinting->isChecked()) {
         const BlockRef& block = Board.At(row, column);
-        StatusPanels[2]->setText(QString("c%1 r%2").arg(block.SourceCol + 1).arg(block.SourceRow + 1));
+        StatusPanels[2]->setText(tr("c%1 r%2").arg(block.SourceCol + 1).arg(block.SourceRow + 1));
     } else {
         StatusPanels[2]->setText(QString());
     }

@@ -157,7 +157,7 @@ void TfrmMain::TakePictureFromClipboard(bool keepName)
     if (!editor_ || EditorWaitsInTray())
         return;
     if (desktop_.ClipboardImage().isNull()) {
-        desktop_.ShowMessage(this, "No image exists in the clipboard");
+        desktop_.ShowMessage(this, tr("No image exists in the clipboard"));
         return;
     }
     if (editor_->EditBoardPicture(PictureEditor::FromClipboard) && !keepName)
@@ -166,7 +166,7 @@ void TfrmMain::TakePictureFromClipboard(bool keepName)
 
 void TfrmMain::BlankPicturemenuClick()
 {
-    desktop_.ShowMessage(this, "HINT\r\nUse picture combination or blank text editor");
+    desktop_.ShowMessage(this, tr("HINT\r\nUse picture combination or blank text editor"));
 }
 
 Picture TfrmMain::Composed(bool withLines)
@@ -193,7 +193,7 @@ void TfrmMain::NoGridSaveClick()
 void TfrmMain::WithGridsaveClick()
 {
     if (gridPicture->GridLineWidth() == 0) {
-        desktop_.ShowMessage(this, "Image will not be saved, grid lines are not shown");
+        desktop_.ShowMessage(this, tr("Image will not be saved, grid lines are not shown"));
         return;
     }
     SaveComposed(true);
@@ -203,7 +203,7 @@ void TfrmMain::CopyComposed(bool withLines)
 {
     desktop_.SetClipboardImage(ImageCopyOf(Composed(withLines)));
     Peek(GamePeek::BoardPicture);
-    desktop_.ShowMessage(this, "Jigsaw image copied to clipboard");
+    desktop_.ShowMessage(this, tr("Jigsaw image copied to clipboard"));
 }
 
 void TfrmMain::CopyNogridLinesClick()
@@ -221,7 +221,7 @@ void TfrmMain::mnuBlankgridClick()
     const Picture grid =
         DrawBlankGrid(Board.PuzzlePicture.Width(), Board.PuzzlePicture.Height(), seRow->value(), seColumn->value());
     desktop_.SetClipboardImage(ImageCopyOf(grid));
-    desktop_.ShowMessage(this, "Jigsaw blank Grid copied to clipboard");
+    desktop_.ShowMessage(this, tr("Jigsaw blank Grid copied to clipboard"));
 }
 
 // ---- Screen capture through the tray ----
@@ -234,7 +234,7 @@ void TfrmMain::ScreetshotmenuClick()
     if (gbTrayIcon1->Add())
         hide();
     else
-        desktop_.ShowMessage(this, NoTrayMessage);
+        desktop_.ShowMessage(this, QCoreApplication::translate("Desktop", NoTrayMessage));
 }
 
 void TfrmMain::CaptureScreen1Click()
@@ -263,7 +263,7 @@ void TfrmMain::menuSaveBlockClick()
         return;
     const QString name = savePictureDialog_.FileName();
     if (WriteBlockFile(BlockPicture(Board, PickedCol, PickedRow), QFile::encodeName(name).toStdString()))
-        desktop_.ShowMessage(this, name + "  Was saved successfully");
+        desktop_.ShowMessage(this, tr("%1  Was saved successfully").arg(name));
 }
 
 void TfrmMain::SavePicBlocktoClip1Click()
@@ -298,7 +298,7 @@ void TfrmMain::InsertPicBlockFromClipClick()
         return;
     const QImage image = desktop_.ClipboardImage();
     if (image.isNull()) {
-        desktop_.ShowMessage(this, "No image in clipboard");
+        desktop_.ShowMessage(this, tr("No image in clipboard"));
         return;
     }
     if (!MayEndGame())

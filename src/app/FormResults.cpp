@@ -26,6 +26,7 @@
 #include <ctime>
 
 #include "BoardOverlays.h"
+#include "GameStripView.h"
 #include "desktop/Command.h"
 #include "records/GameTable.h"
 #include "widgets/SpokenNews.h"
@@ -101,13 +102,13 @@ public:
         const GameRecord& game = games_[rows_[std::size_t(index.row())]];
         switch (column) {
         case GameColumn::Ended: return EndedText(game);
-        case GameColumn::Level: return QString::fromStdString(game.levelName);
+        case GameColumn::Level: return LevelShown(game.levelName);
         case GameColumn::Picture: return QString::fromStdString(game.picture);
         case GameColumn::Moves: return Number(game.moves);
         case GameColumn::Fewest: return Number(game.fewest);
         case GameColumn::Time: return GameTime(game.milliseconds);
         case GameColumn::Peeks: return Number(game.peeks);
-        case GameColumn::Outcome: return game.outcome == GameOutcome::Won ? Translate("Won") : Translate("Left");
+        case GameColumn::Outcome: return game.outcome == GameOutcome::Won ? Translate(QT_TRANSLATE_NOOP("TfrmResults", "Won")) : Translate(QT_TRANSLATE_NOOP("TfrmResults", "Left"));
         case GameColumn::Score: {
             const std::optional<int> score = ScoreOf(game);
             return score ? Number(*score) : QString();
@@ -175,10 +176,10 @@ public:
         case 0: return QLocale().toString(Day(day.day), QLocale::ShortFormat);
         case 1: return Number(day.games);
         case 2: return Number(day.won);
-        case 3: return day.won > 0 ? GameTime(day.medianMilliseconds) : Translate("no win");
+        case 3: return day.won > 0 ? GameTime(day.medianMilliseconds) : Translate(QT_TRANSLATE_NOOP("TfrmResults", "no win"));
         case 4:
             return day.won > 0 ? QLocale().toString(day.medianExtraMoves, 'g', QLocale::FloatingPointShortest)
-                               : Translate("no win");
+                               : Translate(QT_TRANSLATE_NOOP("TfrmResults", "no win"));
         }
         return {};
     }
@@ -269,7 +270,7 @@ TfrmResults::TfrmResults(Desktop& desktop, const GameSession& session, StoreSour
     GamesGrid->setSortingEnabled(true);
     const QFontMetrics metrics = GamesGrid->fontMetrics();
     GamesGrid->setColumnWidth(int(GameColumn::Ended), metrics.horizontalAdvance(EndedText({})) + 24);
-    GamesGrid->setColumnWidth(int(GameColumn::Level), metrics.horizontalAdvance("Medium 10 x 10") + 12);
+    GamesGrid->setColumnWidth(int(GameColumn::Level), metrics.horizontalAdvance(LevelShown("Medium 10 x 10")) + 12);
     GamesGrid->setColumnWidth(int(GameColumn::Picture), metrics.horizontalAdvance("a picture's name.jpg") + 12);
     GamesGrid->horizontalHeader()->setStretchLastSection(true);
     for (GameColumn column : {GameColumn::Moves, GameColumn::Fewest, GameColumn::Time, GameColumn::Peeks,
@@ -427,7 +428,7 @@ void TfrmResults::ShowLevels()
     cbLevel->clear();
     cbLevel->addItem(tr("All levels"), QString());
     for (const std::string& level : levels)
-        cbLevel->addItem(QString::fromStdString(level), QString::fromStdString(level));
+        cbLevel->addItem(LevelShown(level), QString::fromStdString(level));
     cbLevel->setCurrentIndex(std::max(0, cbLevel->findData(chosen)));
     lblMessage->setVisible(levels.empty());
 }
@@ -465,7 +466,7 @@ void TfrmResults::ShowBest()
         for (const GameResult& best : thisRun)
             if (best.level.Name() == level)
                 thisRunText = ResultLine(best);
-        const QString texts[] = {QString::fromStdString(level), allTimeText, thisRunText};
+        const QString texts[] = {LevelShown(level), allTimeText, thisRunText};
         for (int column = 0; column < 3; ++column)
             BestGrid->setItem(row, column, new QTableWidgetItem(texts[column]));
     }
@@ -519,7 +520,7 @@ void TfrmResults::ShowProgress()
     SetCountRange(static_cast<QValueAxis*>(TimeSeries->attachedAxes().back()), longest, 60);
     SetCountRange(static_cast<QValueAxis*>(GamesSeries->attachedAxes().back()), most, 5);
     chart_->setTitle(level.empty() ? tr("No games recorded yet.")
-                                   : tr("%1: the last %2 days").arg(QString::fromStdString(level)).arg(days));
+                                   : tr("%1: the last %2 days").arg(LevelShown(level)).arg(days));
 }
 
 void TfrmResults::cbLevelChange()

@@ -2,14 +2,41 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <cstring>
 
-QString CountOf(int count, const char* one, const char* many)
+QString MovesText(int moves)
 {
-    return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
+    return GameStripView::tr("%n move(s)", nullptr, moves);
+}
+
+QString PeeksText(int peeks)
+{
+    return GameStripView::tr("%n peek(s)", nullptr, peeks);
+}
+
+QString LevelShown(const std::string& name)
+{
+    // The kinds of level (GameLevelKindName) and the words of a level's details (GameLevel::Name).
+    static const char* const kinds[] = {QT_TRANSLATE_NOOP("GameLevel", "Easy"), QT_TRANSLATE_NOOP("GameLevel", "Medium"),
+                                        QT_TRANSLATE_NOOP("GameLevel", "Hard"), QT_TRANSLATE_NOOP("GameLevel", "Recall"),
+                                        QT_TRANSLATE_NOOP("GameLevel", "Custom")};
+    static const char* const details[] = {QT_TRANSLATE_NOOP("GameLevel", ", turns"),
+                                          QT_TRANSLATE_NOOP("GameLevel", ", face-down"),
+                                          QT_TRANSLATE_NOOP("GameLevel", " s look")};
+    QString shown = QString::fromStdString(name);
+    for (const char* kind : kinds)
+        if (name.starts_with(kind) && (name.size() == std::strlen(kind) || name[std::strlen(kind)] == ' ')) {
+            shown.replace(0, int(std::strlen(kind)), QCoreApplication::translate("GameLevel", kind));
+            break;
+        }
+    for (const char* detail : details)
+        shown.replace(QLatin1String(detail), QCoreApplication::translate("GameLevel", detail));
+    return shown;
 }
 
 namespace {
@@ -67,7 +94,7 @@ GameStripView::GameStripView(QWidget* parent) : QFrame(parent)
     }();
     (void)factoryInstalled;
     setObjectName("GameStrip");
-    setAccessibleDescription("Game");
+    setAccessibleDescription(tr("Game"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 1, 4, 1);
@@ -84,7 +111,7 @@ GameStripView::GameStripView(QWidget* parent) : QFrame(parent)
     time_ = AddLabel("GameTime");
     // A label without a name of its own tells the bus of every new text: the clock's is read in the
     // strip's sentence instead.
-    time_->setAccessibleName("Time");
+    time_->setAccessibleName(tr("Time"));
     peeks_ = AddLabel("GamePeeks");
     row->addStretch(1);
     // One line of the bold read-outs, whether the strip shows a game or not.
@@ -105,17 +132,17 @@ QLabel* GameStripView::AddLabel(const char* name)
 
 void GameStripView::Show(const GameStrip& strip)
 {
-    const QString level = QString::fromStdString(strip.level);
-    const QString moves = CountOf(strip.moves, "move", "moves");
-    const QString fewest = QString("fewest %1").arg(strip.fewest);
+    const QString level = LevelShown(strip.level);
+    const QString moves = MovesText(strip.moves);
+    const QString fewest = tr("fewest %1").arg(strip.fewest);
     const QString time = QString::fromStdString(FormatGameTime(strip.milliseconds));
-    const QString peeks = CountOf(strip.peeks, "peek", "peeks");
+    const QString peeks = PeeksText(strip.peeks);
     const bool playing = strip.phase == GamePhase::Playing || strip.phase == GamePhase::Won;
-    solved_->setText(strip.phase == GamePhase::Won ? "Solved" : QString());
+    solved_->setText(strip.phase == GamePhase::Won ? tr("Solved") : QString());
     level_->setText(level);
     moves_->setText(playing ? moves : QString());
     fewest_->setText(playing ? fewest : QString());
-    time_->setText(strip.phase == GamePhase::Looking ? QString("Memorise: %1").arg(strip.lookSecondsLeft)
+    time_->setText(strip.phase == GamePhase::Looking ? tr("Memorise: %1").arg(strip.lookSecondsLeft)
                    : playing                         ? time
                                                      : QString());
     peeks_->setText(strip.phase == GamePhase::None ? QString() : peeks);
@@ -131,15 +158,15 @@ void GameStripView::Show(const GameStrip& strip)
     switch (strip.phase) {
     case GamePhase::None: text_.clear(); break;
     case GamePhase::Looking:
-        text_ = QString("%1: Memorise: %2").arg(level).arg(strip.lookSecondsLeft);
-        announced = QString("%1: Memorise").arg(level);
+        text_ = tr("%1: Memorise: %2").arg(level).arg(strip.lookSecondsLeft);
+        announced = tr("%1: Memorise").arg(level);
         break;
     case GamePhase::Playing:
-        text_ = QString("%1: %2 (%3)  %4  %5").arg(level, moves, fewest, time, peeks);
-        announced = QString("%1: %2 (%3)  %4").arg(level, moves, fewest, peeks);
+        text_ = tr("%1: %2 (%3)  %4  %5").arg(level, moves, fewest, time, peeks);
+        announced = tr("%1: %2 (%3)  %4").arg(level, moves, fewest, peeks);
         break;
     case GamePhase::Won:
-        text_ = QString("Solved: %1 (%2) in %3, %4 (%5)").arg(moves, fewest, time, peeks, level);
+        text_ = tr("Solved: %1 (%2) in %3, %4 (%5)").arg(moves, fewest, time, peeks, level);
         announced = text_;
         break;
     }

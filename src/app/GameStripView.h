@@ -43,4 +43,8 @@ private:
 };
 
 // "1 move", "3 moves"; "1 peek", "0 peeks".
-QString CountOf(int count, const char* one, const char* many);
+QString MovesText(int moves);
+QString PeeksText(int peeks);
+// A level's name as the game gives it ("Easy", "Custom 4 x 5, turns, 10 s look") in the player's
+// language: the level's kind and the words of its details translated, its numbers as they are.
+QString LevelShown(const std::string& name);

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "GameStripView.h"
 #include "widgets/SpinEdit.h"
 
 namespace {
@@ -16,18 +17,18 @@ namespace {
 QString KindCaption(GameLevelKind kind)
 {
     const GameLevel level = GameLevel::Preset(kind);
-    const QString name = GameLevelKindName(kind);
+    const QString name = LevelShown(GameLevelKindName(kind));
     if (kind == GameLevelKind::Custom)
         return name;
-    QString details = QString("%1 x %2").arg(level.rows).arg(level.columns);
+    QString details = NewGameDialog::tr("%1 x %2").arg(level.rows).arg(level.columns);
     if (level.turns)
-        details += ", turns";
+        details += NewGameDialog::tr(", turns");
     if (level.faceDown)
-        details += ", face-down cells";
+        details += NewGameDialog::tr(", face-down cells");
     if (!level.gridLines)
-        details += ", no grid lines";
-    details += QString(", %1 s look").arg(level.lookSeconds);
-    return QString("%1 (%2)").arg(name, details);
+        details += NewGameDialog::tr(", no grid lines");
+    details += NewGameDialog::tr(", %1 s look").arg(level.lookSeconds);
+    return NewGameDialog::tr("%1 (%2)").arg(name, details);
 }
 
 QSpinBox* SpinBox(QWidget* parent, int minimum, int maximum, int value, const char* objectName, const QString& name)
@@ -43,7 +44,7 @@ QSpinBox* SpinBox(QWidget* parent, int minimum, int maximum, int value, const ch
 NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("NewGameDialog");
-    setWindowTitle("New game");
+    setWindowTitle(tr("New game"));
     auto* layout = new QVBoxLayout(this);
     kinds_ = new QButtonGroup(this);
     for (const GameLevelKind kind :
@@ -57,15 +58,15 @@ NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout(custom_);
     form->setContentsMargins(24, 0, 0, 0);
     const GameLevel easy = GameLevel::Easy();
-    Rows = SpinBox(custom_, 1, GameLevel::LargestSize, easy.rows, "Rows", "Rows");
-    Columns = SpinBox(custom_, 1, GameLevel::LargestSize, easy.columns, "Columns", "Columns");
-    LookSeconds = SpinBox(custom_, 0, GameLevel::LongestLookSeconds, easy.lookSeconds, "LookSeconds", "Look time");
-    LookSeconds->setSuffix(" s");
-    Turns = new QCheckBox("Turns", custom_);
-    FaceDown = new QCheckBox("Face-down cells", custom_);
-    form->addRow("Rows", Rows);
-    form->addRow("Columns", Columns);
-    form->addRow("Look time", LookSeconds);
+    Rows = SpinBox(custom_, 1, GameLevel::LargestSize, easy.rows, "Rows", tr("Rows"));
+    Columns = SpinBox(custom_, 1, GameLevel::LargestSize, easy.columns, "Columns", tr("Columns"));
+    LookSeconds = SpinBox(custom_, 0, GameLevel::LongestLookSeconds, easy.lookSeconds, "LookSeconds", tr("Look time"));
+    LookSeconds->setSuffix(tr(" s"));
+    Turns = new QCheckBox(tr("Turns"), custom_);
+    FaceDown = new QCheckBox(tr("Face-down cells"), custom_);
+    form->addRow(tr("Rows"), Rows);
+    form->addRow(tr("Columns"), Columns);
+    form->addRow(tr("Look time"), LookSeconds);
     form->addRow(Turns);
     form->addRow(FaceDown);
     layout->addWidget(custom_);

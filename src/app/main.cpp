@@ -17,6 +17,7 @@
 #include "desktop/QuitOnSignals.h"
 #include "picture/QtPicture.h"
 #include "widgets/EnglishPlurals.h"
+#include "widgets/ProgramTranslations.h"
 
 namespace {
 
@@ -166,8 +167,12 @@ int main(int argc, char** argv)
     // Desktops match the running program to its installed desktop entry by this name.
     QGuiApplication::setDesktopFileName("jigsaw");
     QApplication::setWindowIcon(ProgramIcon());
+    // The program's English plurals first, so that a translation installed after them is asked first.
     EnglishPlurals plurals;
     QApplication::installTranslator(&plurals);
+    ProgramTranslations translations;
+    if (const QStringList languages = DesktopLanguages(); !languages.isEmpty())
+        translations.Install(languages, ProgramTranslationFolder());
     QtDesktop desktop;
     JigsawWindows windows(desktop);
     if (const std::string store = GameStorePath(); !store.empty())

@@ -4,6 +4,7 @@
 // the program runs on QtDesktop, the window tests on a scripted stand-in.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -18,14 +19,15 @@ class Printer;
 class QMenu;
 class QWidget;
 
+// The sentences below are shown translated: QCoreApplication::translate("Desktop", sentence).
 // Said when a command would go to the tray of a desktop that has none.
-inline const char* const NoTrayMessage =
-    "This desktop has no system tray, so the window cannot wait there for a screen capture.";
+inline const char* const NoTrayMessage = QT_TRANSLATE_NOOP(
+    "Desktop", "This desktop has no system tray, so the window cannot wait there for a screen capture.");
 
 // Said when a command would put a picture without pixels on the clipboard (a board whose cells are
 // 0 pixels wide or high composes to nothing).
-inline const char* const EmptyClipboardPictureMessage =
-    "There is no picture to copy: it has no pixels. The clipboard keeps what it held.";
+inline const char* const EmptyClipboardPictureMessage = QT_TRANSLATE_NOOP(
+    "Desktop", "There is no picture to copy: it has no pixels. The clipboard keeps what it held.");
 
 // A picture of the screen, or none and one sentence saying why (the caller shows it and changes
 // nothing).
@@ -103,7 +105,8 @@ public:
     void SetClipboardImage(const QImage& image)
     {
         if (image.isNull() || image.width() < 1 || image.height() < 1)
-            throw std::runtime_error(EmptyClipboardPictureMessage);
+            throw std::runtime_error(
+                QCoreApplication::translate("Desktop", EmptyClipboardPictureMessage).toStdString());
         PutClipboardImage(image);
     }
 

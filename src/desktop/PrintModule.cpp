@@ -1,5 +1,7 @@
 #include "PrintModule.h"
 
+#include <QCoreApplication>
+
 #include "exchange/ProgramModules.h"
 
 namespace {
@@ -7,7 +9,12 @@ namespace {
 // Stands for the printer when printing is not installed: every question says so.
 class MissingPrinter : public Printer {
 public:
-    explicit MissingPrinter(const std::string& why) : sentence_("Nothing can be printed: " + why + ".") {}
+    explicit MissingPrinter(const std::string& why)
+        : sentence_(QCoreApplication::translate("PrintModule", "Nothing can be printed: %1.")
+                        .arg(QString::fromStdString(why))
+                        .toStdString())
+    {
+    }
 
     bool IsAvailable() override { throw PrinterError(sentence_); }
     bool RunSetupDialog(QWidget*, PrinterDialogPurpose) override { throw PrinterError(sentence_); }

@@ -1,5 +1,6 @@
 #include "QtDesktop.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -36,7 +37,7 @@ namespace {
 // Message boxes carry the program's name (windows keep their own captions, without a suffix).
 QString ApplicationTitle()
 {
-    return QStringLiteral("Jigsaw puzzle game for memory exercise");
+    return QCoreApplication::translate("QtDesktop", "Jigsaw puzzle game for memory exercise");
 }
 
 // "JPEG Image File (*.jpg)" with patterns "*.jpg;*.jpeg" becomes "JPEG Image File (*.jpg) (*.jpg *.jpeg)"
@@ -110,7 +111,7 @@ public:
     FontAndColorDialog(QWidget* parent, const FontChoice& initial)
         : QDialog(parent), initial_(initial.font), color_(initial.color)
     {
-        setWindowTitle(tr("Font"));
+        setWindowTitle(QCoreApplication::translate("FontAndColorDialog", "Font"));
         // The dialog lists installed faces only: it opens on the face that the font really uses.
         QFont shown = initial.font;
         shown.setFamily(QFontInfo(initial.font).family());
@@ -122,7 +123,7 @@ public:
         connect(fonts_, &QDialog::accepted, this, &QDialog::accept);
         connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
         fonts_->installEventFilter(this);
-        colorButton_ = new QPushButton(tr("Colour..."), this);
+        colorButton_ = new QPushButton(QCoreApplication::translate("FontAndColorDialog", "Colour..."), this);
         ShowColor();
         connect(colorButton_, &QPushButton::clicked, this, [this] {
             const QColor chosen = QColorDialog::getColor(color_, this);
@@ -330,7 +331,7 @@ ScreenCapture QtDesktop::GrabPrimaryScreen()
     QScreen* screen = QGuiApplication::primaryScreen();
     QImage image = screen ? screen->grabWindow(0).toImage() : QImage();
     if (image.isNull())
-        return {{}, ScreenNotCaptured("the desktop gave no picture of it")};
+        return {{}, ScreenNotCaptured(QCoreApplication::translate("ScreenshotPortal", "the desktop gave no picture of it"))};
     return {std::move(image), {}};
 }
 

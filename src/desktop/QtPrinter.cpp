@@ -1,5 +1,6 @@
 #include "QtPrinter.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QAbstractPrintDialog>
 #include <QDeadlineTimer>
@@ -135,8 +136,8 @@ std::string QueueName(const QPrinter& printer)
 QString Described(const QPrinter& printer)
 {
     if (printer.outputFormat() == QPrinter::NativeFormat)
-        return "the printer " + printer.printerName();
-    return "the file " + printer.outputFileName();
+        return QCoreApplication::translate("QtPrinter", "the printer %1").arg(printer.printerName());
+    return QCoreApplication::translate("QtPrinter", "the file %1").arg(printer.outputFileName());
 }
 
 // The job's options as Qt Print Support would give them: the paper, copies, sides, orientation and
@@ -186,7 +187,8 @@ void WritePage(QIODevice& device, const QPrinter& printer, const QImage& picture
     writer.setCreator(printer.creator());
     QPainter painter;
     if (!painter.begin(&writer))
-        throw PrinterError(("The print job could not be started on " + Described(printer) + ".").toStdString());
+        throw PrinterError(
+            QCoreApplication::translate("QtPrinter", "The print job could not be started on %1.").arg(Described(printer)).toStdString());
     // Exact pixels in the job (no lossy compression); without smoothing the page repeats pixels.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -273,7 +275,7 @@ PrinterResolution QtPrinter::Resolution()
 {
     const int dpi = Current().resolution();
     if (dpi <= 0)
-        throw PrinterError("The printer does not tell its resolution.");
+        throw PrinterError(QCoreApplication::translate("QtPrinter", "The printer does not tell its resolution.").toStdString());
     return {dpi, dpi};
 }
 
@@ -290,13 +292,16 @@ PrintJobReport QtPrinter::PrintStretched(const QImage& picture, const QRect& tar
     if (printer.outputFormat() != QPrinter::NativeFormat) {
         // Printed to a file chosen in the dialog: the file is replaced only by a whole one.
         QSaveFile file(printer.outputFileName());
+        const auto unwritten = [&] {
+            return PrinterError(QCoreApplication::translate("QtPrinter", "The print could not be written to %1: %2.")
+                                    .arg(Described(printer), file.errorString())
+                                    .toStdString());
+        };
         if (!file.open(QIODevice::WriteOnly))
-            throw PrinterError(("The print could not be written to " + Described(printer) + ": " + file.errorString() +
-                                ".").toStdString());
+            throw unwritten();
         WritePage(file, printer, picture, target);
         if (!file.commit())
-            throw PrinterError(("The print could not be written to " + Described(printer) + ": " + file.errorString() +
-                                ".").toStdString());
+            throw unwritten();
         return {};
     }
 
@@ -304,8 +309,10 @@ PrintJobReport QtPrinter::PrintStretched(const QImage& picture, const QRect& tar
     // a full disc is not printed as a broken page.
     const QString folder = QDir::tempPath();
     const auto unwritten = [&](const QString& reason) {
-        return PrinterError(("The print job could not be written to the temporary folder " + folder + ": " + reason +
-                             ". Nothing was printed.").toStdString());
+        return PrinterError(QCoreApplication::translate(
+                                "QtPrinter", "The print job could not be written to the temporary folder %1: %2. Nothing was printed.")
+                                .arg(folder, reason)
+                                .toStdString());
     };
     QTemporaryFile spool(folder + "/jigsaw-print-XXXXXX.pdf");
     if (!spool.open())
@@ -335,8 +342,11 @@ PrintJobReport QtPrinter::PrintStretched(const QImage& picture, const QRect& tar
         refused.submitError = submitted->refusal;
         refused.jobListed = false;
         const PrintJobFate fate = JudgePrintJob(refused);
-        throw PrinterError(fate.sentence.empty() ? "The print service refused the job for the printer " + queue + "."
-                                                 : fate.sentence);
+        throw PrinterError(fate.sentence.empty()
+                               ? QCoreApplication::translate("QtPrinter", "The print service refused the job for the printer %1.")
+                                     .arg(QString::fromStdString(queue))
+                                     .toStdString()
+                               : fate.sentence);
     }
     return {PrintJobOutcome::Printing, {}, submitted->job, queue};
 }

@@ -1,5 +1,6 @@
 #include "ScreenshotPortal.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -69,17 +70,17 @@ public slots:
         if (done_)
             return;
         if (response == 1)
-            return Fail(ScreenNotCaptured("the capture was cancelled"));
+            return Fail(ScreenNotCaptured(QCoreApplication::translate("ScreenshotPortal", "the capture was cancelled")));
         if (response != 0)
-            return Fail(ScreenNotCaptured("the desktop's screenshot service ended it without a picture"));
+            return Fail(ScreenNotCaptured(QCoreApplication::translate("ScreenshotPortal", "the desktop's screenshot service ended it without a picture")));
         const QUrl uri(results.value("uri").toString());
         if (!uri.isLocalFile())
-            return Fail(ScreenNotCaptured("the desktop's screenshot service gave no picture file"));
+            return Fail(ScreenNotCaptured(QCoreApplication::translate("ScreenshotPortal", "the desktop's screenshot service gave no picture file")));
         QImageReader reader(uri.toLocalFile());
         QImage image = reader.read();
         if (image.isNull())
-            return Fail(ScreenNotCaptured("the picture file " + QFileInfo(uri.toLocalFile()).fileName() +
-                                    " that the desktop's screenshot service gave cannot be read"));
+            return Fail(ScreenNotCaptured(QCoreApplication::translate("ScreenshotPortal", "the picture file %1 that the desktop's screenshot service gave cannot be read")
+                                        .arg(QFileInfo(uri.toLocalFile()).fileName())));
         done_ = true;
         capture.image = std::move(image);
         loop_.quit();
@@ -96,14 +97,14 @@ private:
 
 QString ScreenNotCaptured(const QString& reason)
 {
-    return "The screen was not captured: " + reason + ", so nothing has changed.";
+    return QCoreApplication::translate("ScreenshotPortal", "The screen was not captured: %1, so nothing has changed.").arg(reason);
 }
 
 ScreenCapture TakePortalScreenshot(std::chrono::milliseconds timeout)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return {{}, ScreenNotCaptured("the desktop has no session bus for its screenshot service")};
+        return {{}, ScreenNotCaptured(QCoreApplication::translate("ScreenshotPortal", "the desktop has no session bus for its screenshot service"))};
     static std::atomic<int> requests{0};
     const QString token = QString("jigsaw%1").arg(++requests);
 
@@ -115,7 +116,7 @@ ScreenCapture TakePortalScreenshot(std::chrono::milliseconds timeout)
     call << QString() << QVariantMap{{"handle_token", token}, {"interactive", false}, {"modal", true}};
     const int seconds = int(std::chrono::ceil<std::chrono::seconds>(timeout).count());
     const QString noAnswer =
-        ScreenNotCaptured(QString("the desktop's screenshot service gave no answer within %1 seconds").arg(seconds));
+        ScreenNotCaptured(QCoreApplication::translate("ScreenshotPortal", "the desktop's screenshot service gave no answer within %1 seconds").arg(seconds));
     QDBusPendingCallWatcher watcher(bus.asyncCall(call, int(timeout.count())));
     QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &answer, [&answer, noAnswer](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
@@ -127,11 +128,11 @@ ScreenCapture TakePortalScreenshot(std::chrono::milliseconds timeout)
         const QDBusError error = reply.error();
         if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::UnknownInterface ||
             error.type() == QDBusError::UnknownObject || error.type() == QDBusError::UnknownMethod)
-            answer.Fail(ScreenNotCaptured("the desktop has no screenshot service"));
+            answer.Fail(ScreenNotCaptured(QCoreApplication::translate("ScreenshotPortal", "the desktop has no screenshot service")));
         else if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout)
             answer.Fail(noAnswer);
         else
-            answer.Fail(ScreenNotCaptured("the desktop's screenshot service refused it (" + error.message() + ")"));
+            answer.Fail(ScreenNotCaptured(QCoreApplication::translate("ScreenshotPortal", "the desktop's screenshot service refused it (%1)").arg(error.message())));
     });
     QTimer::singleShot(timeout, &answer, [&answer, noAnswer] { answer.Fail(noAnswer); });
     if (!answer.Done())

@@ -8,6 +8,7 @@
 // back the work's result or raises what the work raised. The work must touch nothing that the event
 // loop touches.
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -40,7 +41,7 @@ public:
         indicator_ = new QProgressBar(bar);
         indicator_->setRange(0, 0);
         indicator_->setMaximumWidth(100);
-        indicator_->setAccessibleName("Working");
+        indicator_->setAccessibleName(QCoreApplication::translate("BusyPointer", "Working"));
         bar->addPermanentWidget(indicator_);
     }
     ~StatusBarProgress() { delete indicator_.data(); }

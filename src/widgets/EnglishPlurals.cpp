@@ -1,11 +1,13 @@
 #include "EnglishPlurals.h"
 
+#include <string_view>
+
+#include "game/GameSpeech.h"
+
 QString EnglishPlurals::translate(const char*, const char* sourceText, const char*, int n) const
 {
-    if (n < 0 || !sourceText)
+    if (n < 0 || !sourceText || std::string_view(sourceText).find("(s)") == std::string_view::npos)
         return {};
-    QString text = QString::fromUtf8(sourceText);
-    if (!text.contains(QLatin1String("(s)")))
-        return {};
-    return text.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
+    // The count goes in as the game's sentences put it; the other marks stay for arg().
+    return QString::fromStdString(FillIn(sourceText, n, {}));
 }
