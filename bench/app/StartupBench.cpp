@@ -339,7 +339,41 @@ void BM_StartWithTenThousandGames(benchmark::State& state)
     }
 }
 
+// The program started in German (its translation and Qt's loaded) against the program started in
+// English (nothing loaded), in turn, each for a new user.
+void BM_StartInGerman(benchmark::State& state)
+{
+    try {
+        MapWatcher watcher;
+        TemporaryFolder germanHome, englishHome;
+        std::map<std::string, std::string> germanVariables = FreshUser(germanHome.Path());
+        std::map<std::string, std::string> englishVariables = FreshUser(englishHome.Path());
+        germanVariables["LANGUAGE"] = "de";
+        englishVariables["LANGUAGE"] = "";
+        germanVariables["LC_ALL"] = englishVariables["LC_ALL"] = "C.UTF-8";
+        const std::vector<std::string> german = EnvironmentWith(germanVariables);
+        const std::vector<std::string> english = EnvironmentWith(englishVariables);
+        // One start of each that is not counted.
+        TimeStart(watcher, {JIGSAW_PROGRAM}, german);
+        TimeStart(watcher, {JIGSAW_PROGRAM}, english);
+        const PairedStarts starts = AlternateStarts(
+            state, [&] { return TimeStart(watcher, {JIGSAW_PROGRAM}, german).seconds; },
+            [&] { return TimeStart(watcher, {JIGSAW_PROGRAM}, english).seconds; });
+        state.counters["x_english"] = starts.ratio;
+        state.counters["german_ms"] = starts.measured * 1000;
+        state.counters["english_ms"] = starts.baseline * 1000;
+        state.counters["target"] = 1.05;
+    } catch (const std::exception& fault) {
+        state.SkipWithError(fault.what());
+        for (auto _ : state) {
+        }
+    }
+}
+
 }  // namespace
+
+// The program's start in German against its start in English.
+BENCHMARK(BM_StartInGerman)->Iterations(Pairs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The program's start with 10,000 recorded games against its start with none.
 BENCHMARK(BM_StartWithTenThousandGames)->Iterations(Pairs)->UseManualTime()->Unit(benchmark::kMillisecond);
