@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -241,8 +242,10 @@ std::unique_ptr<GameStore> GameStore::Open(const std::string& path, const std::s
         const FileIdentity before = IdentityOf(path);
         fault = store->Connect();
         // Another program setting the file up (its schema, its log) holds locks that SQLite's own wait
-        // does not cover: the opening is tried again for as long as a game's write would wait.
-        for (int waited = 0; fault == Fault::Busy && waited < BusyMilliseconds; waited += BusyRetryMilliseconds) {
+        // does not cover: the opening is tried again for as long as a game's write would wait, counted
+        // from the first try (each try may itself wait that long for a lock SQLite does wait on).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(BusyMilliseconds);
+        while (fault == Fault::Busy && std::chrono::steady_clock::now() < deadline) {
             sqlite3_sleep(BusyRetryMilliseconds);
             fault = store->Connect();
         }
