@@ -159,7 +159,7 @@ TfrmMsgEditor::TfrmMsgEditor(BoardServices& services, QWidget* parent)
 
     RichEditMsg = new MessageEdit(this);
     RichEditMsg->setObjectName("RichEditMsg");
-    RichEditMsg->setAccessibleName("Message");
+    RichEditMsg->setAccessibleName(tr("Message"));
     RichEditMsg->setFrameStyle(QFrame::NoFrame);
     RichEditMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEditMsg->setAutoFillBackground(true);
@@ -189,7 +189,7 @@ TfrmMsgEditor::TfrmMsgEditor(BoardServices& services, QWidget* parent)
     layout->addWidget(StaticText1);
 
     BuildMenus();
-    SetUpWindow(*this, "frmMsgEditor", "Write a secret message to your friend", {420, 206});
+    SetUpWindow(*this, "frmMsgEditor", tr("Write a secret message to your friend"), {420, 206});
 }
 
 TfrmMsgEditor::~TfrmMsgEditor()
@@ -204,26 +204,26 @@ void TfrmMsgEditor::BuildMenus()
     const auto item = [&](auto* menu, const QString& caption, const char* name, void (TfrmMsgEditor::*handler)()) {
         return AddCommand(menu, caption, name, desktop, this, [this, handler] { (this->*handler)(); });
     };
-    QMenu* Edit1 = MainMenu->addMenu("Edit");
+    QMenu* Edit1 = MainMenu->addMenu(tr("Edit"));
     Edit1->setObjectName("Edit1");
-    item(Edit1, "Bold", "Bold1", &TfrmMsgEditor::Bold1Click);
-    item(Edit1, "Center Allign", "Centerallign1", &TfrmMsgEditor::Centerallign1Click);
-    item(Edit1, "Left Allign", "LeftAllign1", &TfrmMsgEditor::LeftAllign1Click);
-    item(Edit1, "Right Allign", "RightAllign1", &TfrmMsgEditor::RightAllign1Click);
-    item(Edit1, "Set Font", "Font1", &TfrmMsgEditor::Font1Click);
-    item(Edit1, "Set Back Color", "SetBackColor1", &TfrmMsgEditor::SetBackColor1Click);
-    item(Edit1, "Set Editor Color", "SetEditorColor1", &TfrmMsgEditor::SetEditorColor1Click);
-    item(Edit1, "Insert file Picture", "InsertPicture1", &TfrmMsgEditor::InsertPicture1Click);
-    item(Edit1, "Copy", "Copy1", &TfrmMsgEditor::Copy1Click);
-    item(Edit1, "Paste", "Paste1", &TfrmMsgEditor::Paste1Click);
-    item(MainMenu, "Clear", "Clear1", &TfrmMsgEditor::Clear1Click);
-    QMenu* File1 = MainMenu->addMenu("File");
+    item(Edit1, tr("Bold"), "Bold1", &TfrmMsgEditor::Bold1Click);
+    item(Edit1, tr("Center Allign"), "Centerallign1", &TfrmMsgEditor::Centerallign1Click);
+    item(Edit1, tr("Left Allign"), "LeftAllign1", &TfrmMsgEditor::LeftAllign1Click);
+    item(Edit1, tr("Right Allign"), "RightAllign1", &TfrmMsgEditor::RightAllign1Click);
+    item(Edit1, tr("Set Font"), "Font1", &TfrmMsgEditor::Font1Click);
+    item(Edit1, tr("Set Back Color"), "SetBackColor1", &TfrmMsgEditor::SetBackColor1Click);
+    item(Edit1, tr("Set Editor Color"), "SetEditorColor1", &TfrmMsgEditor::SetEditorColor1Click);
+    item(Edit1, tr("Insert file Picture"), "InsertPicture1", &TfrmMsgEditor::InsertPicture1Click);
+    item(Edit1, tr("Copy"), "Copy1", &TfrmMsgEditor::Copy1Click);
+    item(Edit1, tr("Paste"), "Paste1", &TfrmMsgEditor::Paste1Click);
+    item(MainMenu, tr("Clear"), "Clear1", &TfrmMsgEditor::Clear1Click);
+    QMenu* File1 = MainMenu->addMenu(tr("File"));
     File1->setObjectName("File1");
-    item(File1, "Show msg", "Showmsg1", &TfrmMsgEditor::Showmsg1Click);
-    item(File1, "Capture screen", "Capturescreen1", &TfrmMsgEditor::Capturescreen1Click)->setEnabled(false);
-    item(File1, "Save Image to File", "SaveImageMenu", &TfrmMsgEditor::SaveImageMenuClick);
-    item(File1, "Save Image to Clipboard", "SaveImagetoClipboard1", &TfrmMsgEditor::SaveImagetoClipboard1Click);
-    item(MainMenu, "E&xit", "Exit1", &TfrmMsgEditor::Exit1Click);
+    item(File1, tr("Show msg"), "Showmsg1", &TfrmMsgEditor::Showmsg1Click);
+    item(File1, tr("Capture screen"), "Capturescreen1", &TfrmMsgEditor::Capturescreen1Click)->setEnabled(false);
+    item(File1, tr("Save Image to File"), "SaveImageMenu", &TfrmMsgEditor::SaveImageMenuClick);
+    item(File1, tr("Save Image to Clipboard"), "SaveImagetoClipboard1", &TfrmMsgEditor::SaveImagetoClipboard1Click);
+    item(MainMenu, tr("E&xit"), "Exit1", &TfrmMsgEditor::Exit1Click);
 }
 
 void TfrmMsgEditor::ShowWindow()
@@ -318,7 +318,7 @@ void TfrmMsgEditor::InsertPicture1Click()
     const QImage picture = reader.read();
     if (picture.isNull()) {
         services_.desktop.ShowMessage(
-            this, QString("The picture %1 cannot be read: %2.").arg(fileName, reader.errorString()));
+            this, tr("The picture %1 cannot be read: %2.").arg(fileName, reader.errorString()));
         return;
     }
     const QImage asPicture = ImageCopyOf(PictureFromImage(picture));  // 32 bits per pixel
@@ -375,7 +375,7 @@ void TfrmMsgEditor::Exit1Click()
 
 void TfrmMsgEditor::FormResize()
 {
-    StaticText1->setText(QString("%1x%2").arg(width()).arg(height() - MainMenu->height()));
+    StaticText1->setText(tr("%1x%2").arg(width()).arg(height() - MainMenu->height()));
 }
 
 void TfrmMsgEditor::resizeEvent(QResizeEvent* event)

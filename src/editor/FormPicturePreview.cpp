@@ -39,7 +39,7 @@ TfrmpicturePreview::TfrmpicturePreview(BoardServices& services, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), services_(services)
 {
     setObjectName("frmpicturePreview");
-    setAccessibleName("Picture editor");
+    setAccessibleName(tr("Picture editor"));
     // Only the board window keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont font = this->font();
@@ -55,7 +55,7 @@ TfrmpicturePreview::TfrmpicturePreview(BoardServices& services, QWidget* parent)
     layout->addWidget(Panel1);
     scbox = new PictureScrollBox(this);
     scbox->setObjectName("scbox");
-    scbox->setAccessibleName("Picture");
+    scbox->setAccessibleName(tr("Picture"));
     layout->addWidget(scbox, 1);
     Panel2 = BuildBlendPanel();
     layout->addWidget(Panel2);
@@ -88,60 +88,61 @@ void TfrmpicturePreview::BuildMenus(QMenuBar* bar)
     const auto item = [this](auto* owner, const QString& caption, const char* name, void (TfrmpicturePreview::*handler)()) {
         return AddCommand(owner, caption, name, services_.desktop, this, [this, handler] { (this->*handler)(); });
     };
-    QMenu* crop = bar->addMenu("Crop");
-    mnuEnableCropaction = item(crop, "Enable Crop", "mnuEnableCropaction", &TfrmpicturePreview::mnuEnableCropactionClick);
+    QMenu* crop = bar->addMenu(tr("Crop"));
+    mnuEnableCropaction = item(crop, tr("Enable Crop"), "mnuEnableCropaction", &TfrmpicturePreview::mnuEnableCropactionClick);
     mnuEnableCropaction->setCheckable(true);
-    item(bar, "OK", "OK1", &TfrmpicturePreview::OK1Click);
+    item(bar, tr("OK"), "OK1", &TfrmpicturePreview::OK1Click);
     // A menu bar shows no keys beside its own entries: they are told in the tool tips.
     const auto keys = [](QAction* action, QList<QKeySequence> sequences) {
         action->setShortcuts(sequences);
         action->setShortcutVisibleInContextMenu(true);
-        action->setToolTip(QString("%1 (%2)").arg(action->text().remove('&'),
-                                                  QKeySequence::listToString(sequences, QKeySequence::NativeText)));
+        //: A menu entry's tool tip: its caption and its keys.
+        action->setToolTip(tr("%1 (%2)").arg(action->text().remove('&'),
+                                             QKeySequence::listToString(sequences, QKeySequence::NativeText)));
         return action;
     };
-    QMenu* zoom = bar->addMenu("Zoom");
+    QMenu* zoom = bar->addMenu(tr("Zoom"));
     zoom->setObjectName("Zoom1");
     for (int percentage : {25, 50, 100, 150, 200, 300}) {
         const QByteArray name = QString("Zoom%1").arg(percentage).toLatin1();
-        QAction* entry = AddCommand(zoom, QString("%1%").arg(percentage), name.constData(), services_.desktop, this,
+        QAction* entry = AddCommand(zoom, tr("%1%").arg(percentage), name.constData(), services_.desktop, this,
                                     [this, percentage] { ZoomMenuClick(percentage); });
         if (percentage == 200)
             keys(entry, {QKeySequence(Qt::Key_Plus)});
         if (percentage == 50)
             keys(entry, {QKeySequence(Qt::Key_Minus)});
     }
-    item(zoom, "Custom Zoom", "Custom1", &TfrmpicturePreview::Custom1Click);
-    item(zoom, "Custom pixel size", "CustomSizemenu", &TfrmpicturePreview::CustomSizemenuClick);
-    keys(item(bar, "E&xit", "Exit1", &TfrmpicturePreview::Exit1Click),
+    item(zoom, tr("Custom Zoom"), "Custom1", &TfrmpicturePreview::Custom1Click);
+    item(zoom, tr("Custom pixel size"), "CustomSizemenu", &TfrmpicturePreview::CustomSizemenuClick);
+    keys(item(bar, tr("E&xit"), "Exit1", &TfrmpicturePreview::Exit1Click),
          {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    QMenu* write = bar->addMenu("WriteMSG");
-    mnuEnableWrite = item(write, "Enable", "mnuEnableWrite", &TfrmpicturePreview::mnuEnableWriteClick);
+    QMenu* write = bar->addMenu(tr("WriteMSG"));
+    mnuEnableWrite = item(write, tr("Enable"), "mnuEnableWrite", &TfrmpicturePreview::mnuEnableWriteClick);
     mnuEnableWrite->setCheckable(true);
-    item(write, "Font", "mnuFont", &TfrmpicturePreview::mnuFontClick);
-    item(write, "Background color", "mnuBackground", &TfrmpicturePreview::mnuBackgroundClick);
-    mnuTransbackground = item(write, "TransBackground", "mnuTransbackground", &TfrmpicturePreview::mnuTransbackgroundClick);
+    item(write, tr("Font"), "mnuFont", &TfrmpicturePreview::mnuFontClick);
+    item(write, tr("Background color"), "mnuBackground", &TfrmpicturePreview::mnuBackgroundClick);
+    mnuTransbackground = item(write, tr("TransBackground"), "mnuTransbackground", &TfrmpicturePreview::mnuTransbackgroundClick);
     mnuTransbackground->setCheckable(true);
-    item(bar, "BlendText", "mnuBlendtext", &TfrmpicturePreview::mnuBlendtextClick);
-    QMenu* save = bar->addMenu("Save");
-    keys(item(save, "Entire pic to file", "mnusaveentiretofile", &TfrmpicturePreview::mnusaveentiretofileClick),
+    item(bar, tr("BlendText"), "mnuBlendtext", &TfrmpicturePreview::mnuBlendtextClick);
+    QMenu* save = bar->addMenu(tr("Save"));
+    keys(item(save, tr("Entire pic to file"), "mnusaveentiretofile", &TfrmpicturePreview::mnusaveentiretofileClick),
          {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    item(save, "Crop area to file", "mnuCroptofile1", &TfrmpicturePreview::mnuCroptofile1Click);
-    keys(item(save, "All to Clipboard", "mnuAlltoClipboard1", &TfrmpicturePreview::mnuAlltoClipboard1Click),
+    item(save, tr("Crop area to file"), "mnuCroptofile1", &TfrmpicturePreview::mnuCroptofile1Click);
+    keys(item(save, tr("All to Clipboard"), "mnuAlltoClipboard1", &TfrmpicturePreview::mnuAlltoClipboard1Click),
          {QKeySequence(Qt::CTRL | Qt::Key_C)});
-    item(save, "Crop area to clipboard", "mnuCropcopy2clipbrd", &TfrmpicturePreview::mnuCropcopy2clipbrdClick);
-    keys(item(bar, "Open", "mnuOpen", &TfrmpicturePreview::mnuOpenClick), {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    item(bar, "ScrCapture", "mnuRepeat", &TfrmpicturePreview::mnuRepeatClick);
+    item(save, tr("Crop area to clipboard"), "mnuCropcopy2clipbrd", &TfrmpicturePreview::mnuCropcopy2clipbrdClick);
+    keys(item(bar, tr("Open"), "mnuOpen", &TfrmpicturePreview::mnuOpenClick), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    item(bar, tr("ScrCapture"), "mnuRepeat", &TfrmpicturePreview::mnuRepeatClick);
 
     // Undo and redo have no entry in the menu bar; their keys work anywhere in the window.
-    mnuUndo = item(this, "Undo", "mnuUndo", &TfrmpicturePreview::UndoClick);
+    mnuUndo = item(this, tr("Undo"), "mnuUndo", &TfrmpicturePreview::UndoClick);
     mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuRedo = item(this, "Redo", "mnuRedo", &TfrmpicturePreview::RedoClick);
+    mnuRedo = item(this, tr("Redo"), "mnuRedo", &TfrmpicturePreview::RedoClick);
     mnuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    item(PopupMenu1, "Capture screen", "Capturescreen1", &TfrmpicturePreview::Capturescreen1Click);
+    item(PopupMenu1, tr("Capture screen"), "Capturescreen1", &TfrmpicturePreview::Capturescreen1Click);
 }
 
 // ---- Putting pictures in ----
@@ -162,7 +163,7 @@ void TfrmpicturePreview::FormStart(int mode)
     } else {
         const QImage clip = services_.desktop.ClipboardImage();
         if (clip.isNull())
-            services_.desktop.ShowMessage(this, "Clipboard is empty");
+            services_.desktop.ShowMessage(this, tr("Clipboard is empty"));
         else
             loaded = PictureFromImage(clip);
     }
@@ -263,14 +264,14 @@ void TfrmpicturePreview::FormResize()
 {
     if (PicWidth == -1)
         return;
-    SizeText = QString("%1x%2").arg(PicWidth).arg(PicHeight);
+    SizeText = tr("%1x%2").arg(PicWidth).arg(PicHeight);
     setWindowTitle(SizeText);
 }
 
 // The caption and the read-out show the size of this picture.
 void TfrmpicturePreview::ShowSizeCaption(const Picture& picture)
 {
-    SizeText = QString("%1x%2").arg(picture.Width()).arg(picture.Height());
+    SizeText = tr("%1x%2").arg(picture.Width()).arg(picture.Height());
     setWindowTitle(SizeText);
 }
 
@@ -312,7 +313,7 @@ void TfrmpicturePreview::Image1MouseMove(int x, int y)
         scbox->viewport()->update();
     }
     if (!Dragging) {
-        setWindowTitle(QString("%1  X=%2   Y=%3").arg(SizeText).arg(x).arg(y));
+        setWindowTitle(tr("%1  X=%2   Y=%3").arg(SizeText).arg(x).arg(y));
         return;
     }
     CurrentPoint = {x, y};
@@ -320,7 +321,7 @@ void TfrmpicturePreview::Image1MouseMove(int x, int y)
     selectionShown_ = true;
     FirstMove = false;
     scbox->viewport()->update();
-    setWindowTitle(QString("%1 W=%2 H=%3 X=%4  Y=%5")
+    setWindowTitle(tr("%1 W=%2 H=%3 X=%4  Y=%5")
                        .arg(SizeText)
                        .arg(SelectionRect.Width() + 1)
                        .arg(SelectionRect.Height() + 1)
@@ -333,7 +334,7 @@ void TfrmpicturePreview::Image1MouseUp(Qt::MouseButton, int, int)
     if (!Dragging)
         return;
     Dragging = false;
-    const bool yes = services_.desktop.Confirm(this, "Do you want to use this portion of picture for puzzle ?");
+    const bool yes = services_.desktop.Confirm(this, tr("Do you want to use this portion of picture for puzzle ?"));
     selectionShown_ = false;
     scbox->viewport()->update();
     if (!yes || SelectionRect.IsEmpty()) {
@@ -434,7 +435,7 @@ bool TfrmpicturePreview::RequireSelection()
 {
     if (!SelectionRect.IsEmpty())
         return true;
-    services_.desktop.ShowMessage(this, "No area is selected: drag a rectangle with \"Enable Crop\" first");
+    services_.desktop.ShowMessage(this, tr("No area is selected: drag a rectangle with \"Enable Crop\" first"));
     return false;
 }
 
@@ -457,7 +458,7 @@ void TfrmpicturePreview::mnuCroptofile1Click()
 void TfrmpicturePreview::mnuAlltoClipboard1Click()
 {
     services_.desktop.SetClipboardImage(ImageCopyOf(PreviewPicture));
-    services_.desktop.ShowMessage(this, "Copied to clipboard");
+    services_.desktop.ShowMessage(this, tr("Copied to clipboard"));
 }
 
 void TfrmpicturePreview::mnuCropcopy2clipbrdClick()
@@ -528,15 +529,15 @@ QWidget* TfrmpicturePreview::BuildCustomSizePanel()
         row->addWidget(edit);
         return edit;
     };
-    label("W");
+    label(tr("W", "width"));
     EditW = field("EditW");
-    label("H");
+    label(tr("H", "height"));
     EditH = field("EditH");
-    Buttonk = new QPushButton("Ok", panel);
-    ButtonCancel = new QPushButton("Cancel [X]", panel);
+    Buttonk = new QPushButton(tr("Ok"), panel);
+    ButtonCancel = new QPushButton(tr("Cancel [X]"), panel);
     row->addWidget(Buttonk);
     row->addWidget(ButtonCancel);
-    QLabel* Label1 = label("  Custom zoom\n     size");
+    QLabel* Label1 = label(tr("  Custom zoom\n     size"));
     Label1->setAutoFillBackground(true);
     QPalette yellow = Label1->palette();
     yellow.setColor(QPalette::Window, QColor(255, 255, 0));
@@ -583,7 +584,7 @@ void TfrmpicturePreview::ZoomMenuClick(int percentage)
 void TfrmpicturePreview::Custom1Click()
 {
     const QString answer =
-        services_.desktop.InputPrompt(this, "Custom image zoom", "Input zoom percentage", "50").value_or("50");
+        services_.desktop.InputPrompt(this, tr("Custom image zoom"), tr("Input zoom percentage"), "50").value_or("50");
     bool ok = false;
     int percentage = answer.trimmed().toInt(&ok);
     if (!ok)
@@ -620,7 +621,7 @@ void TfrmpicturePreview::ButtonkClick()
     const int wantedWidth = EditW->text().toInt(&widthOk);
     const int wantedHeight = EditH->text().toInt(&heightOk);
     if (!widthOk || !heightOk) {
-        services_.desktop.ShowMessage(this, "Type the width and the height in pixels");
+        services_.desktop.ShowMessage(this, tr("Type the width and the height in pixels"));
         return;
     }
     HideCustomSizePanel();
@@ -649,18 +650,18 @@ QWidget* TfrmpicturePreview::BuildBlendPanel()
     row->setContentsMargins(4, 2, 4, 2);
     QFont small = font();
     small.setPixelSize(13);
-    auto* Label8 = new QLabel("Blend\n   %", panel);
+    auto* Label8 = new QLabel(tr("Blend\n   %"), panel);
     QFont labelFont = font();
     labelFont.setPixelSize(10);
     Label8->setFont(labelFont);
     spinedit1 = new SpinEdit(panel, 0, 100, 60, SpinEdit::Typing::Digits);
     spinedit1->setObjectName("spinedit1");
-    spinedit1->setAccessibleName("Blend %");
+    spinedit1->setAccessibleName(tr("Blend %"));
     spinedit1->setFont(small);
-    btnok2 = new QPushButton("Ok", panel);
-    Edit1 = new QLineEdit("Hello world", panel);
+    btnok2 = new QPushButton(tr("Ok"), panel);
+    Edit1 = new QLineEdit(tr("Hello world"), panel);
     Edit1->setObjectName("Edit1");
-    Edit1->setAccessibleName("Text");
+    Edit1->setAccessibleName(tr("Text"));
     Edit1->setFont(small);
     Edit1->setFixedWidth(389);
     row->addWidget(Label8);

@@ -81,7 +81,7 @@ TfrmprintPreview::TfrmprintPreview(BoardServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services)
 {
     setObjectName("frmprintPreview");
-    setWindowTitle("Jigsaw image print preview & Setup");
+    setWindowTitle(tr("Jigsaw image print preview & Setup"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* client = new QWidget(this);
@@ -109,7 +109,7 @@ TfrmprintPreview::TfrmprintPreview(BoardServices& services, QWidget* parent)
     Label1->setText(Text(PrintZoomLabel(PrintZoomStart)));
     ScrollBar = new QScrollBar(Qt::Horizontal, Panel1);
     ScrollBar->setObjectName("ScrollBar");
-    ScrollBar->setAccessibleName("Zoom");
+    ScrollBar->setAccessibleName(tr("Zoom"));
     ScrollBar->setGeometry(Label1->geometry().right() + 5, 8, 120, 17);
     ScrollBar->setRange(PrintZoomMinimum, PrintZoomMaximum);
     ScrollBar->setValue(PrintZoomStart);
@@ -133,7 +133,7 @@ TfrmprintPreview::TfrmprintPreview(BoardServices& services, QWidget* parent)
     PictureScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     PrintImage = new PictureArea;
     PrintImage->setObjectName("PrintImage");
-    PrintImage->setAccessibleName("Print preview");
+    PrintImage->setAccessibleName(tr("Print preview"));
     PrintImage->SetStretched(true);
     PrintImage->installEventFilter(this);
     PictureScroll->setWidget(PrintImage);
@@ -152,17 +152,17 @@ TfrmprintPreview::TfrmprintPreview(BoardServices& services, QWidget* parent)
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
     Desktop& desktop = services_.desktop;
-    Print1 = AddCommand(bar, "Print", "Print1", desktop, this, [this] { Print1Click(); });
-    Setup1 = AddCommand(bar, "Setup", "Setup1", desktop, this, [this] { Setup1Click(); });
-    Stretch1 = bar->addMenu("Stretch");
+    Print1 = AddCommand(bar, tr("Print"), "Print1", desktop, this, [this] { Print1Click(); });
+    Setup1 = AddCommand(bar, tr("Setup"), "Setup1", desktop, this, [this] { Setup1Click(); });
+    Stretch1 = bar->addMenu(tr("Stretch"));
     Stretch1->setObjectName("Stretch1");
     Stretch1->menuAction()->setObjectName("Stretch1");
     Stretch1->menuAction()->setCheckable(true);
     Stretch1->menuAction()->setChecked(true);
-    Picturestretch = AddCommand(Stretch1, "Picture", "Picturestretch", desktop, this, [this] { PicturestretchClick(); });
+    Picturestretch = AddCommand(Stretch1, tr("Picture"), "Picturestretch", desktop, this, [this] { PicturestretchClick(); });
     Picturestretch->setCheckable(true);
     Picturestretch->setChecked(true);
-    mnuSaveimg = AddCommand(bar, "Save", "mnuSaveimg", desktop, this, [this] { mnuSaveimgClick(); });
+    mnuSaveimg = AddCommand(bar, tr("Save"), "mnuSaveimg", desktop, this, [this] { mnuSaveimgClick(); });
 
     connect(ScrollBar, &QScrollBar::valueChanged, this, &TfrmprintPreview::ScrollBarChange);
 
@@ -406,7 +406,7 @@ void TfrmprintPreview::mnuSaveimgClick()
     const QString name = dialog.FileName();
     const Picture composed = services_.ComposedBoard(PrintWithLines);
     WriteJpegFile(composed, QFile::encodeName(name).toStdString(), JpegScan::Sequential);
-    services_.desktop.ShowMessage(this, name + "  was saved successfully");
+    services_.desktop.ShowMessage(this, tr("%1  was saved successfully").arg(name));
 }
 
 void TfrmprintPreview::showEvent(QShowEvent* event)

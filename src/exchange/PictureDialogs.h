@@ -3,6 +3,7 @@
 // user. Each dialog keeps the last chosen file name and filter between uses, whichever window used
 // it last, and the folder of the last chosen file, which the board window keeps between runs.
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -33,6 +34,8 @@ protected:
 };
 
 class OpenPictureDialog : public PictureFileDialog {
+    Q_DECLARE_TR_FUNCTIONS(OpenPictureDialog)
+
 public:
     // Starts in the user's pictures folder, or the home folder when there is none.
     explicit OpenPictureDialog(Desktop& desktop);
@@ -43,6 +46,8 @@ public:
 };
 
 class SavePictureDialog : public PictureFileDialog {
+    Q_DECLARE_TR_FUNCTIONS(SavePictureDialog)
+
 public:
     explicit SavePictureDialog(Desktop& desktop);
     bool Execute(QWidget* parent);

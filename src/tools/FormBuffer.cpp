@@ -22,7 +22,7 @@ TfrmBuffer::TfrmBuffer(BoardServices& services, QWidget* parent)
 
     Image1 = new PictureArea(this);
     Image1->setObjectName("Image1");
-    Image1->setAccessibleName("Buffer picture");
+    Image1->setAccessibleName(tr("Buffer picture"));
     setCentralWidget(ScrollingPictureArea(Image1, this));
 
     statusBar()->setObjectName("StatusBar1");
@@ -30,17 +30,17 @@ TfrmBuffer::TfrmBuffer(BoardServices& services, QWidget* parent)
     std::copy(panels.begin(), panels.end(), StatusPanels);
 
     menuBar()->setObjectName("MainMenu1");
-    mnucopy2Clip = AddCommand(menuBar(), "Copy to Clipboard", "mnucopy2Clip", services_.desktop, this,
+    mnucopy2Clip = AddCommand(menuBar(), tr("Copy to Clipboard"), "mnucopy2Clip", services_.desktop, this,
                               [this] { mnucopy2ClipClick(); });
     mnucopy2Clip->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
-    SetUpWindow(*this, "frmBuffer", "Buffer Bitmap", {879, 542});
+    SetUpWindow(*this, "frmBuffer", tr("Buffer Bitmap"), {879, 542});
 }
 
 void TfrmBuffer::CopyBoardToBuffer(QWidget* askedFrom)
 {
     BufferPicture = services_.ComposedBoard(true);
-    services_.desktop.ShowMessage(askedFrom, "Image copied to buffer");
+    services_.desktop.ShowMessage(askedFrom, tr("Image copied to buffer"));
 }
 
 void TfrmBuffer::ShowBuffer()
@@ -58,5 +58,5 @@ void TfrmBuffer::ShowBuffer()
 void TfrmBuffer::mnucopy2ClipClick()
 {
     services_.desktop.SetClipboardImage(ImageCopyOf(BufferPicture));
-    services_.desktop.ShowMessage(this, "Image copied to Clipboard");
+    services_.desktop.ShowMessage(this, tr("Image copied to Clipboard"));
 }

@@ -33,13 +33,13 @@ Tfrmcanvascenter::Tfrmcanvascenter(BoardServices& services, QWidget* parent)
     Panel1->setFixedWidth(81);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    Label1 = new QLabel("Width", Panel1);
+    Label1 = new QLabel(tr("Width"), Panel1);
     Label1->setObjectName("Label1");
     spewidth = CanvasSizeEdit(Panel1, "spewidth");
-    Label2 = new QLabel("Height", Panel1);
+    Label2 = new QLabel(tr("Height"), Panel1);
     Label2->setObjectName("Label2");
     speHeight = CanvasSizeEdit(Panel1, "speHeight");
-    Button1 = new QPushButton("Ok", Panel1);
+    Button1 = new QPushButton(tr("Ok"), Panel1);
     Button1->setObjectName("Button1");
 
     auto* panelLayout = new QVBoxLayout(Panel1);
@@ -54,7 +54,7 @@ Tfrmcanvascenter::Tfrmcanvascenter(BoardServices& services, QWidget* parent)
 
     Image1 = new PictureArea(this);
     Image1->setObjectName("Image1");
-    Image1->setAccessibleName("Canvas");
+    Image1->setAccessibleName(tr("Canvas"));
     // The canvas is cut off at the area's edges; it never sets the window's size.
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
@@ -68,7 +68,7 @@ Tfrmcanvascenter::Tfrmcanvascenter(BoardServices& services, QWidget* parent)
     connect(speHeight, &QSpinBox::valueChanged, this, &Tfrmcanvascenter::spewidthChange);
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand(services_.desktop, this, [this] { Button1Click(); }); });
 
-    SetUpWindow(*this, "frmcanvascenter", "center image in canvas", {506, 435});
+    SetUpWindow(*this, "frmcanvascenter", tr("center image in canvas"), {506, 435});
 }
 
 void Tfrmcanvascenter::ShowWindow()

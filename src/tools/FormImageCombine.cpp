@@ -42,16 +42,16 @@ TfrmImageCombine::TfrmImageCombine(BoardServices& services, QWidget* parent)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setFixedHeight(34);
 
-    Label1 = ColouredLabel("R", LabelYellow, Panel1);
+    Label1 = ColouredLabel(tr("R", "rows"), LabelYellow, Panel1);
     Label1->setObjectName("Label1");
-    seRow = CountEdit(Panel1, "seRow", 1, "Number of rows");
-    Label2 = ColouredLabel("C", LabelYellow, Panel1);
+    seRow = CountEdit(Panel1, "seRow", 1, tr("Number of rows"));
+    Label2 = ColouredLabel(tr("C", "columns"), LabelYellow, Panel1);
     Label2->setObjectName("Label2");
-    seColumn = CountEdit(Panel1, "seColumn", 2, "Number of columns");
+    seColumn = CountEdit(Panel1, "seColumn", 2, tr("Number of columns"));
 
     BuildMenus();
 
-    Staticbtn = new MenuButton(" Menu ", PopupMenuFile, Panel1);
+    Staticbtn = new MenuButton(tr(" Menu "), PopupMenuFile, Panel1);
     Staticbtn->setObjectName("Staticbtn");
     Staticbtn->setFrameStyle(QFrame::Box | QFrame::Plain);
     Staticbtn->setAutoFillBackground(true);
@@ -65,7 +65,7 @@ TfrmImageCombine::TfrmImageCombine(BoardServices& services, QWidget* parent)
 
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName("Edit1");
-    Edit1->setAccessibleName("Sizes");
+    Edit1->setAccessibleName(tr("Sizes"));
     Edit1->setReadOnly(true);
     Edit1->setFrame(false);
     QPalette yellow = Edit1->palette();
@@ -82,9 +82,9 @@ TfrmImageCombine::TfrmImageCombine(BoardServices& services, QWidget* parent)
 
     GridCombinations = new CombineGridView(Combine, this);
     GridCombinations->setObjectName("GridCombinations");
-    GridCombinations->setAccessibleName("Picture slots");
-    GridCombinations->viewport()->setAccessibleName("Slots");
-    GridCombinations->setToolTip("Right click for menu");
+    GridCombinations->setAccessibleName(tr("Picture slots"));
+    GridCombinations->viewport()->setAccessibleName(tr("Slots"));
+    GridCombinations->setToolTip(tr("Right click for menu"));
     GridCombinations->LineColor = [this] {
         shownLineColor_ = services_.GridLineColor();
         return shownLineColor_;
@@ -114,7 +114,7 @@ TfrmImageCombine::TfrmImageCombine(BoardServices& services, QWidget* parent)
     connect(seColumn, &QSpinBox::valueChanged, this, guarded(&TfrmImageCombine::seColumnChange));
 
     MenuDimensionsClick();
-    SetUpWindow(*this, "frmImageCombine", "Combining pictures", {582, 464});
+    SetUpWindow(*this, "frmImageCombine", tr("Combining pictures"), {582, 464});
 }
 
 void TfrmImageCombine::BuildMenus()
@@ -124,24 +124,24 @@ void TfrmImageCombine::BuildMenus()
     };
     PopupMenuFile = new QMenu(this);
     PopupMenuFile->setObjectName("PopupMenuFile");
-    menuOk = entry(PopupMenuFile, "Ok Done", "menuOk", &TfrmImageCombine::menuOkClick);
-    menuOpenFile = entry(PopupMenuFile, "Insert Picture File", "menuOpenFile", &TfrmImageCombine::InsertPicture1Click);
-    menuRestGrid = entry(PopupMenuFile, "Clear Grid", "menuRestGrid", &TfrmImageCombine::menuRestGridClick);
-    GridColor1 = entry(PopupMenuFile, "Grid Color", "GridColor1", &TfrmImageCombine::GridColor1Click);
+    menuOk = entry(PopupMenuFile, tr("Ok Done"), "menuOk", &TfrmImageCombine::menuOkClick);
+    menuOpenFile = entry(PopupMenuFile, tr("Insert Picture File"), "menuOpenFile", &TfrmImageCombine::InsertPicture1Click);
+    menuRestGrid = entry(PopupMenuFile, tr("Clear Grid"), "menuRestGrid", &TfrmImageCombine::menuRestGridClick);
+    GridColor1 = entry(PopupMenuFile, tr("Grid Color"), "GridColor1", &TfrmImageCombine::GridColor1Click);
     // An entry of the menu that was never offered: kept hidden and without behaviour.
-    CropTool1 = AddCommand(PopupMenuFile, "Crop Tool", "CropTool1", services_.desktop, this);
+    CropTool1 = AddCommand(PopupMenuFile, tr("Crop Tool"), "CropTool1", services_.desktop, this);
     CropTool1->setVisible(false);
     CopyGridtoClipboard =
-        entry(PopupMenuFile, "Copy to Clipboard", "CopyGridtoClipboard", &TfrmImageCombine::CopyGridtoClipboardClick);
-    SaveEntireImage1 = entry(PopupMenuFile, "Save Entire Image", "SaveEntireImage1", &TfrmImageCombine::SaveEntireImage1Click);
+        entry(PopupMenuFile, tr("Copy to Clipboard"), "CopyGridtoClipboard", &TfrmImageCombine::CopyGridtoClipboardClick);
+    SaveEntireImage1 = entry(PopupMenuFile, tr("Save Entire Image"), "SaveEntireImage1", &TfrmImageCombine::SaveEntireImage1Click);
 
     PopupMenugrid = new QMenu(this);
     PopupMenugrid->setObjectName("PopupMenugrid");
-    ClearBlock1 = entry(PopupMenugrid, "Clear Block", "ClearBlock1", &TfrmImageCombine::ClearBlock1Click);
-    InsertPicture1 = entry(PopupMenugrid, "Insert Picture File", "InsertPicture1", &TfrmImageCombine::InsertPicture1Click);
+    ClearBlock1 = entry(PopupMenugrid, tr("Clear Block"), "ClearBlock1", &TfrmImageCombine::ClearBlock1Click);
+    InsertPicture1 = entry(PopupMenugrid, tr("Insert Picture File"), "InsertPicture1", &TfrmImageCombine::InsertPicture1Click);
     InsertfromClipboard1 =
-        entry(PopupMenugrid, "Insert from Clipboard", "InsertfromClipboard1", &TfrmImageCombine::InsertfromClipboard1Click);
-    FillBlock1 = entry(PopupMenugrid, "Fill Block W Color", "FillBlock1", &TfrmImageCombine::FillBlock1Click);
+        entry(PopupMenugrid, tr("Insert from Clipboard"), "InsertfromClipboard1", &TfrmImageCombine::InsertfromClipboard1Click);
+    FillBlock1 = entry(PopupMenugrid, tr("Fill Block W Color"), "FillBlock1", &TfrmImageCombine::FillBlock1Click);
 }
 
 void TfrmImageCombine::ShowWindow()
@@ -242,7 +242,7 @@ void TfrmImageCombine::InsertfromClipboard1Click()
 {
     const QImage image = services_.desktop.ClipboardImage();
     if (image.isNull()) {
-        services_.desktop.ShowMessage(this, "No image in clipboard");
+        services_.desktop.ShowMessage(this, tr("No image in clipboard"));
         return;
     }
     ShowGrid();

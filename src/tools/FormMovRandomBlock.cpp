@@ -118,14 +118,14 @@ TfrmmovRandomBlock::TfrmmovRandomBlock(BoardServices& services, QWidget* parent)
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::NoFrame);
     Panel1->setFixedHeight(29);
-    rb1 = new QRadioButton("Neural", Panel1);
+    rb1 = new QRadioButton(tr("Neural"), Panel1);
     rb1->setObjectName("rb1");
     rb1->setChecked(true);
-    rb2 = new QRadioButton("draw", Panel1);
+    rb2 = new QRadioButton(tr("draw"), Panel1);
     rb2->setObjectName("rb2");
-    rb3 = new QRadioButton("move", Panel1);
+    rb3 = new QRadioButton(tr("move"), Panel1);
     rb3->setObjectName("rb3");
-    Button1 = new QPushButton("Menu", Panel1);
+    Button1 = new QPushButton(tr("Menu"), Panel1);
     Button1->setObjectName("Button1");
     QFont bold = Button1->font();
     bold.setBold(true);
@@ -142,17 +142,17 @@ TfrmmovRandomBlock::TfrmmovRandomBlock(BoardServices& services, QWidget* parent)
     const auto entry = [this](const QString& caption, const char* name, void (TfrmmovRandomBlock::*handler)()) {
         return AddCommand(PopupMenu1, caption, name, services_.desktop, this, [this, handler] { (this->*handler)(); });
     };
-    mnusave2clip = entry("Save to Clipboard", "mnusave2clip", &TfrmmovRandomBlock::mnusave2clipClick);
-    mnucopy2main = entry("Copy to main image", "mnucopy2main", &TfrmmovRandomBlock::mnucopy2mainClick);
-    mnusaveimage = entry("Save image", "mnusaveimage", &TfrmmovRandomBlock::mnusaveimageClick);
-    getimgfromclipbrd1 = entry("Get image from clipbrd", "getimgfromclipbrd1", &TfrmmovRandomBlock::getimgfromclipbrd1Click);
+    mnusave2clip = entry(tr("Save to Clipboard"), "mnusave2clip", &TfrmmovRandomBlock::mnusave2clipClick);
+    mnucopy2main = entry(tr("Copy to main image"), "mnucopy2main", &TfrmmovRandomBlock::mnucopy2mainClick);
+    mnusaveimage = entry(tr("Save image"), "mnusaveimage", &TfrmmovRandomBlock::mnusaveimageClick);
+    getimgfromclipbrd1 = entry(tr("Get image from clipbrd"), "getimgfromclipbrd1", &TfrmmovRandomBlock::getimgfromclipbrd1Click);
 
     // The picture does not scroll: what lies beyond the box is cut off.
     scbox = new QWidget(this);
     scbox->setObjectName("scbox");
     Image1 = new MoverImage(mover_, scbox);
     Image1->setObjectName("Image1");
-    Image1->setAccessibleName("Working picture");
+    Image1->setAccessibleName(tr("Working picture"));
     Image1->move(0, 0);
     Image1->OnMouseDown = [this](Qt::MouseButton button, int x, int y) { Image1MouseDown(button, x, y); };
     Image1->OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
@@ -175,7 +175,7 @@ TfrmmovRandomBlock::TfrmmovRandomBlock(BoardServices& services, QWidget* parent)
             [this] { PopupAt(PopupMenu1, Button1->mapToGlobal(Button1->rect().bottomLeft())); });
     connect(rb1, &QRadioButton::clicked, this, &TfrmmovRandomBlock::rb1Click);
 
-    SetUpWindow(*this, "frmmovRandomBlock", "Move arbitrary random block", {496, 523});
+    SetUpWindow(*this, "frmmovRandomBlock", tr("Move arbitrary random block"), {496, 523});
 }
 
 bool TfrmmovRandomBlock::eventFilter(QObject* watched, QEvent* event)
@@ -243,7 +243,7 @@ void TfrmmovRandomBlock::Button1MouseDown(Qt::MouseButton button, const QPoint& 
 void TfrmmovRandomBlock::mnusave2clipClick()
 {
     services_.desktop.SetClipboardImage(ImageCopyOf(mover_.MoverPicture()));
-    services_.desktop.ShowMessage(this, "Copied to clipboard");
+    services_.desktop.ShowMessage(this, tr("Copied to clipboard"));
 }
 
 void TfrmmovRandomBlock::mnucopy2mainClick()
@@ -261,7 +261,7 @@ void TfrmmovRandomBlock::getimgfromclipbrd1Click()
 {
     const QImage image = services_.desktop.ClipboardImage();
     if (image.isNull()) {
-        services_.desktop.ShowMessage(this, "No image in clipboard");
+        services_.desktop.ShowMessage(this, tr("No image in clipboard"));
         return;
     }
     // The clipboard's picture becomes the working picture as a showing of the window would make it.

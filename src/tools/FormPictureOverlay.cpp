@@ -56,7 +56,7 @@ TfrmPictureOverlay::TfrmPictureOverlay(BoardServices& services, TfrmMsgEditor& m
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    Staticbtn = new MenuButton("Menu ", PopupMenu1, Panel1);
+    Staticbtn = new MenuButton(tr("Menu "), PopupMenu1, Panel1);
     Staticbtn->setObjectName("Staticbtn");
     Staticbtn->setFrameStyle(QFrame::Box | QFrame::Plain);
     Staticbtn->setAutoFillBackground(true);
@@ -68,19 +68,19 @@ TfrmPictureOverlay::TfrmPictureOverlay(BoardServices& services, TfrmMsgEditor& m
     buttonFont.setPixelSize(16);
     Staticbtn->setFont(buttonFont);
 
-    btnaccept = new QPushButton("Next", Panel1);
+    btnaccept = new QPushButton(tr("Next"), Panel1);
     btnaccept->setObjectName("btnaccept");
-    btnaccept->setToolTip("Next image");
+    btnaccept->setToolTip(tr("Next image"));
     btnaccept->setEnabled(false);
 
-    spXposition = SettingEdit(Panel1, "spXposition", "X", -344, 344, 4, SpinEdit::Typing::Any);
-    spYposition = SettingEdit(Panel1, "spYposition", "Y", -236, 236, 4, SpinEdit::Typing::Any);
+    spXposition = SettingEdit(Panel1, "spXposition", tr("X"), -344, 344, 4, SpinEdit::Typing::Any);
+    spYposition = SettingEdit(Panel1, "spYposition", tr("Y"), -236, 236, 4, SpinEdit::Typing::Any);
     // A position beyond a bound is refused by its handler with a message; it never becomes the bound.
     spXposition->SetBeyondBounds(SpinEdit::BeyondBounds::KeepValue);
     spYposition->SetBeyondBounds(SpinEdit::BeyondBounds::KeepValue);
-    spBlend = SettingEdit(Panel1, "spBlend", "Blend", 0, 100, 3, SpinEdit::Typing::Digits);
-    spAngle = SettingEdit(Panel1, "spAngle", "Angle", -180, 180, 4, SpinEdit::Typing::SignedDigits);
-    spAngle->setToolTip("Counter clockwise");
+    spBlend = SettingEdit(Panel1, "spBlend", tr("Blend"), 0, 100, 3, SpinEdit::Typing::Digits);
+    spAngle = SettingEdit(Panel1, "spAngle", tr("Angle"), -180, 180, 4, SpinEdit::Typing::SignedDigits);
+    spAngle->setToolTip(tr("Counter clockwise"));
     Label1 = new QLabel(Panel1);
     Label1->setObjectName("Label1");
 
@@ -89,17 +89,17 @@ TfrmPictureOverlay::TfrmPictureOverlay(BoardServices& services, TfrmMsgEditor& m
     bar->setSpacing(4);
     bar->addWidget(Staticbtn);
     bar->addWidget(btnaccept);
-    bar->addWidget(Caption("X", Panel1));
+    bar->addWidget(Caption(spXposition->accessibleName(), Panel1));
     bar->addWidget(spXposition);
-    bar->addWidget(Caption("Y", Panel1));
+    bar->addWidget(Caption(spYposition->accessibleName(), Panel1));
     bar->addWidget(spYposition);
-    auto* blendCaption = Caption("Blend\n   %", Panel1);
+    auto* blendCaption = Caption(tr("Blend\n   %"), Panel1);
     QFont small = blendCaption->font();
     small.setPixelSize(10);
     blendCaption->setFont(small);
     bar->addWidget(blendCaption);
     bar->addWidget(spBlend);
-    bar->addWidget(Caption("Angle", Panel1));
+    bar->addWidget(Caption(spAngle->accessibleName(), Panel1));
     bar->addWidget(spAngle);
     bar->addWidget(Label1, 1);
 
@@ -108,7 +108,7 @@ TfrmPictureOverlay::TfrmPictureOverlay(BoardServices& services, TfrmMsgEditor& m
     Panel2->setFrameStyle(QFrame::NoFrame);
     mainpicture = new PictureArea(Panel2);
     mainpicture->setObjectName("mainpicture");
-    mainpicture->setAccessibleName("Overlay picture");
+    mainpicture->setAccessibleName(tr("Overlay picture"));
     auto* pictureLayout = new QVBoxLayout(Panel2);
     pictureLayout->setContentsMargins(0, 0, 0, 0);
     pictureLayout->addWidget(ScrollingPictureArea(mainpicture, Panel2));
@@ -153,7 +153,7 @@ TfrmPictureOverlay::TfrmPictureOverlay(BoardServices& services, TfrmMsgEditor& m
     connect(btnaccept, &QPushButton::clicked, this,
             [this] { RunCommand(services_.desktop, this, [this] { btnacceptClick(); }); });
 
-    SetUpWindow(*this, "frmPictureOverlay", "Picture overlay and rotation", {688, 510});
+    SetUpWindow(*this, "frmPictureOverlay", tr("Picture overlay and rotation"), {688, 510});
 }
 
 TfrmPictureOverlay::~TfrmPictureOverlay()
@@ -172,25 +172,25 @@ void TfrmPictureOverlay::BuildMenu()
                           void (TfrmPictureOverlay::*handler)()) {
         return AddCommand(menu, caption, name, desktop, this, [this, handler] { (this->*handler)(); });
     };
-    item(PopupMenu1, "Open main picture", "menuOpenmainpicture", &TfrmPictureOverlay::menuOpenmainpictureClick);
-    item(PopupMenu1, "Get pic from clip", "Getpicfromclip1", &TfrmPictureOverlay::Getpicfromclip1Click);
-    QMenu* OpenOVL1 = PopupMenu1->addMenu("Open overlay pic");
+    item(PopupMenu1, tr("Open main picture"), "menuOpenmainpicture", &TfrmPictureOverlay::menuOpenmainpictureClick);
+    item(PopupMenu1, tr("Get pic from clip"), "Getpicfromclip1", &TfrmPictureOverlay::Getpicfromclip1Click);
+    QMenu* OpenOVL1 = PopupMenu1->addMenu(tr("Open overlay pic"));
     OpenOVL1->setObjectName("OpenOVL1");
-    item(OpenOVL1, "From File", "FromFile1", &TfrmPictureOverlay::FromFile1Click);
-    item(OpenOVL1, "From Clipboard", "FromClipboard1", &TfrmPictureOverlay::FromClipboard1Click);
-    item(PopupMenu1, "Ok Done", "OkDone2", &TfrmPictureOverlay::OkDone2Click);
+    item(OpenOVL1, tr("From File"), "FromFile1", &TfrmPictureOverlay::FromFile1Click);
+    item(OpenOVL1, tr("From Clipboard"), "FromClipboard1", &TfrmPictureOverlay::FromClipboard1Click);
+    item(PopupMenu1, tr("Ok Done"), "OkDone2", &TfrmPictureOverlay::OkDone2Click);
     PopupMenu1->addSeparator();
-    item(PopupMenu1, "UNDO last", "UNDOlast1", &TfrmPictureOverlay::UNDOlast1Click);
-    item(PopupMenu1, "Save Overlay", "menuSaveoverlay", &TfrmPictureOverlay::menuSaveoverlayClick);
-    item(PopupMenu1, "Copy to Clipbrd", "CopytoClipbrd1", &TfrmPictureOverlay::CopytoClipbrd1Click);
+    item(PopupMenu1, tr("UNDO last"), "UNDOlast1", &TfrmPictureOverlay::UNDOlast1Click);
+    item(PopupMenu1, tr("Save Overlay"), "menuSaveoverlay", &TfrmPictureOverlay::menuSaveoverlayClick);
+    item(PopupMenu1, tr("Copy to Clipbrd"), "CopytoClipbrd1", &TfrmPictureOverlay::CopytoClipbrd1Click);
     PopupMenu1->addSeparator();
-    AddCommand(PopupMenu1, "Screen shot", "Screenshot1", desktop, this);  // no behaviour: shown disabled
+    AddCommand(PopupMenu1, tr("Screen shot"), "Screenshot1", desktop, this);  // no behaviour: shown disabled
     // The check mark only gates "Set transparent color".
-    Allowtransparentmenu = AddCommand(PopupMenu1, "Allow transparency", "Allowtransparentmenu", desktop, this, [] {});
+    Allowtransparentmenu = AddCommand(PopupMenu1, tr("Allow transparency"), "Allowtransparentmenu", desktop, this, [] {});
     Allowtransparentmenu->setCheckable(true);
-    item(PopupMenu1, "Set transparent color", "Settransparentcolormenu", &TfrmPictureOverlay::SettransparentcolormenuClick);
+    item(PopupMenu1, tr("Set transparent color"), "Settransparentcolormenu", &TfrmPictureOverlay::SettransparentcolormenuClick);
     PopupMenu1->addSeparator();
-    item(PopupMenu1, "Editor", "showEditormenu", &TfrmPictureOverlay::showEditormenuClick);
+    item(PopupMenu1, tr("Editor"), "showEditormenu", &TfrmPictureOverlay::showEditormenuClick);
 }
 
 // ---- Entry operations ----
@@ -329,11 +329,11 @@ void TfrmPictureOverlay::PositionChange(SpinEdit* edit, bool horizontal)
     if (*position > edit->maximum()) {
         // The message, and nothing else changes: the edit keeps the position it holds (its
         // BeyondBounds), and the typed number stands until the typing ends.
-        services_.desktop.ShowMessage(this, QString("Can not be >%1").arg(edit->maximum()));
+        services_.desktop.ShowMessage(this, tr("Can not be >%1").arg(edit->maximum()));
         return;
     }
     if (*position < edit->minimum()) {
-        services_.desktop.ShowMessage(this, QString("Can not be <%1").arg(edit->minimum()));
+        services_.desktop.ShowMessage(this, tr("Can not be <%1").arg(edit->minimum()));
         edit->setValue(0);
         lastText_[edit] = edit->text();  // also when the edit held 0 already and so reported nothing
         return;
@@ -410,7 +410,7 @@ void TfrmPictureOverlay::FromClipboard1Click()
 {
     const QImage image = services_.desktop.ClipboardImage();
     if (image.isNull()) {
-        services_.desktop.ShowMessage(this, "No image in the clipboard");
+        services_.desktop.ShowMessage(this, tr("No image in the clipboard"));
         return;
     }
     OverlayPicture = PictureFromImage(image);
@@ -450,7 +450,7 @@ void TfrmPictureOverlay::showEditormenuClick()
 void TfrmPictureOverlay::ShowSizes()
 {
     const Picture& shown = mainpicture->ShownPicture();
-    Label1->setText(QString("(Orig %1x%2) View(%3x%4 )")
+    Label1->setText(tr("(Orig %1x%2) View(%3x%4 )")
                         .arg(shown.Width())
                         .arg(shown.Height())
                         .arg(mainpicture->width())

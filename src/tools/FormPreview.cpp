@@ -17,19 +17,19 @@ TfrmOriginalimgpreview::TfrmOriginalimgpreview(BoardServices& services, QWidget*
     : QWidget(parent, Qt::Window), services_(services)
 {
     setObjectName("frmOriginalimgpreview");
-    setWindowTitle("Jigsaw original image preview");
+    setWindowTitle(tr("Jigsaw original image preview"));
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     ImageJigsaw = new PictureArea(this);
     ImageJigsaw->setObjectName("ImageJigsaw");
-    ImageJigsaw->setAccessibleName("Original picture");
+    ImageJigsaw->setAccessibleName(tr("Original picture"));
     ImageJigsaw->OnMouseMove = [this](int x, int y) { ImageJigsawMouseMove(x, y); };
     layout->addWidget(ScrollingPictureArea(ImageJigsaw, this));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    SaveBitmap1 = AddCommand(PopupMenu1, "Save Bitmap", "SaveBitmap1", services_.desktop, this, [this] { SaveBitmap1Click(); });
+    SaveBitmap1 = AddCommand(PopupMenu1, tr("Save Bitmap"), "SaveBitmap1", services_.desktop, this, [this] { SaveBitmap1Click(); });
     // The popup shows the key; the window holds the entry too, so that the key works without the popup.
     SaveBitmap1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     addAction(SaveBitmap1);
@@ -57,7 +57,8 @@ void TfrmOriginalimgpreview::ImageJigsawMouseMove(int x, int y)
 {
     // Read from the board's picture as it is now, which a block insertion may have changed since the
     // window was opened.
-    setWindowTitle("Original picture " + QString::fromStdString(PixelColourHex(services_.board.OriginalPicture, x, y)));
+    //: The caption while the pointer is over the picture: the colour under it in hexadecimal.
+    setWindowTitle(tr("Original picture %1").arg(QString::fromStdString(PixelColourHex(services_.board.OriginalPicture, x, y))));
 }
 
 void TfrmOriginalimgpreview::SaveBitmap1Click()

@@ -84,7 +84,7 @@ Tfrmremoveblock::Tfrmremoveblock(BoardServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services)
 {
     setObjectName("frmremoveblock");
-    setWindowTitle("Remove a rectangular block of picture");
+    setWindowTitle(tr("Remove a rectangular block of picture"));
     setAttribute(Qt::WA_QuitOnClose, false);
     // The window is sized to narrow pictures too; its status bar panels do not hold it wider.
     setMinimumSize(1, 1);
@@ -109,7 +109,7 @@ Tfrmremoveblock::Tfrmremoveblock(BoardServices& services, QWidget* parent)
 
     Image1 = new PictureArea(client);
     Image1->setObjectName("Image1");
-    Image1->setAccessibleName("Picture to cut");
+    Image1->setAccessibleName(tr("Picture to cut"));
     Image1->move(RulerSize, RulerSize);
     Image1->OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
 
@@ -148,31 +148,31 @@ Tfrmremoveblock::Tfrmremoveblock(BoardServices& services, QWidget* parent)
         statusBar()->addWidget(StatusPanels[i]);
     }
 
-    QMenu* file = menuBar()->addMenu("File");
-    Putpictoclipbrd1 = AddCommand(file, "Put pic to clipbrd", "Putpictoclipbrd1", services_.desktop, this,
+    QMenu* file = menuBar()->addMenu(tr("File"));
+    Putpictoclipbrd1 = AddCommand(file, tr("Put pic to clipbrd"), "Putpictoclipbrd1", services_.desktop, this,
                                   [this] { Putpictoclipbrd1Click(); });
     Putpictoclipbrd1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
-    QMenu* remove = menuBar()->addMenu("Remove");
+    QMenu* remove = menuBar()->addMenu(tr("Remove"));
     const struct {
         QAction** action;
         const char* name;
         const char* text;
         void (Tfrmremoveblock::*handler)();
     } entries[] = {
-        {&Col11, "Col11", "Left Col", &Tfrmremoveblock::Col11Click},
-        {&Col21, "Col21", "Middle Col", &Tfrmremoveblock::Col21Click},
-        {&Col31, "Col31", "Right Col", &Tfrmremoveblock::Col31Click},
-        {&Row11, "Row11", "Top Row", &Tfrmremoveblock::Row11Click},
-        {&Row21, "Row21", "Mid Row", &Tfrmremoveblock::Row21Click},
-        {&Row31, "Row31", "Bottom Row", &Tfrmremoveblock::Row31Click},
+        {&Col11, "Col11", QT_TR_NOOP("Left Col"), &Tfrmremoveblock::Col11Click},
+        {&Col21, "Col21", QT_TR_NOOP("Middle Col"), &Tfrmremoveblock::Col21Click},
+        {&Col31, "Col31", QT_TR_NOOP("Right Col"), &Tfrmremoveblock::Col31Click},
+        {&Row11, "Row11", QT_TR_NOOP("Top Row"), &Tfrmremoveblock::Row11Click},
+        {&Row21, "Row21", QT_TR_NOOP("Mid Row"), &Tfrmremoveblock::Row21Click},
+        {&Row31, "Row31", QT_TR_NOOP("Bottom Row"), &Tfrmremoveblock::Row31Click},
     };
     for (const auto& entry : entries) {
         const auto handler = entry.handler;
-        *entry.action = AddCommand(remove, entry.text, entry.name, services_.desktop, this, [this, handler] { (this->*handler)(); });
+        *entry.action = AddCommand(remove, tr(entry.text), entry.name, services_.desktop, this, [this, handler] { (this->*handler)(); });
     }
 
-    Visiblemenu = AddCommand(menuBar(), "Visible", "Visiblemenu", services_.desktop, this, [this] { VisiblemenuClick(); });
+    Visiblemenu = AddCommand(menuBar(), tr("Visible"), "Visiblemenu", services_.desktop, this, [this] { VisiblemenuClick(); });
     Visiblemenu->setCheckable(true);
     Visiblemenu->setChecked(true);
 
@@ -293,7 +293,7 @@ void Tfrmremoveblock::DragHandleTo(RulerHandle& handle, int position, int size)
 
 void Tfrmremoveblock::Image1MouseMove(int x, int y)
 {
-    Label1->setText(QString("X=%1 Y=%2        ").arg(x).arg(y));
+    Label1->setText(tr("X=%1 Y=%2        ").arg(x).arg(y));
     Label1->adjustSize();
 }
 

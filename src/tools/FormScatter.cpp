@@ -59,18 +59,18 @@ Tfrmscatter::Tfrmscatter(BoardServices& services, QWidget* parent) : QWidget(par
     QFont small = font();
     small.setPixelSize(13);
 
-    Label2 = ColouredLabel("R", LabelYellow, Panel1);
+    Label2 = ColouredLabel(tr("R", "rows"), LabelYellow, Panel1);
     Label2->setObjectName("Label2");
     Label2->setFont(small);
     seRowscatter = new SpinEdit(Panel1, 1, 1000, 1, SpinEdit::Typing::Digits);
     seRowscatter->setObjectName("seRowscatter");
-    seRowscatter->setToolTip("Divide based on number of rows");
-    seRowscatter->setAccessibleName("Divide based on number of rows");
+    seRowscatter->setToolTip(tr("Divide based on number of rows"));
+    seRowscatter->setAccessibleName(seRowscatter->toolTip());
     seRowscatter->setFont(small);
-    Label3 = ColouredLabel("C=", LabelYellow, Panel1);
+    Label3 = ColouredLabel(tr("C=", "columns"), LabelYellow, Panel1);
     Label3->setObjectName("Label3");
     Label3->setFont(small);
-    cbshowlines = new QCheckBox("Lines", Panel1);
+    cbshowlines = new QCheckBox(tr("Lines"), Panel1);
     cbshowlines->setObjectName("cbshowlines");
     const auto clickLabel = [this](const QString& caption, const char* name, void (Tfrmscatter::*handler)()) {
         auto* label = new ClickLabel(caption, Panel1);
@@ -82,11 +82,11 @@ Tfrmscatter::Tfrmscatter(BoardServices& services, QWidget* parent) : QWidget(par
         label->OnClick = [this, handler] { RunCommand(services_.desktop, this, [&] { (this->*handler)(); }); };
         return label;
     };
-    Label1 = clickLabel("To Clipboard ", "Label1", &Tfrmscatter::Label1Click);
-    Label4 = clickLabel("To main image ", "Label4", &Tfrmscatter::Label4Click);
-    Labelcol = new QLabel("Col", Panel1);
+    Label1 = clickLabel(tr("To Clipboard "), "Label1", &Tfrmscatter::Label1Click);
+    Label4 = clickLabel(tr("To main image "), "Label4", &Tfrmscatter::Label4Click);
+    Labelcol = new QLabel(tr("Col"), Panel1);
     Labelcol->setObjectName("Labelcol");
-    Labelrow = new QLabel("Row", Panel1);
+    Labelrow = new QLabel(tr("Row"), Panel1);
     Labelrow->setObjectName("Labelrow");
 
     auto* rowsLine = new QHBoxLayout;
@@ -119,7 +119,7 @@ Tfrmscatter::Tfrmscatter(BoardServices& services, QWidget* parent) : QWidget(par
     scbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1 = new PictureArea;
     Image1->setObjectName("Image1");
-    Image1->setAccessibleName("Scattered picture");
+    Image1->setAccessibleName(tr("Scattered picture"));
     Image1->OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
     scbox->setWidget(Image1);
 
@@ -135,7 +135,7 @@ Tfrmscatter::Tfrmscatter(BoardServices& services, QWidget* parent) : QWidget(par
     connect(seRowscatter, &QSpinBox::textChanged, this, guarded(&Tfrmscatter::seRowscatterChange));
     connect(cbshowlines, &QCheckBox::toggled, this, guarded(&Tfrmscatter::cbshowlinesClick));
 
-    SetUpWindow(*this, "frmscatter", "Picture scattering ", {423, 494});
+    SetUpWindow(*this, "frmscatter", tr("Picture scattering "), {423, 494});
 }
 
 void Tfrmscatter::ShowWindow()

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include "exchange/PictureDialogs.h"
 #include "exchange/PictureFileError.h"
@@ -21,6 +23,23 @@ std::vector<std::pair<QString, QString>> FiltersOf(const FileDialogSettings& set
         filters.emplace_back(f.text, f.patterns);
     return filters;
 }
+
+// A translation that puts every text of the dialogs in brackets, as written in the source but with
+// any star made a hash: what it leaves without brackets was not translated, and a pattern given to
+// the translation would come back changed.
+class BracketTranslator : public QTranslator {
+public:
+    BracketTranslator() { QCoreApplication::installTranslator(this); }
+    ~BracketTranslator() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* text, const char*, int) const override
+    {
+        const QString scope = QString::fromLatin1(context);
+        if (scope != "OpenPictureDialog" && scope != "SavePictureDialog")
+            return {};
+        return "[" + QString::fromUtf8(text).replace('*', '#') + "]";
+    }
+};
 
 TEST(OpenPictureDialog, ShowsItsFixedSettingsAndKeepsTheChosenFile)
 {
@@ -116,6 +135,36 @@ TEST(SavePictureDialog, ShowsItsFixedSettingsAndKeepsTheChosenFile)
     EXPECT_EQ(FiltersOf(shown), expected);
 }
 
+// Translated, a filter's words change and its patterns, shown and matched, stay as they are.
+TEST(PictureDialogs, TranslateTheTitleAndTheFiltersWordsButNeverTheirPatterns)
+{
+    const BracketTranslator brackets;
+    ScriptedDesktop desktop;
+    const OpenPictureDialog open(desktop);
+    const SavePictureDialog save(desktop);
+    EXPECT_EQ(open.Settings().title, "[Select a picture for puzzle]");
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"[All pictures]", "*.jpg;*.jpeg;*.bmp;*.gif;*.png;*.webp;*.heic;*.heif;*.avif"},
+        {"[JPEG Image File (*.jpg)]", "*.jpg"},
+        {"[JPEG Image File (*.jpeg)]", "*.jpeg"},
+        {"[Bitmaps (*.bmp)]", "*.bmp"},
+        {"[GIF Images (*.GIF)]", "*.gif"},
+        {"[All]", "*.jpg;*.jpeg;*.bmp;*.gif"},
+        {"[PNG Images (*.png)]", "*.png"},
+        {"[WebP Images (*.webp)]", "*.webp"},
+        {"[HEIC Images (*.heic *.heif)]", "*.heic;*.heif"},
+        {"[AVIF Images (*.avif)]", "*.avif"},
+    };
+    EXPECT_EQ(FiltersOf(open.Settings()), expected);
+    const std::vector<std::pair<QString, QString>> expectedSave = {
+        {"[JPEG File(*.JPG)]", "*.JPG"},
+        {"[GIF File(*.GIF)]", "*.GIF"},
+        {"[Bitmap File(*.BMP)]", "*.BMP"},
+        {"[PNG File(*.PNG)]", "*.PNG"},
+    };
+    EXPECT_EQ(FiltersOf(save.Settings()), expectedSave);
+}
+
 class SavePictureToFileTest : public testing::Test {
 protected:
     QTemporaryDir folder;
@@ -131,6 +180,15 @@ TEST_F(SavePictureToFileTest, AWrittenFileIsReportedByItsNameOnTheFirstLine)
     const std::vector<unsigned char> bytes = ReadWholeFile(QFile::encodeName(name).toStdString());
     ASSERT_GT(bytes.size(), 30u);
     EXPECT_EQ(bytes[28], 24);  // a whole picture is written at 24 bits per pixel
+}
+
+// The name goes into the sentence whole, whatever it holds, and the sentence is the translation's.
+TEST_F(SavePictureToFileTest, TheReportIsTranslatedAndKeepsANameWithPercentSigns)
+{
+    const BracketTranslator brackets;
+    const QString name = folder.path() + "/100%1 %2.png";
+    SavePictureToFile(desktop, nullptr, picture, name);
+    EXPECT_EQ(desktop.messages, QStringList{"[" + name + "\r\nWas saved successfully]"});
 }
 
 TEST_F(SavePictureToFileTest, ANameOfNoPictureKindWritesAndSaysNothing)
