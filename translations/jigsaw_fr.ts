@@ -5,20 +5,20 @@
     <name>BoardKeyboard</name>
     <message>
         <source>Quarter turns need square cells: Shift+R turns the block half way.</source>
-        <translation>Les quarts de tour demandent des cases carrées : Maj+R fait faire un demi-tour au bloc.</translation>
+        <translation>Les quarts de tour demandent des cases carrées&#xa0;: Maj+R fait faire un demi-tour au bloc.</translation>
     </message>
 </context>
 <context>
     <name>BoardOverlays</name>
     <message>
         <source>Score %1: %2 (fewest %3), %4, %5</source>
-        <translation>Score %1 : %2 (moins de coups %3), %4, %5</translation>
+        <translation>Score %1&#xa0;: %2 (moins de coups %3), %4, %5</translation>
     </message>
     <message>
         <source>Solved: %1
 %2
 </source>
-        <translation>Résolu : %1
+        <translation>Résolu&#xa0;: %1
 %2
 </translation>
     </message>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Best of this run: %1</source>
-        <translation>Meilleur de cette séance : %1</translation>
+        <translation>Meilleur de cette séance&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>%1. Buttons: %2, %3</source>
-        <translation>%1. Boutons : %2, %3</translation>
+        <translation>%1. Boutons&#xa0;: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -87,12 +87,12 @@ and you restore the picture from memory by swapping and turning blocks.
 
 Qt&apos;s own options, such as -platform offscreen, may come before or after the picture.
 </source>
-        <translation>Utilisation : jigsaw [IMAGE]
-Puzzle d’images pour exercer la mémoire : une image est découpée en blocs, les blocs sont mélangés,
+        <translation>Utilisation&#xa0;: jigsaw [IMAGE]
+Puzzle d’images pour exercer la mémoire&#xa0;: une image est découpée en blocs, les blocs sont mélangés,
 et vous reconstituez l’image de mémoire en échangeant et en tournant les blocs.
 
   IMAGE          un fichier d’image (.jpg, .jpeg, .bmp, .gif, .png, .webp, .heic, .heif ou
-                 .avif), proposé dans l’éditeur d’images au démarrage ; sans lui, la partie
+                 .avif), proposé dans l’éditeur d’images au démarrage&#xa0;; sans lui, la partie
                  commence sur l’image intégrée
   -h, --help     afficher cette aide et terminer
   -v, --version  afficher la version et terminer
@@ -109,7 +109,7 @@ Les options propres à Qt, comme -platform offscreen, peuvent venir avant ou apr
     </message>
     <message>
         <source>There is no picture to copy: it has no pixels. The clipboard keeps what it held.</source>
-        <translation>Il n’y a pas d’image à copier : elle n’a aucun pixel. Le presse-papiers garde son contenu.</translation>
+        <translation>Il n’y a pas d’image à copier&#xa0;: elle n’a aucun pixel. Le presse-papiers garde son contenu.</translation>
     </message>
 </context>
 <context>
@@ -192,27 +192,27 @@ Les options propres à Qt, comme -platform offscreen, peuvent venir avant ou apr
     </message>
     <message>
         <source>Memorise: %1</source>
-        <translation>Mémorisation : %1</translation>
+        <translation>Mémorisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: Memorise: %2</source>
-        <translation>%1 : Mémorisation : %2</translation>
+        <translation>%1&#xa0;: Mémorisation&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: Memorise</source>
-        <translation>%1 : Mémorisation</translation>
+        <translation>%1&#xa0;: Mémorisation</translation>
     </message>
     <message>
         <source>%1: %2 (%3)  %4  %5</source>
-        <translation>%1 : %2 (%3)  %4  %5</translation>
+        <translation>%1&#xa0;: %2 (%3)  %4  %5</translation>
     </message>
     <message>
         <source>%1: %2 (%3)  %4</source>
-        <translation>%1 : %2 (%3)  %4</translation>
+        <translation>%1&#xa0;: %2 (%3)  %4</translation>
     </message>
     <message>
         <source>Solved: %1 (%2) in %3, %4 (%5)</source>
-        <translation>Résolu : %1 (%2) en %3, %4 (%5)</translation>
+        <translation>Résolu&#xa0;: %1 (%2) en %3, %4 (%5)</translation>
     </message>
 </context>
 <context>
@@ -271,10 +271,60 @@ Les options propres à Qt, comme -platform offscreen, peuvent venir avant ou apr
     </message>
 </context>
 <context>
+    <name>OpenPictureDialog</name>
+    <message>
+        <source>Select a picture for puzzle</source>
+        <translation>Choisir une image pour le puzzle</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (%1)</source>
+        <extracomment>%1: the file names the filter shows, as &quot;*.jpg&quot;</extracomment>
+        <translation>Fichier image JPEG (%1)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (%1)</source>
+        <extracomment>%1: the file names the filter shows, as &quot;*.bmp&quot;</extracomment>
+        <translation>Images bitmap (%1)</translation>
+    </message>
+    <message>
+        <source>GIF Images (%1)</source>
+        <extracomment>%1: the file names the filter shows, as &quot;*.GIF&quot;</extracomment>
+        <translation>Images GIF (%1)</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>PNG Images (%1)</source>
+        <extracomment>%1: the file names the filter shows, as &quot;*.png&quot;</extracomment>
+        <translation>Images PNG (%1)</translation>
+    </message>
+    <message>
+        <source>WebP Images (%1)</source>
+        <extracomment>%1: the file names the filter shows, as &quot;*.webp&quot;</extracomment>
+        <translation>Images WebP (%1)</translation>
+    </message>
+    <message>
+        <source>HEIC Images (%1)</source>
+        <extracomment>%1: the file names the filter shows, as &quot;*.heic *.heif&quot;</extracomment>
+        <translation>Images HEIC (%1)</translation>
+    </message>
+    <message>
+        <source>AVIF Images (%1)</source>
+        <extracomment>%1: the file names the filter shows, as &quot;*.avif&quot;</extracomment>
+        <translation>Images AVIF (%1)</translation>
+    </message>
+</context>
+<context>
     <name>PrintModule</name>
     <message>
         <source>Nothing can be printed: %1.</source>
-        <translation>Rien ne peut être imprimé : %1.</translation>
+        <translation>Rien ne peut être imprimé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -304,15 +354,45 @@ Les options propres à Qt, comme -platform offscreen, peuvent venir avant ou apr
     </message>
     <message>
         <source>The print could not be written to %1: %2.</source>
-        <translation>L’impression n’a pas pu être écrite dans %1 : %2.</translation>
+        <translation>L’impression n’a pas pu être écrite dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The print job could not be written to the temporary folder %1: %2. Nothing was printed.</source>
-        <translation>L’impression n’a pas pu être écrite dans le dossier temporaire %1 : %2. Rien n’a été imprimé.</translation>
+        <translation>L’impression n’a pas pu être écrite dans le dossier temporaire %1&#xa0;: %2. Rien n’a été imprimé.</translation>
     </message>
     <message>
         <source>The print service refused the job for the printer %1.</source>
         <translation>Le service d’impression a refusé le travail pour l’imprimante %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SavePictureDialog</name>
+    <message>
+        <source>JPEG File(%1)</source>
+        <extracomment>%1: the file names the filter shows, as &quot;*.JPG&quot;</extracomment>
+        <translation>Fichier JPEG (%1)</translation>
+    </message>
+    <message>
+        <source>GIF File(%1)</source>
+        <extracomment>%1: the file names the filter shows, as &quot;*.GIF&quot;</extracomment>
+        <translation>Fichier GIF (%1)</translation>
+    </message>
+    <message>
+        <source>Bitmap File(%1)</source>
+        <extracomment>%1: the file names the filter shows, as &quot;*.BMP&quot;</extracomment>
+        <translation>Fichier bitmap (%1)</translation>
+    </message>
+    <message>
+        <source>PNG File(%1)</source>
+        <extracomment>%1: the file names the filter shows, as &quot;*.PNG&quot;</extracomment>
+        <translation>Fichier PNG (%1)</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Was saved successfully</source>
+        <extracomment>%1: the file&apos;s name; the sentence stands on the next line.</extracomment>
+        <translation>%1<byte value="xd"/>
+a bien été enregistré</translation>
     </message>
 </context>
 <context>
@@ -339,7 +419,7 @@ Les options propres à Qt, comme -platform offscreen, peuvent venir avant ou apr
     </message>
     <message>
         <source>The screen was not captured: %1, so nothing has changed.</source>
-        <translation>L’écran n’a pas été capturé : %1, rien n’a donc changé.</translation>
+        <translation>L’écran n’a pas été capturé&#xa0;: %1, rien n’a donc changé.</translation>
     </message>
     <message>
         <source>the desktop has no session bus for its screenshot service</source>
@@ -383,11 +463,34 @@ Une image est découpée en blocs, les blocs sont mélangés, et vous reconstitu
 
 Ce programme est un logiciel libre sous la licence publique générale GNU, version 2 ou ultérieure. Il est fourni sans aucune garantie.
 
-L’image intégrée est un recadrage de « LadyBird » de Charles Barbin (2008), tiré des fonds d’écran du bureau MATE, sous la licence publique générale GNU, version 2 ou ultérieure.</translation>
+L’image intégrée est un recadrage de «&#xa0;LadyBird&#xa0;» de Charles Barbin (2008), tiré des fonds d’écran du bureau MATE, sous la licence publique générale GNU, version 2 ou ultérieure.</translation>
     </message>
     <message>
         <source>About</source>
         <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBuffer</name>
+    <message>
+        <source>Buffer picture</source>
+        <translation>Image du tampon</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Buffer Bitmap</source>
+        <translation>Image tampon</translation>
+    </message>
+    <message>
+        <source>Image copied to buffer</source>
+        <translation>Image copiée dans le tampon</translation>
+    </message>
+    <message>
+        <source>Image copied to Clipboard</source>
+        <translation>Image copiée dans le presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -420,37 +523,126 @@ The keys
 - Ctrl+Z: undo a move; Ctrl+Y: redo it.
 - Ctrl+0: fit the board to the window; Ctrl+1: actual size; Ctrl++ and Ctrl+-: zoom in and out.
 - F10: the menu bar; F1: this help. Escape or Enter closes this window.</source>
-        <translation>L’image est découpée en blocs, et les blocs sont mélangés : certains changent de place, d’autres sont tournés. Remettez chaque bloc à sa place, dans le bon sens, de mémoire.
+        <translation>L’image est découpée en blocs, et les blocs sont mélangés&#xa0;: certains changent de place, d’autres sont tournés. Remettez chaque bloc à sa place, dans le bon sens, de mémoire.
 
 La partie
-- Partie › Nouvelle partie… (Ctrl+N) choisit un niveau. L’image entière est affichée avec un compte à rebours (« Mémorisation : 7 ») pendant le temps de mémorisation du niveau, puis mélangée ; Espace, Entrée ou un clic sur le plateau commence aussitôt.
-- Les niveaux : Facile (3 x 3 blocs, sans rotations, 10 s de mémorisation), Moyen (4 x 4, rotations, 8 s), Difficile (6 x 6, rotations, 5 s, sans quadrillage), Mémoire (4 x 4, sans rotations, cases face cachée, 10 s) et Personnalisé (1 à 10 lignes et colonnes, avec ou sans rotations, une mémorisation de 0 à 60 s, avec ou sans cases face cachée).
-- Mémoire : chaque case montre une face unie avec son numéro tant que son bloc n’est pas à sa place et à l’endroit ; le bloc que vous faites glisser ou prenez se montre.
-- Un niveau avec rotations ne tourne des blocs d’un quart de tour que là où les cases sont carrées ; dans des cases allongées, seulement d’un demi-tour.
+- Partie › Nouvelle partie… (Ctrl+N) choisit un niveau. L’image entière est affichée avec un compte à rebours («&#xa0;Mémorisation&#xa0;: 7&#xa0;») pendant le temps de mémorisation du niveau, puis mélangée&#xa0;; Espace, Entrée ou un clic sur le plateau commence aussitôt.
+- Les niveaux&#xa0;: Facile (3 x 3 blocs, sans rotations, 10 s de mémorisation), Moyen (4 x 4, rotations, 8 s), Difficile (6 x 6, rotations, 5 s, sans quadrillage), Mémoire (4 x 4, sans rotations, cases face cachée, 10 s) et Personnalisé (1 à 10 lignes et colonnes, avec ou sans rotations, une mémorisation de 0 à 60 s, avec ou sans cases face cachée).
+- Mémoire&#xa0;: chaque case montre une face unie avec son numéro tant que son bloc n’est pas à sa place et à l’endroit&#xa0;; le bloc que vous faites glisser ou prenez se montre.
+- Un niveau avec rotations ne tourne des blocs d’un quart de tour que là où les cases sont carrées&#xa0;; dans des cases allongées, seulement d’un demi-tour.
 - Grille › Mélanger mélange aussitôt, sans ou avec blocs tournés, et commence une partie sans mémorisation.
 - La bande au-dessus du plateau affiche le niveau, vos coups face au moins de coups qui résoudrait le plateau, le temps depuis le mélange et vos aperçus.
-- Aperçus : Partie › Nouveau coup d’œil (Ctrl+L) montre encore une fois l’image entière ; lui, Fichier › Afficher l’image d’origine, Image › Afficher la solution, Image › Numéros réels et cocher Fichier › Indice du quadrillage comptent chacun un aperçu tant que la partie est mélangée.
+- Aperçus&#xa0;: Partie › Nouveau coup d’œil (Ctrl+L) montre encore une fois l’image entière&#xa0;; lui, Fichier › Afficher l’image d’origine, Image › Afficher la solution, Image › Numéros réels et cocher Fichier › Indice du quadrillage comptent chacun un aperçu tant que la partie est mélangée.
 - La partie est gagnée quand le plateau montre de nouveau son image, chaque bloc à sa place et à l’endroit. Un bandeau indique les coups, le temps, les aperçus et le meilleur de cette séance pour le niveau, avec Niveau suivant (une ligne et une colonne de plus jusqu’à 10 x 10, puis une mémorisation plus courte d’une seconde, jusqu’à 2 s) et Rejouer.
-- Chaque partie gagnée reçoit un score : 1000, moins 10 par coup au-delà du minimum, 50 par aperçu et 2 par seconde au-delà du temps accordé (le temps de mémorisation et 3 secondes par bloc) ; jamais moins de 0. Partie › Résultats liste chaque partie enregistrée avec son score, le meilleur par niveau de tous les temps et de cette séance, et un graphique de vos progrès jour après jour.
-- Divisez l’image vous-même avec les champs L (lignes) et C (colonnes), ou cochez Rectangle, donnez la largeur et la hauteur d’un bloc et appuyez sur Diviser ; une nouvelle division termine la partie en cours.
+- Chaque partie gagnée reçoit un score&#xa0;: 1000, moins 10 par coup au-delà du minimum, 50 par aperçu et 2 par seconde au-delà du temps accordé (le temps de mémorisation et 3 secondes par bloc)&#xa0;; jamais moins de 0. Partie › Résultats liste chaque partie enregistrée avec son score, le meilleur par niveau de tous les temps et de cette séance, et un graphique de vos progrès jour après jour.
+- Divisez l’image vous-même avec les champs L (lignes) et C (colonnes), ou cochez Rectangle, donnez la largeur et la hauteur d’un bloc et appuyez sur Diviser&#xa0;; une nouvelle division termine la partie en cours.
 
 La souris
 - Faites glisser une case sur une autre pour échanger leurs blocs.
 - Un clic droit sur une case tourne son bloc (quarts de tour seulement tant que les cases sont carrées), ou enregistre, remplace ou remplit le bloc.
 
 Les touches
-- Flèches : déplacer la case courante.
-- Espace ou Entrée : prendre le bloc de la case courante ; de nouveau sur une autre case : échanger les deux blocs.
-- Échap : reposer le bloc pris.
-- R : tourner le bloc d’un quart de tour dans le sens horaire (seulement tant que les cases sont carrées) ; Maj+R : lui faire faire un demi-tour.
-- Touche Menu ou Maj+F10 : le menu contextuel de la case.
-- Ctrl+Z : annuler un coup ; Ctrl+Y : le rétablir.
-- Ctrl+0 : ajuster le plateau à la fenêtre ; Ctrl+1 : taille réelle ; Ctrl++ et Ctrl+- : zoom avant et arrière.
-- F10 : la barre de menus ; F1 : cette aide. Échap ou Entrée ferme cette fenêtre.</translation>
+- Flèches&#xa0;: déplacer la case courante.
+- Espace ou Entrée&#xa0;: prendre le bloc de la case courante&#xa0;; de nouveau sur une autre case&#xa0;: échanger les deux blocs.
+- Échap&#xa0;: reposer le bloc pris.
+- R&#xa0;: tourner le bloc d’un quart de tour dans le sens horaire (seulement tant que les cases sont carrées)&#xa0;; Maj+R&#xa0;: lui faire faire un demi-tour.
+- Touche Menu ou Maj+F10&#xa0;: le menu contextuel de la case.
+- Ctrl+Z&#xa0;: annuler un coup&#xa0;; Ctrl+Y&#xa0;: le rétablir.
+- Ctrl+0&#xa0;: ajuster le plateau à la fenêtre&#xa0;; Ctrl+1&#xa0;: taille réelle&#xa0;; Ctrl++ et Ctrl+-&#xa0;: zoom avant et arrière.
+- F10&#xa0;: la barre de menus&#xa0;; F1&#xa0;: cette aide. Échap ou Entrée ferme cette fenêtre.</translation>
     </message>
     <message>
         <source>How to play</source>
         <translation>Comment jouer</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmImageCombine</name>
+    <message>
+        <source>R</source>
+        <comment>rows</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Number of rows</source>
+        <translation>Nombre de lignes</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>columns</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Number of columns</source>
+        <translation>Nombre de colonnes</translation>
+    </message>
+    <message>
+        <source> Menu </source>
+        <translation> Menu </translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Tailles</translation>
+    </message>
+    <message>
+        <source>Picture slots</source>
+        <translation>Cases des images</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Right click for menu</source>
+        <translation>Clic droit pour le menu</translation>
+    </message>
+    <message>
+        <source>Combining pictures</source>
+        <translation>Assemblage d’images</translation>
+    </message>
+    <message>
+        <source>Ok Done</source>
+        <translation>OK, terminé</translation>
+    </message>
+    <message>
+        <source>Insert Picture File</source>
+        <translation>Insérer un fichier image</translation>
+    </message>
+    <message>
+        <source>Clear Grid</source>
+        <translation>Vider la grille</translation>
+    </message>
+    <message>
+        <source>Grid Color</source>
+        <translation>Couleur du quadrillage</translation>
+    </message>
+    <message>
+        <source>Crop Tool</source>
+        <translation>Outil de recadrage</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Save Entire Image</source>
+        <translation>Enregistrer l’image entière</translation>
+    </message>
+    <message>
+        <source>Clear Block</source>
+        <translation>Vider le bloc</translation>
+    </message>
+    <message>
+        <source>Insert from Clipboard</source>
+        <translation>Insérer depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Fill Block W Color</source>
+        <translation>Remplir le bloc d’une couleur</translation>
+    </message>
+    <message>
+        <source>No image in clipboard</source>
+        <translation>Aucune image dans le presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -847,11 +1039,11 @@ Les touches
     </message>
     <message>
         <source>Mem %1% (%2 MB)</source>
-        <translation>Mém. %1 % (%2 Mo)</translation>
+        <translation>Mém. %1&#xa0;% (%2&#xa0;Mo)</translation>
     </message>
     <message>
         <source>End the game in progress?</source>
-        <translation>Terminer la partie en cours ?</translation>
+        <translation>Terminer la partie en cours&#xa0;?</translation>
     </message>
     <message>
         <source>The cell length is too large. Picture must have at least 2 columns</source>
@@ -863,11 +1055,11 @@ Les touches
     </message>
     <message>
         <source>Continue the unfinished game?</source>
-        <translation>Continuer la partie inachevée ?</translation>
+        <translation>Continuer la partie inachevée&#xa0;?</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read whole, so the settings it could not give are back to their usual values.</source>
-        <translation>Le fichier de réglages %1 n’a pas pu être lu en entier ; les réglages qu’il n’a pas pu donner reprennent leurs valeurs habituelles.</translation>
+        <translation>Le fichier de réglages %1 n’a pas pu être lu en entier&#xa0;; les réglages qu’il n’a pas pu donner reprennent leurs valeurs habituelles.</translation>
     </message>
     <message>
         <source>No image exists in the clipboard</source>
@@ -877,7 +1069,7 @@ Les touches
         <source>HINT<byte value="xd"/>
 Use picture combination or blank text editor</source>
         <translation>CONSEIL<byte value="xd"/>
-Utilisez « Combiner des images » ou l’éditeur de texte sur une image vide</translation>
+Utilisez «&#xa0;Combiner des images&#xa0;» ou l’éditeur de texte sur une image vide</translation>
     </message>
     <message>
         <source>Image will not be saved, grid lines are not shown</source>
@@ -898,6 +1090,234 @@ Utilisez « Combiner des images » ou l’éditeur de texte sur une image vide
     <message>
         <source>No image in clipboard</source>
         <translation>Aucune image dans le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMsgEditor</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Write a secret message to your friend</source>
+        <translation>Écrire un message secret à un ami</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Center Allign</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Left Allign</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Right Allign</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Choisir la police</translation>
+    </message>
+    <message>
+        <source>Set Back Color</source>
+        <translation>Choisir la couleur de fond</translation>
+    </message>
+    <message>
+        <source>Set Editor Color</source>
+        <translation>Choisir la couleur de l’éditeur</translation>
+    </message>
+    <message>
+        <source>Insert file Picture</source>
+        <translation>Insérer une image d’un fichier</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Show msg</source>
+        <translation>Afficher le message</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Capture d’écran</translation>
+    </message>
+    <message>
+        <source>Save Image to File</source>
+        <translation>Enregistrer l’image dans un fichier</translation>
+    </message>
+    <message>
+        <source>Save Image to Clipboard</source>
+        <translation>Copier l’image dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read: %2.</source>
+        <translation>L’image %1 ne peut pas être lue&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1x%2</source>
+        <translation>%1 × %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOriginalimgpreview</name>
+    <message>
+        <source>Jigsaw original image preview</source>
+        <translation>Jigsaw – image d’origine</translation>
+    </message>
+    <message>
+        <source>Original picture</source>
+        <translation>Image d’origine</translation>
+    </message>
+    <message>
+        <source>Save Bitmap</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Original picture %1</source>
+        <extracomment>The caption while the pointer is over the picture: the colour under it in hexadecimal.</extracomment>
+        <translation>Image d’origine %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPictureOverlay</name>
+    <message>
+        <source>Menu </source>
+        <translation>Menu </translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Blend</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Counter clockwise</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Blend
+   %</source>
+        <translation>Fondu
+   %</translation>
+    </message>
+    <message>
+        <source>Overlay picture</source>
+        <translation>Image superposée</translation>
+    </message>
+    <message>
+        <source>Picture overlay and rotation</source>
+        <translation>Superposition et rotation d’images</translation>
+    </message>
+    <message>
+        <source>Open main picture</source>
+        <translation>Ouvrir l’image principale</translation>
+    </message>
+    <message>
+        <source>Get pic from clip</source>
+        <translation>Image du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Open overlay pic</source>
+        <translation>Ouvrir l’image à superposer</translation>
+    </message>
+    <message>
+        <source>From File</source>
+        <translation>Depuis un fichier</translation>
+    </message>
+    <message>
+        <source>From Clipboard</source>
+        <translation>Depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Ok Done</source>
+        <translation>OK, terminé</translation>
+    </message>
+    <message>
+        <source>UNDO last</source>
+        <translation>Annuler la dernière étape</translation>
+    </message>
+    <message>
+        <source>Save Overlay</source>
+        <translation>Enregistrer la superposition</translation>
+    </message>
+    <message>
+        <source>Copy to Clipbrd</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Screen shot</source>
+        <translation>Capture d’écran</translation>
+    </message>
+    <message>
+        <source>Allow transparency</source>
+        <translation>Autoriser la transparence</translation>
+    </message>
+    <message>
+        <source>Set transparent color</source>
+        <translation>Choisir la couleur transparente</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Can not be &gt;%1</source>
+        <translation>Ne peut pas dépasser %1</translation>
+    </message>
+    <message>
+        <source>Can not be &lt;%1</source>
+        <translation>Ne peut pas être inférieur à %1</translation>
+    </message>
+    <message>
+        <source>No image in the clipboard</source>
+        <translation>Aucune image dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>(Orig %1x%2) View(%3x%4 )</source>
+        <translation>(Orig %1x%2) Vue(%3x%4)</translation>
     </message>
 </context>
 <context>
@@ -972,7 +1392,7 @@ Utilisez « Combiner des images » ou l’éditeur de texte sur une image vide
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation>&amp;Niveau :</translation>
+        <translation>&amp;Niveau&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
@@ -1004,7 +1424,7 @@ Utilisez « Combiner des images » ou l’éditeur de texte sur une image vide
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation>Pé&amp;riode :</translation>
+        <translation>Pé&amp;riode&#xa0;:</translation>
     </message>
     <message>
         <source>Period</source>
@@ -1063,11 +1483,11 @@ Utilisez « Combiner des images » ou l’éditeur de texte sur une image vide
     </message>
     <message>
         <source>Best of all time for %1: %2.</source>
-        <translation>Meilleur de tous les temps pour %1 : %2.</translation>
+        <translation>Meilleur de tous les temps pour %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Best of this run for %1: %2.</source>
-        <translation>Meilleur de cette séance pour %1 : %2.</translation>
+        <translation>Meilleur de cette séance pour %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>All levels</source>
@@ -1079,18 +1499,453 @@ Utilisez « Combiner des images » ou l’éditeur de texte sur une image vide
     </message>
     <message>
         <source>%1: the last %2 days</source>
-        <translation>%1 : les %2 derniers jours</translation>
+        <translation>%1&#xa0;: les %2 derniers jours</translation>
     </message>
     <message>
         <source>The games could not be exported to &quot;%1&quot;: %2. A file of that name is left as it was.</source>
-        <translation>Les parties n’ont pas pu être exportées vers « %1 » : %2. Un fichier de ce nom reste tel qu’il était.</translation>
+        <translation>Les parties n’ont pas pu être exportées vers «&#xa0;%1&#xa0;»&#xa0;: %2. Un fichier de ce nom reste tel qu’il était.</translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) exported to &quot;%1&quot;.</source>
         <translation>
-            <numerusform>%n partie exportée vers « %1 ».</numerusform>
-            <numerusform>%n parties exportées vers « %1 ».</numerusform>
+            <numerusform>%n partie exportée vers «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>%n parties exportées vers «&#xa0;%1&#xa0;».</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Tfrmcanvascenter</name>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Toile</translation>
+    </message>
+    <message>
+        <source>center image in canvas</source>
+        <translation>Centrer l’image sur la toile</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmmovRandomBlock</name>
+    <message>
+        <source>Neural</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>draw</source>
+        <translation>dessiner</translation>
+    </message>
+    <message>
+        <source>move</source>
+        <translation>déplacer</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Save to Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Copy to main image</source>
+        <translation>Copier dans l’image principale</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Get image from clipbrd</source>
+        <translation>Image du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Working picture</source>
+        <translation>Image de travail</translation>
+    </message>
+    <message>
+        <source>Move arbitrary random block</source>
+        <translation>Déplacer un bloc quelconque</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>No image in clipboard</source>
+        <translation>Aucune image dans le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmpicturePreview</name>
+    <message>
+        <source>Picture editor</source>
+        <translation>Éditeur d’image</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>Enable Crop</source>
+        <translation>Activer le recadrage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A menu entry&apos;s tool tip: its caption and its keys.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Custom Zoom</source>
+        <translation>Zoom personnalisé</translation>
+    </message>
+    <message>
+        <source>Custom pixel size</source>
+        <translation>Taille personnalisée en pixels</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>WriteMSG</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>TransBackground</source>
+        <translation>Fond transparent</translation>
+    </message>
+    <message>
+        <source>BlendText</source>
+        <translation>Fondu du texte</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Entire pic to file</source>
+        <translation>Image entière dans un fichier</translation>
+    </message>
+    <message>
+        <source>Crop area to file</source>
+        <translation>Zone recadrée dans un fichier</translation>
+    </message>
+    <message>
+        <source>All to Clipboard</source>
+        <translation>Tout dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Crop area to clipboard</source>
+        <translation>Zone recadrée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>ScrCapture</source>
+        <translation>Capture d’écran</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Capturer l’écran</translation>
+    </message>
+    <message>
+        <source>Clipboard is empty</source>
+        <translation>Le presse-papiers est vide</translation>
+    </message>
+    <message>
+        <source>%1x%2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1  X=%2   Y=%3</source>
+        <translation>%1  X=%2   Y=%3</translation>
+    </message>
+    <message>
+        <source>%1 W=%2 H=%3 X=%4  Y=%5</source>
+        <translation>%1 L=%2 H=%3 X=%4  Y=%5</translation>
+    </message>
+    <message>
+        <source>Do you want to use this portion of picture for puzzle ?</source>
+        <translation>Voulez-vous utiliser cette partie de l’image pour le puzzle&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No area is selected: drag a rectangle with &quot;Enable Crop&quot; first</source>
+        <translation>Aucune zone n’est sélectionnée&#xa0;: tracez d’abord un rectangle avec «&#xa0;Activer le recadrage&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>width</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>height</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel [X]</source>
+        <translation>Annuler [X]</translation>
+    </message>
+    <message>
+        <source>  Custom zoom
+     size</source>
+        <translation>  Taille de
+     zoom libre</translation>
+    </message>
+    <message>
+        <source>Custom image zoom</source>
+        <translation>Zoom personnalisé de l’image</translation>
+    </message>
+    <message>
+        <source>Input zoom percentage</source>
+        <translation>Saisissez le zoom en pour cent</translation>
+    </message>
+    <message>
+        <source>Type the width and the height in pixels</source>
+        <translation>Saisissez la largeur et la hauteur en pixels</translation>
+    </message>
+    <message>
+        <source>Blend
+   %</source>
+        <translation>Fondu
+   %</translation>
+    </message>
+    <message>
+        <source>Blend %</source>
+        <translation>Fondu en %</translation>
+    </message>
+    <message>
+        <source>Hello world</source>
+        <translation>Bonjour le monde</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmprintPreview</name>
+    <message>
+        <source>Jigsaw image print preview &amp; Setup</source>
+        <translation>Jigsaw&#xa0;: aperçu avant impression et configuration</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Étirer</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Larger on paper</source>
+        <translation>Plus grand sur papier</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Impression…</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Imprimé</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Non imprimé</translation>
+    </message>
+    <message>
+        <source>%1  was saved successfully</source>
+        <translation>%1  a bien été enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrmremoveblock</name>
+    <message>
+        <source>Remove a rectangular block of picture</source>
+        <translation>Retirer une zone rectangulaire de l’image</translation>
+    </message>
+    <message>
+        <source>Picture to cut</source>
+        <translation>Image à découper</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Put pic to clipbrd</source>
+        <translation>Image dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Left Col</source>
+        <translation>Colonne de gauche</translation>
+    </message>
+    <message>
+        <source>Middle Col</source>
+        <translation>Colonne du milieu</translation>
+    </message>
+    <message>
+        <source>Right Col</source>
+        <translation>Colonne de droite</translation>
+    </message>
+    <message>
+        <source>Top Row</source>
+        <translation>Ligne du haut</translation>
+    </message>
+    <message>
+        <source>Mid Row</source>
+        <translation>Ligne du milieu</translation>
+    </message>
+    <message>
+        <source>Bottom Row</source>
+        <translation>Ligne du bas</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>X=%1 Y=%2        </source>
+        <translation>X=%1 Y=%2        </translation>
+    </message>
+</context>
+<context>
+    <name>Tfrmscatter</name>
+    <message>
+        <source>R</source>
+        <comment>rows</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Divide based on number of rows</source>
+        <translation>Répartir selon le nombre de lignes</translation>
+    </message>
+    <message>
+        <source>C=</source>
+        <comment>columns</comment>
+        <translation>C=</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Quadrillage</translation>
+    </message>
+    <message>
+        <source>To Clipboard </source>
+        <translation>Vers le presse-papiers </translation>
+    </message>
+    <message>
+        <source>To main image </source>
+        <translation>Vers l’image principale </translation>
+    </message>
+    <message>
+        <source>Col</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Scattered picture</source>
+        <translation>Image dispersée</translation>
+    </message>
+    <message>
+        <source>Picture scattering </source>
+        <translation>Dispersion de l’image </translation>
     </message>
 </context>
 <context>

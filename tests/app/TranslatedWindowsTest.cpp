@@ -41,6 +41,27 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The window that a board menu entry opens: the top-level window that shows once it is chosen.
+std::function<QWidget*(JigsawWindows&)> FromMenu(const char* entry)
+{
+    return [entry](JigsawWindows& w) -> QWidget* {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        QList<QWidget*> shownBefore;
+        for (QWidget* window : before)
+            if (window->isVisible())
+                shownBefore << window;
+        w.frmMain.findChild<QAction*>(entry)->trigger();
+        QWidget* opened = nullptr;
+        QTest::qWaitFor([&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && !shownBefore.contains(window) && !qobject_cast<QMenu*>(window))
+                    opened = window;
+            return opened != nullptr;
+        });
+        return opened;
+    };
+}
+
 // The windows the tests cover, each opened as the program opens it.
 struct ShownWindow {
     const char* name;
@@ -58,6 +79,19 @@ const std::vector<ShownWindow>& TranslatedWindows()
         {"solution", [](JigsawWindows& w) -> QWidget* {
              w.frmMain.findChild<QAction*>("mnushowsln")->trigger();
              return &w.frmsolution;
+         }},
+        {"remove block", FromMenu("Removepicblock1")},
+        {"centre in canvas", FromMenu("MenuCenterinCanvas")},
+        {"combine pictures", FromMenu("CombinePictures1")},
+        {"scatter", FromMenu("Scattermenu")},
+        {"random block", FromMenu("mnuRandomBlock")},
+        {"message editor", FromMenu("Writesecretmsg1")},
+        {"picture overlay", FromMenu("menuPictureOverlay")},
+        {"original picture", FromMenu("Picpreviewmenu")},
+        {"print preview", FromMenu("WLinesmenu")},
+        {"buffer", [](JigsawWindows& w) -> QWidget* {
+             w.frmMain.findChild<QAction*>("mnucopytoBuf")->trigger();
+             return FromMenu("mnushowbuffer")(w);
          }},
     };
     return windows;
@@ -136,7 +170,7 @@ TEST_F(PseudoTranslatedWindows, EveryTextOfEveryWindowGoesThroughTranslation)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.frmMain));
     for (const ShownWindow& shown : TranslatedWindows()) {
         QWidget* window = shown.open(windows);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << shown.name;
+        ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window)) << shown.name;
         for (const auto& [where, text] : ShownTexts(*window))
             if (!IsData(text))
                 EXPECT_TRUE(text.contains('[') && text.contains(']'))
@@ -208,7 +242,7 @@ TEST_P(WindowsInLanguage, EveryWindowAtItsStartingSizeShowsItsTextsWhole)
     ASSERT_NE(windows.frmMain.menuBar()->actions().front()->text(), "File") << "the translation is not in use";
     for (const ShownWindow& shown : TranslatedWindows()) {
         QWidget* window = shown.open(windows);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << shown.name;
+        ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window)) << shown.name;
         for (const CutText& cut : CutTexts(*window))
             ADD_FAILURE() << GetParam() << ", " << shown.name << ": " << cut.where.toStdString() << " cuts \""
                           << cut.text.toStdString() << "\" (needs " << cut.needed << " pixels, has " << cut.given
