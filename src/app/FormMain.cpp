@@ -108,7 +108,7 @@ public:
 
     void OpenPicture() override { main_.menuOpenPictureClick(); }
     void OpenPictureFile(const QString& name) override { main_.OpenPictureFile(name); }
-    PictureEditor& Editor() override { return *main_.editor_; }
+    PictureEditor& Editor() override { return *main_.editor_(); }
 
 protected:
     bool MayEndGame() override { return main_.MayEndGame(); }
@@ -1001,7 +1001,7 @@ void TfrmMain::mnuUseCurrentPicClick()
     Picture arranged = Composed(false);
     mnudntshowClick();
     if (editor_)
-        editor_->WorkingPicture() = arranged;
+        editor_()->WorkingPicture() = arranged;
     Board.PuzzlePicture = std::move(arranged);
     ResetBlockMap();
     gridPicture->Invalidate();

@@ -57,9 +57,9 @@ public:
     RandomGenerator& Random() { return *random_; }
     // What the board lends to the other windows.
     BoardServices& Services();
-    // The picture editor, through which pictures from files and the clipboard come in; set once
-    // after it was created.
-    void SetPictureEditor(PictureEditor* editor) { editor_ = editor; }
+    // The picture editor, through which pictures from files and the clipboard come in: where it is
+    // found, made at its first use; set once, after the board window was made.
+    void SetPictureEditor(std::function<PictureEditor*()> editor) { editor_ = std::move(editor); }
     // Binds the menu entry of that name to a command of another window; it runs guarded and is
     // enabled from then on.
     void BindCommand(const char* entryName, std::function<void()> handler);
@@ -287,7 +287,7 @@ private:
     SavePictureDialog savePictureDialog_;
     class BoardServicesOfMain;
     std::unique_ptr<BoardServicesOfMain> services_;
-    PictureEditor* editor_ = nullptr;
+    std::function<PictureEditor*()> editor_;
     QString commandLineArgument_;
     bool shownBefore_ = false;
     QtNumberWriter numberWriter_;

@@ -272,16 +272,16 @@ TEST_F(ResultsMenu, OpensTheWindowOverTheBoardsRecordOfGames)
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->text(), "Results");
     results->trigger();
-    ASSERT_TRUE(windows.frmResults.isVisible());
-    EXPECT_TRUE(windows.frmResults.lblMessage->isVisible());
-    windows.frmResults.close();
+    ASSERT_TRUE(windows.frmResults().isVisible());
+    EXPECT_TRUE(windows.frmResults().lblMessage->isVisible());
+    windows.frmResults().close();
 
     frmMain.SetGameStore(GameStore::Open(":memory:", "2026-12-18"));
     GameRecord game = Game(0, 0, GameLevel::Hard(), 40, 30, 100);
     ASSERT_TRUE(frmMain.Store()->Record(game));
     results->trigger();
-    ASSERT_TRUE(windows.frmResults.isVisible());
-    EXPECT_FALSE(windows.frmResults.lblMessage->isVisible());
-    EXPECT_EQ(Column(*windows.frmResults.GamesGrid->model(), GameColumn::Level), QStringList({"Hard"}));
+    ASSERT_TRUE(windows.frmResults().isVisible());
+    EXPECT_FALSE(windows.frmResults().lblMessage->isVisible());
+    EXPECT_EQ(Column(*windows.frmResults().GamesGrid->model(), GameColumn::Level), QStringList({"Hard"}));
     EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join("\n").toStdString();
 }
