@@ -13,9 +13,11 @@
 #include "FormMain.h"
 #include "FormResults.h"
 #include "FormSolution.h"
+#include "ProgressChart.h"
 #include "game/Solution.h"
 #include "editor/FormMsgEditor.h"
 #include "editor/FormPicturePreview.h"
+#include "exchange/ProgramModules.h"
 #include "exchange/FormPrintPreview.h"
 #include "tools/FormBuffer.h"
 #include "tools/FormCanvasCenter.h"
@@ -95,9 +97,11 @@ struct JigsawWindows {
         return window;
     }};
     WindowOnFirstUse<TfrmprintPreview> frmprintPreview{[this] { return std::make_unique<TfrmprintPreview>(frmMain.Services()); }};
-    // The record of games is the board window's, asked anew each time the window shows.
+    // The record of games is the board window's, asked anew each time the window shows; the chart comes
+    // from its module.
     WindowOnFirstUse<TfrmResults> frmResults{[this] {
-        return std::make_unique<TfrmResults>(frmMain.Services().desktop, frmMain.Game(), [this] { return frmMain.Store(); });
+        return std::make_unique<TfrmResults>(frmMain.Services().desktop, frmMain.Game(), [this] { return frmMain.Store(); },
+                                             LoadProgressChart(ProgramModuleFolders()));
     }};
     WindowOnFirstUse<TfrmHowToPlay> frmHowToPlay{[] { return std::make_unique<TfrmHowToPlay>(); }};
     WindowOnFirstUse<TfrmAbout> frmAbout{[] { return std::make_unique<TfrmAbout>(); }};
