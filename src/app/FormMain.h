@@ -196,7 +196,7 @@ public:
     void SetGameStore(std::unique_ptr<GameStore> store);
     // The store once every game handed over is written (a query's wait); null when there is none.
     GameStore* Store() const { return recorder_.Store(); }
-    NewGameDialog* NewGame() { return newGameDialog_; }
+    NewGameDialog* NewGame();
     BoardOverlays& Overlays() { return *overlays_; }
     // Whether the game is being kept for the next start (from the first showing on, while writing
     // succeeds), so that ending the program loses nothing.
@@ -302,7 +302,7 @@ private:
     std::unique_ptr<SavedGameKeeper> keeper_;  // from the first showing on
     QTimer* gameTicker_;
     BoardOverlays* overlays_;
-    NewGameDialog* newGameDialog_;
+    NewGameDialog* newGameDialog_ = nullptr;  // made at its first use
     int lookShown_ = 0;
     SpokenNews* news_ = nullptr;   // what the board says to a screen reader
     QPoint swappedWith_{-1, -1};  // the cell a block was just swapped from with the keyboard

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QTimer>
@@ -138,7 +139,10 @@ QIcon ProgramIcon()
 // over every size.
 QIcon StartIcon()
 {
-    return QIcon(":/icons/48x48/jigsaw.png");
+    // Read as what it is, so that no picture plugin is loaded to tell its kind.
+    QImageReader reader(":/icons/48x48/jigsaw.png", "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 // Runs `work` once from the event loop, after `window` was first exposed on the screen and painted.
