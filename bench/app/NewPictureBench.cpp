@@ -83,7 +83,7 @@ void BuiltInOnBoard(TfrmMain& frm)
 // "OK" to the end of that repaint.
 double OpenAndAccept(JigsawWindows& windows, QImage& view)
 {
-    TfrmpicturePreview& editor = windows.frmpicturePreview;
+    TfrmpicturePreview& editor = windows.frmpicturePreview();
     std::chrono::steady_clock::time_point start;
     QTimer::singleShot(0, &editor, [&] {
         start = std::chrono::steady_clock::now();

@@ -15,6 +15,7 @@
 #include "../BenchPictures.h"
 #include "../OffscreenMain.h"
 #include "app/FormResults.h"
+#include "app/QtProgressChart.h"
 #include "exchange/JpegCodec.h"
 #include "support/ScriptedDesktop.h"
 
@@ -88,7 +89,7 @@ void BM_ResultsWindowOpensOver10000Games(benchmark::State& state)
 
         start = std::chrono::steady_clock::now();
         {
-            TfrmResults window(desktop, session, [&store] { return store.get(); });
+            TfrmResults window(desktop, session, [&store] { return store.get(); }, std::make_unique<QtProgressChart>());
             PaintSeen seen;
             window.GamesGrid->viewport()->installEventFilter(&seen);
             window.ShowWindow();

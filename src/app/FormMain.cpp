@@ -108,7 +108,7 @@ public:
 
     void OpenPicture() override { main_.menuOpenPictureClick(); }
     void OpenPictureFile(const QString& name) override { main_.OpenPictureFile(name); }
-    PictureEditor& Editor() override { return *main_.editor_; }
+    PictureEditor& Editor() override { return *main_.editor_(); }
 
 protected:
     bool MayEndGame() override { return main_.MayEndGame(); }
@@ -186,8 +186,6 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     });
     connect(overlays_->Banner->NextLevel, &QPushButton::clicked, this, [this] { RunCommand(desktop_, this, [this] { mnuNextLevelClick(); }); });
     connect(overlays_->Banner->Again, &QPushButton::clicked, this, [this] { RunCommand(desktop_, this, [this] { StartGame(game_->Level()); }); });
-    newGameDialog_ = new NewGameDialog(this);
-    connect(newGameDialog_, &QDialog::accepted, this, [this] { RunCommand(desktop_, this, [this] { StartGame(newGameDialog_->Level()); }); });
     setCentralWidget(central);
     BuildStatusBar();
     BuildMenus();
@@ -232,6 +230,24 @@ void TfrmMain::BindCommand(const char* entryName, std::function<void()> handler)
     ::BindCommand(action, desktop_, this, std::move(handler));
 }
 
+// The "New game" dialog, made at its first use: it shows the choice kept from an earlier run until the
+// player accepts another, which is kept in turn.
+NewGameDialog* TfrmMain::NewGame()
+{
+    if (newGameDialog_)
+        return newGameDialog_;
+    newGameDialog_ = new NewGameDialog(this);
+    newGameDialog_->Restore(settings_->values.levelKind, settings_->values.customLevel);
+    connect(newGameDialog_, &QDialog::accepted, this, [this] { RunCommand(desktop_, this, [this] { StartGame(newGameDialog_->Level()); }); });
+    connect(newGameDialog_, &QDialog::accepted, this, [this] {
+        settings_->Keep([this](SettingsValues& values) {
+            values.levelKind = newGameDialog_->AcceptedKind();
+            values.customLevel = newGameDialog_->AcceptedCustom();
+        });
+    });
+    return newGameDialog_;
+}
+
 void TfrmMain::TakeKeptSettings()
 {
     SettingsValues usual;
@@ -241,7 +257,6 @@ void TfrmMain::TakeKeptSettings()
     usual.gridLines = cbshowgridlines->isChecked();
     settings_ = std::make_unique<GameSettings>(usual);
     const SettingsValues& kept = settings_->values;
-    newGameDialog_->Restore(kept.levelKind, kept.customLevel);
     fontDialog_.Font = kept.numberFont;
     fontDialog_.FontColor = kept.numberColor;
     NumberBackgroundClear = !kept.numberBackground;
@@ -253,12 +268,6 @@ void TfrmMain::TakeKeptSettings()
     openPictureDialog_.StartIn(kept.openPictureFolder);
     savePictureDialog_.StartIn(kept.savePictureFolder);
 
-    connect(newGameDialog_, &QDialog::accepted, this, [this] {
-        settings_->Keep([this](SettingsValues& values) {
-            values.levelKind = newGameDialog_->AcceptedKind();
-            values.customLevel = newGameDialog_->AcceptedCustom();
-        });
-    });
     // Only the player's ticks: a game that hides the lines for its length is not kept.
     connect(cbshowgridlines, &QCheckBox::clicked, this,
             [this](bool checked) { settings_->Keep([checked](SettingsValues& values) { values.gridLines = checked; }); });
@@ -1002,7 +1011,7 @@ void TfrmMain::mnuUseCurrentPicClick()
     Picture arranged = Composed(false);
     mnudntshowClick();
     if (editor_)
-        editor_->WorkingPicture() = arranged;
+        editor_()->WorkingPicture() = arranged;
     Board.PuzzlePicture = std::move(arranged);
     ResetBlockMap();
     gridPicture->Invalidate();
@@ -1162,7 +1171,7 @@ bool TfrmMain::ShowsFace(int column, int row) const
 
 void TfrmMain::mnuNewGameClick()
 {
-    newGameDialog_->open();
+    NewGame()->open();
 }
 
 void TfrmMain::mnuLookAgainClick()

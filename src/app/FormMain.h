@@ -57,9 +57,9 @@ public:
     RandomGenerator& Random() { return *random_; }
     // What the board lends to the other windows.
     BoardServices& Services();
-    // The picture editor, through which pictures from files and the clipboard come in; set once
-    // after it was created.
-    void SetPictureEditor(PictureEditor* editor) { editor_ = editor; }
+    // The picture editor, through which pictures from files and the clipboard come in: where it is
+    // found, made at its first use; set once, after the board window was made.
+    void SetPictureEditor(std::function<PictureEditor*()> editor) { editor_ = std::move(editor); }
     // Binds the menu entry of that name to a command of another window; it runs guarded and is
     // enabled from then on.
     void BindCommand(const char* entryName, std::function<void()> handler);
@@ -196,7 +196,7 @@ public:
     void SetGameStore(std::unique_ptr<GameStore> store);
     // The store once every game handed over is written (a query's wait); null when there is none.
     GameStore* Store() const { return recorder_.Store(); }
-    NewGameDialog* NewGame() { return newGameDialog_; }
+    NewGameDialog* NewGame();
     BoardOverlays& Overlays() { return *overlays_; }
     // Whether the game is being kept for the next start (from the first showing on, while writing
     // succeeds), so that ending the program loses nothing.
@@ -287,7 +287,7 @@ private:
     SavePictureDialog savePictureDialog_;
     class BoardServicesOfMain;
     std::unique_ptr<BoardServicesOfMain> services_;
-    PictureEditor* editor_ = nullptr;
+    std::function<PictureEditor*()> editor_;
     QString commandLineArgument_;
     bool shownBefore_ = false;
     QtNumberWriter numberWriter_;
@@ -302,7 +302,7 @@ private:
     std::unique_ptr<SavedGameKeeper> keeper_;  // from the first showing on
     QTimer* gameTicker_;
     BoardOverlays* overlays_;
-    NewGameDialog* newGameDialog_;
+    NewGameDialog* newGameDialog_ = nullptr;  // made at its first use
     int lookShown_ = 0;
     SpokenNews* news_ = nullptr;   // what the board says to a screen reader
     QPoint swappedWith_{-1, -1};  // the cell a block was just swapped from with the keyboard

@@ -47,7 +47,7 @@ void TfrmMain::FormShow()
         return;
     openPictureDialog_.SetFileName(name);
     RunCommand(desktop_, this, [&] {
-        if (editor_->EditBoardPicture(PictureEditor::FromFile)) {
+        if (editor_()->EditBoardPicture(PictureEditor::FromFile)) {
             ShowFileInPanel(StatusPanels[4], name);
             NamePictureFile(name);
         }
@@ -68,7 +68,7 @@ void TfrmMain::TakeAcceptedPicture(Picture picture)
 // the editor is on the screen it blocks the board; its own "Open" comes through the board's.)
 bool TfrmMain::EditorWaitsInTray() const
 {
-    return editor_ && editor_->InSession() && !editor_->IsOnScreen();
+    return editor_ && editor_()->InSession() && !editor_()->IsOnScreen();
 }
 
 void TfrmMain::menuOpenPictureClick()
@@ -76,7 +76,7 @@ void TfrmMain::menuOpenPictureClick()
     if (!editor_ || EditorWaitsInTray())
         return;
     // The editor's own "Open" runs this command too, while the editor is on the screen.
-    const bool editorOnScreen = editor_->IsOnScreen();
+    const bool editorOnScreen = editor_()->IsOnScreen();
     QWidget* active = QApplication::activeWindow();
     if (!openPictureDialog_.Execute(editorOnScreen && active ? active : this))
         return;
@@ -88,16 +88,16 @@ void TfrmMain::OpenPictureFile(const QString& name)
     if (!editor_ || EditorWaitsInTray())
         return;
     openPictureDialog_.SetFileName(name);
-    const bool editorOnScreen = editor_->IsOnScreen();
+    const bool editorOnScreen = editor_()->IsOnScreen();
     if (editorOnScreen) {
         // The new picture goes to the board at once; the editor stays open on it.
-        TakeAcceptedPicture(editor_->ReloadFromFile());
+        TakeAcceptedPicture(editor_()->ReloadFromFile());
         ShowFileInPanel(StatusPanels[4], name);
         NamePictureFile(name);
         return;
     }
     // The name this picture came from: the dialog may hold a later, refused name by now.
-    if (editor_->EditBoardPicture(PictureEditor::FromFile)) {
+    if (editor_()->EditBoardPicture(PictureEditor::FromFile)) {
         ShowFileInPanel(StatusPanels[4], name);
         NamePictureFile(name);
     }
@@ -160,7 +160,7 @@ void TfrmMain::TakePictureFromClipboard(bool keepName)
         desktop_.ShowMessage(this, tr("No image exists in the clipboard"));
         return;
     }
-    if (editor_->EditBoardPicture(PictureEditor::FromClipboard) && !keepName)
+    if (editor_()->EditBoardPicture(PictureEditor::FromClipboard) && !keepName)
         recorder_.NamePicture("clipboard");
 }
 
@@ -248,7 +248,7 @@ void TfrmMain::CaptureScreen1Click()
     Board.OriginalPicture = capture;
     gbTrayIcon1->Remove();
     Board.PuzzlePicture = capture;
-    editor_->EditScreenCapture(capture);
+    editor_()->EditScreenCapture(capture);
     ResetBlockMap();
     recorder_.NamePicture("screen capture");
     gridPicture->Invalidate();

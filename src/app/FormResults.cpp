@@ -1,26 +1,20 @@
 #include "FormResults.h"
 
 #include <QAbstractTableModel>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScatterSeries>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <ctime>
@@ -225,17 +219,11 @@ qreal DayX(const std::string& day)
     return qreal(Day(day).startOfDay().addSecs(12 * 3600).toMSecsSinceEpoch());
 }
 
-// An axis from 0 to a little above the largest figure, never shorter than least.
-void SetCountRange(QValueAxis* axis, double largest, double least)
-{
-    axis->setRange(0, std::max(largest * 1.1, least));
-    axis->applyNiceNumbers();
-}
-
 }  // namespace
 
-TfrmResults::TfrmResults(Desktop& desktop, const GameSession& session, StoreSource store, QWidget* parent)
-    : QWidget(parent, Qt::Window), desktop_(desktop), session_(session), store_(std::move(store))
+TfrmResults::TfrmResults(Desktop& desktop, const GameSession& session, StoreSource store,
+                         std::unique_ptr<ProgressChart> chart, QWidget* parent)
+    : QWidget(parent, Qt::Window), desktop_(desktop), session_(session), store_(std::move(store)), chart_(std::move(chart))
 {
     Today = [] { return LocalDay(std::int64_t(std::time(nullptr))); };
     auto* layout = new QVBoxLayout(this);
@@ -303,49 +291,11 @@ TfrmResults::TfrmResults(Desktop& desktop, const GameSession& session, StoreSour
     periodRow->addStretch(1);
     progressLayout->addLayout(periodRow);
 
-    chart_ = new QChart;
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->setMargins(QMargins(4, 4, 4, 4));
-    chart_->setBackgroundRoundness(0);
-    TimeSeries = new QLineSeries(chart_);
-    TimeSeries->setName(tr("Median time (seconds)"));
-    TimeSeries->setPointsVisible(true);
-    MovesSeries = new QLineSeries(chart_);
-    MovesSeries->setName(tr("Median moves beyond the fewest"));
-    MovesSeries->setPointsVisible(true);
-    GamesSeries = new QScatterSeries(chart_);
-    GamesSeries->setName(tr("Games"));
-    GamesSeries->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    GamesSeries->setMarkerSize(9);
-    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
-        chart_->addSeries(series);
-    auto* dayAxis = new QDateTimeAxis(chart_);
-    dayAxis->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    auto* secondsAxis = new QValueAxis(chart_);
-    secondsAxis->setTitleText(tr("Seconds"));
-    secondsAxis->setLabelFormat("%d");
-    auto* countAxis = new QValueAxis(chart_);
-    countAxis->setTitleText(tr("Moves, games"));
-    countAxis->setLabelFormat("%d");
-    chart_->addAxis(dayAxis, Qt::AlignBottom);
-    chart_->addAxis(secondsAxis, Qt::AlignLeft);
-    chart_->addAxis(countAxis, Qt::AlignRight);
-    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
-        series->attachAxis(dayAxis);
-    TimeSeries->attachAxis(secondsAxis);
-    MovesSeries->attachAxis(countAxis);
-    GamesSeries->attachAxis(countAxis);
-
     auto* split = new QSplitter(Qt::Vertical, progress);
-    ProgressChart = new QChartView(chart_, split);
-    ProgressChart->setObjectName("ProgressChart");
-    ProgressChart->setAccessibleName(tr("Progress chart"));
-    ProgressChart->setRenderHint(QPainter::Antialiasing);
-    ProgressChart->setMinimumHeight(220);
+    split->addWidget(chart_->View());
     figures_ = new ProgressFiguresModel(this);
     ProgressGrid = NewTable(split, "ProgressGrid", tr("Progress figures"), figures_);
     ProgressGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    split->addWidget(ProgressChart);
     split->addWidget(ProgressGrid);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
@@ -491,36 +441,29 @@ void TfrmResults::ShowProgress()
     if (store && !level.empty())
         progress = store->Progress(level, days, today);
 
-    QList<QPointF> times, moves, games;
+    ProgressPlot plot;
     std::vector<ProgressDay> played;
-    double longest = 0, most = 0;
     for (const ProgressDay& day : progress) {
         if (day.games == 0)
             continue;
         played.push_back(day);
         const qreal x = DayX(day.day);
-        games << QPointF(x, day.games);
-        most = std::max(most, double(day.games));
+        plot.games << QPointF(x, day.games);
+        plot.mostCount = std::max(plot.mostCount, double(day.games));
         if (day.won > 0) {
-            times << QPointF(x, day.medianMilliseconds / 1000.0);
-            moves << QPointF(x, day.medianExtraMoves);
-            longest = std::max(longest, day.medianMilliseconds / 1000.0);
-            most = std::max(most, day.medianExtraMoves);
+            plot.times << QPointF(x, day.medianMilliseconds / 1000.0);
+            plot.moves << QPointF(x, day.medianExtraMoves);
+            plot.longestTime = std::max(plot.longestTime, day.medianMilliseconds / 1000.0);
+            plot.mostCount = std::max(plot.mostCount, day.medianExtraMoves);
         }
     }
-    TimeSeries->replace(times);
-    MovesSeries->replace(moves);
-    GamesSeries->replace(games);
     figures_->SetDays(std::move(played));
 
-    const QDate last = Day(today).isValid() ? Day(today) : QDate::currentDate();
-    auto* dayAxis = static_cast<QDateTimeAxis*>(chart_->axes(Qt::Horizontal).front());
-    dayAxis->setRange(last.addDays(1 - days).startOfDay(), last.addDays(1).startOfDay());
-    dayAxis->setTickCount(days > 30 ? 7 : 6);
-    SetCountRange(static_cast<QValueAxis*>(TimeSeries->attachedAxes().back()), longest, 60);
-    SetCountRange(static_cast<QValueAxis*>(GamesSeries->attachedAxes().back()), most, 5);
-    chart_->setTitle(level.empty() ? tr("No games recorded yet.")
-                                   : tr("%1: the last %2 days").arg(LevelShown(level)).arg(days));
+    plot.lastDay = Day(today).isValid() ? Day(today) : QDate::currentDate();
+    plot.days = days;
+    plot.title = level.empty() ? tr("No games recorded yet.")
+                               : tr("%1: the last %2 days").arg(LevelShown(level)).arg(days);
+    chart_->Show(plot);
 }
 
 void TfrmResults::cbLevelChange()

@@ -7,20 +7,18 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ProgressChart.h"
 #include "desktop/Desktop.h"
 #include "game/GameSession.h"
 #include "records/GameStore.h"
 
-class QChart;
-class QChartView;
 class QComboBox;
 class QLabel;
-class QLineSeries;
 class QPushButton;
-class QScatterSeries;
 class QTableView;
 class QTableWidget;
 class QTabWidget;
@@ -34,7 +32,9 @@ public:
     // The store the games are read from, asked each time the window shows: none while there is none
     // (it could not be opened); the window then says that no games are recorded.
     using StoreSource = std::function<GameStore*()>;
-    TfrmResults(Desktop& desktop, const GameSession& session, StoreSource store, QWidget* parent = nullptr);
+    // The chart is shown among the window's controls and kept with it.
+    TfrmResults(Desktop& desktop, const GameSession& session, StoreSource store, std::unique_ptr<ProgressChart> chart,
+                QWidget* parent = nullptr);
     ~TfrmResults() override;
 
     // Reads the store again and shows the window, bringing it to the front when it is already shown.
@@ -50,11 +50,7 @@ public:
     QTableView* GamesGrid;
     QTableWidget* BestGrid;   // per level: the best of all time and the best of this run
     QComboBox* cbPeriod;      // the last 30, 90 or 365 days
-    QChartView* ProgressChart;
-    QLineSeries* TimeSeries;       // seconds, a point for each day with a won game
-    QLineSeries* MovesSeries;      // moves beyond the fewest, a point for each day with a won game
-    QScatterSeries* GamesSeries;   // games, a point for each day with games
-    QTableView* ProgressGrid;      // the chart's figures, a row for each day with games
+    QTableView* ProgressGrid; // the chart's figures, a row for each day with games
 
     void cbLevelChange();
     void cbPeriodChange();
@@ -81,7 +77,7 @@ private:
     StoreSource store_;
     RecordedGamesModel* games_;
     ProgressFiguresModel* figures_;
-    QChart* chart_;
+    std::unique_ptr<ProgressChart> chart_;
     FileDialogSettings exportSettings_;
     FileDialogState exportState_;
     SpokenNews* news_;

@@ -1,17 +1,23 @@
 #pragma once
-// Every window of the program, created in order at start: the board window first, whose creation
-// builds the board before any other window exists. All of them live until the board window closes.
-// This is the one place that knows every window: it binds each board menu entry that opens another
-// window to that window.
+// Every window of the program: the board window first, whose creation builds the board before any
+// other window exists; each other window is made at its first use (its menu entry, or the picture
+// editor when a picture comes in), so that the start makes only the board window. All of them live
+// until the board window closes. This is the one place that knows every window: it binds each board
+// menu entry that opens another window to that window.
+
+#include <functional>
+#include <memory>
 
 #include "FormAbout.h"
 #include "FormHowToPlay.h"
 #include "FormMain.h"
 #include "FormResults.h"
 #include "FormSolution.h"
+#include "ProgressChart.h"
 #include "game/Solution.h"
 #include "editor/FormMsgEditor.h"
 #include "editor/FormPicturePreview.h"
+#include "exchange/ProgramModules.h"
 #include "exchange/FormPrintPreview.h"
 #include "tools/FormBuffer.h"
 #include "tools/FormCanvasCenter.h"
@@ -22,58 +28,81 @@
 #include "tools/FormRemoveBlock.h"
 #include "tools/FormScatter.h"
 
-struct JigsawWindows {
-    explicit JigsawWindows(Desktop& desktop)
-        : frmMain(desktop),
-          frmremoveblock(frmMain.Services()),
-          frmOriginalimgpreview(frmMain.Services()),
-          frmpicturePreview(frmMain.Services()),
-          frmcanvascenter(frmMain.Services()),
-          frmBuffer(frmMain.Services())
+// A window made at its first use, `window()`, and kept from then on.
+template <class Window>
+class WindowOnFirstUse {
+public:
+    explicit WindowOnFirstUse(std::function<std::unique_ptr<Window>()> make) : make_(std::move(make)) {}
+
+    Window& operator()() const
     {
-        frmMain.SetPictureEditor(&frmpicturePreview);
-        frmMain.CloseOnNewGame(frmOriginalimgpreview);
-        frmMain.CloseOnNewGame(frmsolution);
-        frmMain.BindCommand("Removepicblock1", [this] { frmremoveblock.ShowWindow(); });
-        frmMain.BindCommand("MenuCenterinCanvas", [this] { frmcanvascenter.ShowWindow(); });
-        frmMain.BindCommand("CombinePictures1", [this] { frmImageCombine.ShowWindow(); });
-        frmMain.BindCommand("Scattermenu", [this] { frmscatter.ShowWindow(); });
-        frmMain.BindCommand("mnuRandomBlock", [this] { frmmovRandomBlock.ShowWindow(); });
-        frmMain.BindCommand("Writesecretmsg1", [this] { frmMsgEditor.ShowWindow(); });
-        frmMain.BindCommand("menuPictureOverlay", [this] { frmPictureOverlay.menuPictureOverlayClick(); });
-        frmMain.BindCommand("PictureRotation1", [this] { frmPictureOverlay.PictureRotation1Click(); });
-        frmMain.BindCommand("mnucopytoBuf", [this] { frmBuffer.CopyBoardToBuffer(&frmMain); });
-        frmMain.BindCommand("mnushowbuffer", [this] { frmBuffer.ShowBuffer(); });
-        frmMain.BindCommand("WLinesmenu", [this] { frmprintPreview.ShowBoard(true); });
-        frmMain.BindCommand("WOLinesmenu", [this] { frmprintPreview.ShowBoard(false); });
-        frmMain.BindCommand("mnushowsln", [this] { frmsolution.ShowListing(SolutionLines(frmMain.Board)); });
-        frmMain.BindCommand("mnuResults", [this] { frmResults.ShowWindow(); });
-        frmMain.BindCommand("mnuHowToPlay", [this] { frmHowToPlay.ShowWindow(); });
-        frmMain.BindCommand("mnuAbout", [this] { frmAbout.ShowWindow(); });
+        if (!window_)
+            window_ = make_();
+        return *window_;
+    }
+
+private:
+    std::function<std::unique_ptr<Window>()> make_;
+    mutable std::unique_ptr<Window> window_;
+};
+
+struct JigsawWindows {
+    explicit JigsawWindows(Desktop& desktop) : frmMain(desktop)
+    {
+        frmMain.SetPictureEditor([this] { return &frmpicturePreview(); });
+        frmMain.BindCommand("Removepicblock1", [this] { frmremoveblock().ShowWindow(); });
+        frmMain.BindCommand("MenuCenterinCanvas", [this] { frmcanvascenter().ShowWindow(); });
+        frmMain.BindCommand("CombinePictures1", [this] { frmImageCombine().ShowWindow(); });
+        frmMain.BindCommand("Scattermenu", [this] { frmscatter().ShowWindow(); });
+        frmMain.BindCommand("mnuRandomBlock", [this] { frmmovRandomBlock().ShowWindow(); });
+        frmMain.BindCommand("Writesecretmsg1", [this] { frmMsgEditor().ShowWindow(); });
+        frmMain.BindCommand("menuPictureOverlay", [this] { frmPictureOverlay().menuPictureOverlayClick(); });
+        frmMain.BindCommand("PictureRotation1", [this] { frmPictureOverlay().PictureRotation1Click(); });
+        frmMain.BindCommand("mnucopytoBuf", [this] { frmBuffer().CopyBoardToBuffer(&frmMain); });
+        frmMain.BindCommand("mnushowbuffer", [this] { frmBuffer().ShowBuffer(); });
+        frmMain.BindCommand("WLinesmenu", [this] { frmprintPreview().ShowBoard(true); });
+        frmMain.BindCommand("WOLinesmenu", [this] { frmprintPreview().ShowBoard(false); });
+        frmMain.BindCommand("mnushowsln", [this] { frmsolution().ShowListing(SolutionLines(frmMain.Board)); });
+        frmMain.BindCommand("mnuResults", [this] { frmResults().ShowWindow(); });
+        frmMain.BindCommand("mnuHowToPlay", [this] { frmHowToPlay().ShowWindow(); });
+        frmMain.BindCommand("mnuAbout", [this] { frmAbout().ShowWindow(); });
         frmMain.BindCommand("Picpreviewmenu", [this] {
-            frmOriginalimgpreview.ShowOriginalPicture();
+            frmOriginalimgpreview().ShowOriginalPicture();
             frmMain.raise();
             frmMain.activateWindow();
         });
     }
 
-    // Declared in the order of creation.
+    // The board window is made first and destroyed last; the others are destroyed before it, in the
+    // reverse of this order (the picture overlay before the message editor it uses).
     TfrmMain frmMain;
-    Tfrmremoveblock frmremoveblock;
-    TfrmOriginalimgpreview frmOriginalimgpreview;
-    TfrmImageCombine frmImageCombine{frmMain.Services()};
-    TfrmpicturePreview frmpicturePreview;
-    TfrmMsgEditor frmMsgEditor{frmMain.Services()};
-    TfrmPictureOverlay frmPictureOverlay{frmMain.Services(), frmMsgEditor};
-    Tfrmscatter frmscatter{frmMain.Services()};
-    Tfrmcanvascenter frmcanvascenter;
-    TfrmmovRandomBlock frmmovRandomBlock{frmMain.Services()};
-    TfrmBuffer frmBuffer;
-    Tfrmsolution frmsolution;
-    TfrmprintPreview frmprintPreview{frmMain.Services()};
-    // The record of games is the board window's, given to it after the windows are made: asked anew each
-    // time the window shows.
-    TfrmResults frmResults{frmMain.Services().desktop, frmMain.Game(), [this] { return frmMain.Store(); }};
-    TfrmHowToPlay frmHowToPlay;
-    TfrmAbout frmAbout;
+    WindowOnFirstUse<Tfrmremoveblock> frmremoveblock{[this] { return std::make_unique<Tfrmremoveblock>(frmMain.Services()); }};
+    WindowOnFirstUse<TfrmOriginalimgpreview> frmOriginalimgpreview{[this] {
+        auto window = std::make_unique<TfrmOriginalimgpreview>(frmMain.Services());
+        frmMain.CloseOnNewGame(*window);
+        return window;
+    }};
+    WindowOnFirstUse<TfrmImageCombine> frmImageCombine{[this] { return std::make_unique<TfrmImageCombine>(frmMain.Services()); }};
+    WindowOnFirstUse<TfrmpicturePreview> frmpicturePreview{[this] { return std::make_unique<TfrmpicturePreview>(frmMain.Services()); }};
+    WindowOnFirstUse<TfrmMsgEditor> frmMsgEditor{[this] { return std::make_unique<TfrmMsgEditor>(frmMain.Services()); }};
+    WindowOnFirstUse<TfrmPictureOverlay> frmPictureOverlay{
+        [this] { return std::make_unique<TfrmPictureOverlay>(frmMain.Services(), frmMsgEditor()); }};
+    WindowOnFirstUse<Tfrmscatter> frmscatter{[this] { return std::make_unique<Tfrmscatter>(frmMain.Services()); }};
+    WindowOnFirstUse<Tfrmcanvascenter> frmcanvascenter{[this] { return std::make_unique<Tfrmcanvascenter>(frmMain.Services()); }};
+    WindowOnFirstUse<TfrmmovRandomBlock> frmmovRandomBlock{[this] { return std::make_unique<TfrmmovRandomBlock>(frmMain.Services()); }};
+    WindowOnFirstUse<TfrmBuffer> frmBuffer{[this] { return std::make_unique<TfrmBuffer>(frmMain.Services()); }};
+    WindowOnFirstUse<Tfrmsolution> frmsolution{[this] {
+        auto window = std::make_unique<Tfrmsolution>();
+        frmMain.CloseOnNewGame(*window);
+        return window;
+    }};
+    WindowOnFirstUse<TfrmprintPreview> frmprintPreview{[this] { return std::make_unique<TfrmprintPreview>(frmMain.Services()); }};
+    // The record of games is the board window's, asked anew each time the window shows; the chart comes
+    // from its module.
+    WindowOnFirstUse<TfrmResults> frmResults{[this] {
+        return std::make_unique<TfrmResults>(frmMain.Services().desktop, frmMain.Game(), [this] { return frmMain.Store(); },
+                                             LoadProgressChart(ProgramModuleFolders()));
+    }};
+    WindowOnFirstUse<TfrmHowToPlay> frmHowToPlay{[] { return std::make_unique<TfrmHowToPlay>(); }};
+    WindowOnFirstUse<TfrmAbout> frmAbout{[] { return std::make_unique<TfrmAbout>(); }};
 };

@@ -2,10 +2,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 
@@ -131,6 +135,40 @@ QIcon ProgramIcon()
     return QIcon::fromTheme("jigsaw", builtIn);
 }
 
+// The icon the board window starts with: one size of the built-in pictures, so that the start reads
+// one small picture and hands the display one, instead of looking through the icon theme and handing
+// over every size.
+QIcon StartIcon()
+{
+    // Read as what it is, so that no picture plugin is loaded to tell its kind.
+    QImageReader reader(":/icons/48x48/jigsaw.png", "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+// Runs `work` once from the event loop, after `window` was first exposed on the screen and painted.
+class AfterFirstShowing : public QObject {
+public:
+    AfterFirstShowing(QWindow& window, std::function<void()> work) : work_(std::move(work))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            // Queued: the exposure is painted first.
+            QTimer::singleShot(0, this, std::move(work_));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
 // The record of games in the program's XDG data folder ($XDG_DATA_HOME/jigsaw/games.sqlite, made
 // when missing); empty for a home without a data folder, which records nothing. The store is opened on
 // the recorder's thread: a folder that cannot be written says so once, and the game goes on either way.
@@ -166,7 +204,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(JIGSAW_VERSION);
     // Desktops match the running program to its installed desktop entry by this name.
     QGuiApplication::setDesktopFileName("jigsaw");
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(StartIcon());
     // The program's English plurals first, so that a translation installed after them is asked first.
     EnglishPlurals plurals;
     QApplication::installTranslator(&plurals);
@@ -180,5 +218,7 @@ int main(int argc, char** argv)
     if (!line.picture.empty())
         windows.frmMain.SetCommandLineArgument(QString::fromLocal8Bit(line.picture.c_str()));
     windows.frmMain.show();
+    // The whole icon, every size from the icon theme or built in, once the board is on the screen.
+    const AfterFirstShowing wholeIcon(*windows.frmMain.windowHandle(), [] { QApplication::setWindowIcon(ProgramIcon()); });
     return application.exec();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Parts of the program that the start does not need (reading HEIC and AVIF, printing) are shared
-// modules of their own, loaded when first needed, so that the libraries they bring along (libheif and
-// its decoders, Qt Print Support and CUPS) cost the start nothing. A module is found beside the
+// Parts of the program that the start does not need (reading HEIC and AVIF, printing, the Results
+// window's chart) are shared modules of their own, loaded when first needed, so that the libraries they
+// bring along (libheif and its decoders, Qt Print Support and CUPS, Qt Charts) cost the start nothing. A module is found beside the
 // program (where the build puts it) or in the program's module folder (where it is installed,
 // `../lib/jigsaw` from the program's folder when both are installed under one prefix).
 

@@ -78,9 +78,9 @@ TEST_F(BoardDesktop, CommonKeysStandBesideTheirEntries)
         {&frmMain, "CopyNogridLines", QKeySequence("Ctrl+C")},
         {&frmMain, "CopyWithGrid", QKeySequence("Ctrl+Shift+C")},
         {&frmMain, "Exit1", QKeySequence("Ctrl+Q")},
-        {&windows.frmBuffer, "mnucopy2Clip", QKeySequence("Ctrl+C")},
-        {&windows.frmOriginalimgpreview, "SaveBitmap1", QKeySequence("Ctrl+S")},
-        {&windows.frmremoveblock, "Putpictoclipbrd1", QKeySequence("Ctrl+C")},
+        {&windows.frmBuffer(), "mnucopy2Clip", QKeySequence("Ctrl+C")},
+        {&windows.frmOriginalimgpreview(), "SaveBitmap1", QKeySequence("Ctrl+S")},
+        {&windows.frmremoveblock(), "Putpictoclipbrd1", QKeySequence("Ctrl+C")},
     };
     for (const auto& c : cases) {
         QAction* action = Action(*c.window, c.entry);
@@ -88,11 +88,11 @@ TEST_F(BoardDesktop, CommonKeysStandBesideTheirEntries)
         EXPECT_EQ(action->shortcut(), c.key) << c.entry;
     }
     // The entry of the viewer's popup menu is the window's too, so that its key works without the popup.
-    EXPECT_TRUE(windows.frmOriginalimgpreview.actions().contains(Action(windows.frmOriginalimgpreview, "SaveBitmap1")));
+    EXPECT_TRUE(windows.frmOriginalimgpreview().actions().contains(Action(windows.frmOriginalimgpreview(), "SaveBitmap1")));
     // A key given to two entries of one window would start neither.
-    for (QWidget* window : {static_cast<QWidget*>(&frmMain), static_cast<QWidget*>(&windows.frmBuffer),
-                            static_cast<QWidget*>(&windows.frmOriginalimgpreview),
-                            static_cast<QWidget*>(&windows.frmremoveblock)}) {
+    for (QWidget* window : {static_cast<QWidget*>(&frmMain), static_cast<QWidget*>(&windows.frmBuffer()),
+                            static_cast<QWidget*>(&windows.frmOriginalimgpreview()),
+                            static_cast<QWidget*>(&windows.frmremoveblock())}) {
         QSet<QString> keys;
         for (QAction* action : window->findChildren<QAction*>()) {
             if (action->shortcut().isEmpty())

@@ -473,21 +473,21 @@ TEST_F(GameWindows, ANewGameStartsWithoutTheLastGamesHints)
     for (const char* peek : {"mnushwsctual", "Picpreviewmenu", "mnushowsln"})
         Action(frmMain, peek)->trigger();
     ASSERT_EQ(frmMain.NumberMode, BlockNumbers);
-    ASSERT_TRUE(windows.frmOriginalimgpreview.isVisible());
-    ASSERT_TRUE(windows.frmsolution.isVisible());
+    ASSERT_TRUE(windows.frmOriginalimgpreview().isVisible());
+    ASSERT_TRUE(windows.frmsolution().isVisible());
     ASSERT_EQ(frmMain.Game().Peeks(), 3);
 
     StartNewGame(frmMain, GameLevelKind::Easy);
     EXPECT_EQ(frmMain.NumberMode, NoNumbers);
-    EXPECT_FALSE(windows.frmOriginalimgpreview.isVisible());
-    EXPECT_FALSE(windows.frmsolution.isVisible());
+    EXPECT_FALSE(windows.frmOriginalimgpreview().isVisible());
+    EXPECT_FALSE(windows.frmsolution().isVisible());
     EXPECT_EQ(frmMain.Game().Peeks(), 0);
 
     Action(frmMain, "Picpreviewmenu")->trigger();
     Action(frmMain, "mnushowsln")->trigger();
     EXPECT_EQ(frmMain.Game().Peeks(), 2) << "during the look";
     Key(Qt::Key_Space);
-    EXPECT_TRUE(windows.frmOriginalimgpreview.isVisible()) << "it stays open into play";
+    EXPECT_TRUE(windows.frmOriginalimgpreview().isVisible()) << "it stays open into play";
     EXPECT_TRUE(frmMain.Strip->Text().endsWith("2 peeks")) << frmMain.Strip->Text().toStdString();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -104,6 +106,30 @@ TEST_F(BoardWindow, EntriesThatOpenOtherWindowsAreBoundWhereEveryWindowIsKnown)
     JigsawWindows windows(desktop);
     for (const char* name : launchers)
         EXPECT_TRUE(windows.frmMain.findChild<QAction*>(name)->isEnabled()) << name;
+}
+
+TEST_F(BoardWindow, TheStartMakesOnlyTheBoardWindowAndEachOtherWindowAtItsFirstUse)
+{
+    const auto windowsNamed = [](const QString& name) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::count_if(windows.begin(), windows.end(), [&name](QWidget* window) { return window->objectName() == name; });
+    };
+    JigsawWindows windows(desktop);
+    for (const char* name : {"frmremoveblock", "frmOriginalimgpreview", "frmImageCombine", "frmpicturePreview",
+                             "frmMsgEditor", "frmPictureOverlay", "frmscatter", "frmcanvascenter", "frmmovRandomBlock",
+                             "frmBuffer", "frmsolution", "frmprintPreview", "frmResults", "frmHowToPlay", "frmAbout"})
+        EXPECT_EQ(windowsNamed(name), 0) << name << " is made before its first use";
+
+    // The overlay's first use makes the message editor it hands messages to as well; a second use
+    // shows the same window again.
+    for (int use = 0; use < 2; ++use) {
+        windows.frmMain.findChild<QAction*>("menuPictureOverlay")->trigger();
+        EXPECT_EQ(windowsNamed("frmPictureOverlay"), 1);
+        EXPECT_EQ(windowsNamed("frmMsgEditor"), 1);
+        EXPECT_TRUE(windows.frmPictureOverlay().isVisible());
+        windows.frmPictureOverlay().close();
+    }
+    EXPECT_EQ(windowsNamed("frmremoveblock"), 0);
 }
 
 TEST_F(BoardWindow, MenusCarryTheirCaptionsAndUnbuiltEntriesAreDisabled)

@@ -51,14 +51,14 @@ TEST_F(HelpWindows, F1ShowsTheRulesKeysAndMouseActionsToAScreenReader)
 {
     frmMain.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frmMain));
-    ASSERT_FALSE(windows.frmHowToPlay.isVisible());
+    ASSERT_FALSE(windows.frmHowToPlay().isVisible());
     QTest::keyClick(frmMain.gridPicture, Qt::Key_F1);
-    ASSERT_TRUE(windows.frmHowToPlay.isVisible());
-    EXPECT_EQ(windows.frmHowToPlay.windowTitle(), "How to play");
-    EXPECT_TRUE(windows.frmHowToPlay.Text->isReadOnly());
+    ASSERT_TRUE(windows.frmHowToPlay().isVisible());
+    EXPECT_EQ(windows.frmHowToPlay().windowTitle(), "How to play");
+    EXPECT_TRUE(windows.frmHowToPlay().Text->isReadOnly());
 
     QString name;
-    const QString text = ReadOut(windows.frmHowToPlay, &name);
+    const QString text = ReadOut(windows.frmHowToPlay(), &name);
     EXPECT_EQ(name, "How to play");
     for (const char* part : {"Drag a cell onto another cell to swap", "Right-click a cell to turn", "Arrow keys",
                              "Space or Enter", "Escape", "R: turn the block a quarter clockwise (only while the cells "
@@ -80,20 +80,20 @@ TEST_F(HelpWindows, F1ShowsTheRulesKeysAndMouseActionsToAScreenReader)
     EXPECT_FALSE(text.contains("status bar")) << "the moves and the time are in the strip above the board";
 
     // Closing only hides it; the board goes on, and F1 brings the same text back.
-    windows.frmHowToPlay.CloseButton->click();
-    EXPECT_FALSE(windows.frmHowToPlay.isVisible());
+    windows.frmHowToPlay().CloseButton->click();
+    EXPECT_FALSE(windows.frmHowToPlay().isVisible());
     EXPECT_TRUE(frmMain.isVisible());
     Entry("mnuHowToPlay")->trigger();
-    EXPECT_TRUE(windows.frmHowToPlay.isVisible());
-    EXPECT_EQ(ReadOut(windows.frmHowToPlay, &name), text);
+    EXPECT_TRUE(windows.frmHowToPlay().isVisible());
+    EXPECT_EQ(ReadOut(windows.frmHowToPlay(), &name), text);
 }
 
 TEST_F(HelpWindows, AboutNamesTheVersionTheLicenceAndThePicturesAuthor)
 {
     Entry("mnuAbout")->trigger();
-    ASSERT_TRUE(windows.frmAbout.isVisible());
+    ASSERT_TRUE(windows.frmAbout().isVisible());
     QString name;
-    const QString text = ReadOut(windows.frmAbout, &name);
+    const QString text = ReadOut(windows.frmAbout(), &name);
     EXPECT_EQ(name, "About");
     for (const char* part : {"Jigsaw puzzle game for memory exercise", "Version 2.7.1",
                              "GNU General Public License, version 2 or later", "\"LadyBird\" by Charles Barbin"})
@@ -105,8 +105,8 @@ TEST_F(HelpWindows, AboutNamesTheVersionTheLicenceAndThePicturesAuthor)
 TEST_F(HelpWindows, EscapeAndEnterCloseTheHelpWindows)
 {
     for (const char* entry : {"mnuHowToPlay", "mnuAbout"}) {
-        TextWindow& window = entry == std::string("mnuAbout") ? static_cast<TextWindow&>(windows.frmAbout)
-                                                              : windows.frmHowToPlay;
+        TextWindow& window = entry == std::string("mnuAbout") ? static_cast<TextWindow&>(windows.frmAbout())
+                                                              : windows.frmHowToPlay();
         for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
             SCOPED_TRACE(std::string(entry) + " closed by key " + std::to_string(key));
             Entry(entry)->trigger();
@@ -120,10 +120,10 @@ TEST_F(HelpWindows, EscapeAndEnterCloseTheHelpWindows)
     }
     // Other keys still reach the text: the window stays.
     Entry("mnuHowToPlay")->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frmHowToPlay));
-    QTest::keyClick(windows.frmHowToPlay.Text, Qt::Key_Down);
-    QTest::keyClick(windows.frmHowToPlay.Text, Qt::Key_Escape, Qt::ControlModifier);
-    EXPECT_TRUE(windows.frmHowToPlay.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frmHowToPlay()));
+    QTest::keyClick(windows.frmHowToPlay().Text, Qt::Key_Down);
+    QTest::keyClick(windows.frmHowToPlay().Text, Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_TRUE(windows.frmHowToPlay().isVisible());
 }
 
 // The help names Shift+F10 beside the Menu key: both open the cell popup on the current cell.
@@ -148,8 +148,8 @@ TEST_F(HelpWindows, AHelpWindowIsToldInFullEachTimeItOpens)
     SpokenRecorder spoken;
     for (const char* entry : {"mnuHowToPlay", "mnuAbout", "mnuHowToPlay"}) {
         SCOPED_TRACE(entry);
-        TextWindow& window = entry == std::string("mnuAbout") ? static_cast<TextWindow&>(windows.frmAbout)
-                                                              : windows.frmHowToPlay;
+        TextWindow& window = entry == std::string("mnuAbout") ? static_cast<TextWindow&>(windows.frmAbout())
+                                                              : windows.frmHowToPlay();
         const QString full = window.windowTitle() + ". " + window.Text->toPlainText();
         spoken.said.clear();
         Entry(entry)->trigger();

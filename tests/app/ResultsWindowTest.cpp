@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
@@ -19,6 +20,7 @@
 #include "BoardFixture.h"
 #include "app/BoardOverlays.h"
 #include "app/FormResults.h"
+#include "app/QtProgressChart.h"
 #include "records/GameTable.h"
 #include "support/ScriptedDesktop.h"
 #include "support/SpokenRecorder.h"
@@ -109,7 +111,9 @@ protected:
     RandomGenerator random{5};
     std::int64_t now = 0;
     GameSession session{board, random, [this] { return now; }};
-    TfrmResults window{desktop, session, [this] { return store.get(); }};
+    std::unique_ptr<QtProgressChart> madeChart = std::make_unique<QtProgressChart>();
+    QtProgressChart& chart = *madeChart;
+    TfrmResults window{desktop, session, [this] { return store.get(); }, std::move(madeChart)};
 };
 
 }  // namespace
@@ -138,7 +142,7 @@ TEST_F(ResultsWindow, TheLevelChosenFiltersTheGamesAndTheChart)
     ASSERT_EQ(window.cbLevel->itemText(0), "All levels");
     Choose(window.cbLevel, "Medium");
     EXPECT_EQ(Column(Games(), GameColumn::Level), QStringList({"Medium"}));
-    EXPECT_EQ(Points(*window.TimeSeries), (std::vector<std::pair<QDate, double>>{{QDate::currentDate().addDays(-1), 80}}));
+    EXPECT_EQ(Points(*chart.TimeSeries), (std::vector<std::pair<QDate, double>>{{QDate::currentDate().addDays(-1), 80}}));
     Choose(window.cbLevel, "Easy");
     EXPECT_EQ(Games().rowCount(), 6);
     EXPECT_FALSE(Column(Games(), GameColumn::Level).contains("Medium"));
@@ -149,9 +153,9 @@ TEST_F(ResultsWindow, TheChartHasAPointForEachDayWithItsMediansAndItsFiguresAsAn
 {
     const QDate today = QDate::currentDate(), twoDaysAgo = today.addDays(-2);
     using Figures = std::vector<std::pair<QDate, double>>;
-    EXPECT_EQ(Points(*window.TimeSeries), (Figures{{twoDaysAgo, 30}, {today, 25}}));
-    EXPECT_EQ(Points(*window.MovesSeries), (Figures{{twoDaysAgo, 4}, {today, 1}}));
-    EXPECT_EQ(Points(*window.GamesSeries), (Figures{{twoDaysAgo, 4}, {today, 1}}));
+    EXPECT_EQ(Points(*chart.TimeSeries), (Figures{{twoDaysAgo, 30}, {today, 25}}));
+    EXPECT_EQ(Points(*chart.MovesSeries), (Figures{{twoDaysAgo, 4}, {today, 1}}));
+    EXPECT_EQ(Points(*chart.GamesSeries), (Figures{{twoDaysAgo, 4}, {today, 1}}));
 
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window.ProgressGrid);
     ASSERT_NE(table, nullptr);
@@ -166,7 +170,7 @@ TEST_F(ResultsWindow, TheChartHasAPointForEachDayWithItsMediansAndItsFiguresAsAn
 
     // The game of 100 days ago is in the last 365 days only.
     Choose(window.cbPeriod, "The last 365 days");
-    EXPECT_EQ(Points(*window.TimeSeries), (Figures{{today.addDays(-100), 10}, {twoDaysAgo, 30}, {today, 25}}));
+    EXPECT_EQ(Points(*chart.TimeSeries), (Figures{{today.addDays(-100), 10}, {twoDaysAgo, 30}, {today, 25}}));
     EXPECT_EQ(window.ProgressGrid->model()->rowCount(), 3);
 }
 
@@ -250,7 +254,9 @@ TEST(ResultsWindowEmpty, SaysNoGamesAreRecordedYet)
     GameSession session(board, random, [] { return std::int64_t(0); });
     std::unique_ptr<GameStore> empty = GameStore::Open(":memory:", "2026-12-18");
     for (GameStore* store : {empty.get(), static_cast<GameStore*>(nullptr)}) {
-        TfrmResults window(desktop, session, [store] { return store; });
+        auto madeChart = std::make_unique<QtProgressChart>();
+        QtProgressChart& chart = *madeChart;
+        TfrmResults window(desktop, session, [store] { return store; }, std::move(madeChart));
         window.ShowWindow();
         ASSERT_TRUE(window.isVisible());
         EXPECT_TRUE(window.lblMessage->isVisible());
@@ -258,7 +264,7 @@ TEST(ResultsWindowEmpty, SaysNoGamesAreRecordedYet)
         EXPECT_EQ(window.GamesGrid->model()->rowCount(), 0);
         EXPECT_EQ(window.cbLevel->count(), 1);
         EXPECT_FALSE(window.btnExport->isEnabled());
-        EXPECT_TRUE(window.TimeSeries->points().isEmpty());
+        EXPECT_TRUE(chart.TimeSeries->points().isEmpty());
         EXPECT_EQ(window.BestGrid->rowCount(), 0);
     }
     EXPECT_TRUE(desktop.messages.isEmpty());
@@ -272,16 +278,61 @@ TEST_F(ResultsMenu, OpensTheWindowOverTheBoardsRecordOfGames)
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->text(), "Results");
     results->trigger();
-    ASSERT_TRUE(windows.frmResults.isVisible());
-    EXPECT_TRUE(windows.frmResults.lblMessage->isVisible());
-    windows.frmResults.close();
+    ASSERT_TRUE(windows.frmResults().isVisible());
+    EXPECT_TRUE(windows.frmResults().lblMessage->isVisible());
+    windows.frmResults().close();
 
     frmMain.SetGameStore(GameStore::Open(":memory:", "2026-12-18"));
     GameRecord game = Game(0, 0, GameLevel::Hard(), 40, 30, 100);
     ASSERT_TRUE(frmMain.Store()->Record(game));
     results->trigger();
-    ASSERT_TRUE(windows.frmResults.isVisible());
-    EXPECT_FALSE(windows.frmResults.lblMessage->isVisible());
-    EXPECT_EQ(Column(*windows.frmResults.GamesGrid->model(), GameColumn::Level), QStringList({"Hard"}));
+    ASSERT_TRUE(windows.frmResults().isVisible());
+    EXPECT_FALSE(windows.frmResults().lblMessage->isVisible());
+    EXPECT_EQ(Column(*windows.frmResults().GamesGrid->model(), GameColumn::Level), QStringList({"Hard"}));
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join("\n").toStdString();
+    // The chart is the module's, loaded as the window was made.
+    const QWidget* chart = windows.frmResults().findChild<QWidget*>("ProgressChart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->inherits("QChartView")) << chart->metaObject()->className();
+}
+
+// Without its module the chart is a sentence that says why, in the chart's place; the games, the best
+// and the table of the progress figures show as ever.
+TEST(ResultsWindowWithoutChart, SaysWhyWhereTheChartWouldBe)
+{
+    QTemporaryDir folder;
+    const std::string empty = (folder.path() + "/empty").toStdString();
+    const std::string broken = (folder.path() + "/broken").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(empty)) && QDir().mkpath(QString::fromStdString(broken)));
+    QFile notAModule(QString::fromStdString(broken) + "/" + ProgressChartModuleFile);
+    ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly) && notAModule.write("not ELF") == 7);
+    notAModule.close();
+
+    ScriptedDesktop desktop;
+    BoardModel board = StartBoard(300, 150, {1, 2, false});
+    RandomGenerator random(5);
+    GameSession session(board, random, [] { return std::int64_t(0); });
+    std::unique_ptr<GameStore> store = GameStore::Open(":memory:", "2026-12-18");
+    GameRecord game = EndedDaysAgo(0, 0);
+    game.level = GameLevel::Easy();
+    game.levelName = game.level.Name();
+    game.moves = game.fewest = 6;
+    ASSERT_TRUE(store->Record(game));
+    const struct {
+        std::string folder;
+        const char* why;
+    } cases[] = {{empty, "is not installed with the program"}, {broken, "cannot be loaded"}};
+    for (const auto& c : cases) {
+        TfrmResults window(desktop, session, [&store] { return store.get(); }, LoadProgressChart({c.folder}));
+        window.ShowWindow();
+        const auto* sentence = window.findChild<QLabel*>("ProgressChart");
+        ASSERT_NE(sentence, nullptr) << c.folder;
+        EXPECT_TRUE(sentence->text().startsWith("The progress chart cannot be shown: ")) << sentence->text().toStdString();
+        EXPECT_TRUE(sentence->text().contains("jigsaw-chart.so")) << sentence->text().toStdString();
+        EXPECT_TRUE(sentence->text().contains(c.why)) << sentence->text().toStdString();
+        EXPECT_EQ(sentence->accessibleName(), "Progress chart");
+        EXPECT_EQ(window.GamesGrid->model()->rowCount(), 1);
+        EXPECT_EQ(window.ProgressGrid->model()->rowCount(), 1);
+    }
     EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join("\n").toStdString();
 }

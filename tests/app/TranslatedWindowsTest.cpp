@@ -73,12 +73,12 @@ const std::vector<ShownWindow>& TranslatedWindows()
     static const std::vector<ShownWindow> windows = {
         {"board window", [](JigsawWindows& w) -> QWidget* { return &w.frmMain; }},
         {"new game", [](JigsawWindows& w) -> QWidget* { w.frmMain.NewGame()->show(); return w.frmMain.NewGame(); }},
-        {"Results", [](JigsawWindows& w) -> QWidget* { w.frmResults.ShowWindow(); return &w.frmResults; }},
-        {"How to play", [](JigsawWindows& w) -> QWidget* { w.frmHowToPlay.ShowWindow(); return &w.frmHowToPlay; }},
-        {"About", [](JigsawWindows& w) -> QWidget* { w.frmAbout.ShowWindow(); return &w.frmAbout; }},
+        {"Results", [](JigsawWindows& w) -> QWidget* { w.frmResults().ShowWindow(); return &w.frmResults(); }},
+        {"How to play", [](JigsawWindows& w) -> QWidget* { w.frmHowToPlay().ShowWindow(); return &w.frmHowToPlay(); }},
+        {"About", [](JigsawWindows& w) -> QWidget* { w.frmAbout().ShowWindow(); return &w.frmAbout(); }},
         {"solution", [](JigsawWindows& w) -> QWidget* {
              w.frmMain.findChild<QAction*>("mnushowsln")->trigger();
-             return &w.frmsolution;
+             return &w.frmsolution();
          }},
         {"remove block", FromMenu("Removepicblock1")},
         {"centre in canvas", FromMenu("MenuCenterinCanvas")},

@@ -20,6 +20,20 @@ def block_matches(shot, origin, cell, picture, block, tolerance=6):
     return compare_cell(shot, origin, cell, picture, block)[0] <= tolerance
 
 
+def icon_sizes(window):
+    """The sizes of the icon a window gives the desktop (_NET_WM_ICON: width, height, then the pixels,
+    for each size)."""
+    listed = subprocess.run(["xprop", "-id", window, "-notype", "32c", "_NET_WM_ICON"],
+                            capture_output=True, text=True, timeout=10).stdout
+    numbers = [int(n) for n in re.findall(r"\d+", listed.partition("=")[2])]
+    sizes, at = [], 0
+    while at + 1 < len(numbers):
+        width, height = numbers[at], numbers[at + 1]
+        sizes.append((width, height))
+        at += 2 + width * height
+    return sizes
+
+
 def main():
     binary, picture_path, shots = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(shots, exist_ok=True)
@@ -29,6 +43,11 @@ def main():
     program = Program(binary)
     try:
         assert program.control("label", "size 450x300")
+        # The desktop gets the program's icon in every size it is drawn in.
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE], capture_output=True,
+                                text=True, timeout=10).stdout.split()[0]
+        every_size = {(side, side) for side in (16, 22, 24, 32, 48, 64, 128, 256)}
+        wait_for("the window's icon in every size", lambda: every_size <= set(icon_sizes(window)))
         x, y, w, h = program.extents("filler", "Board cells")
         origin = (x, y)
         shot = Screenshot(os.path.join(shots, "board-start.png"))
@@ -69,7 +88,7 @@ def main():
         program.exit_from_menu()
     finally:
         program.kill()
-    print("end-to-end: board shown, swap seen on screen, the keys back on the board after F10, exit through the menu")
+    print("end-to-end: board shown with its icon in every size, swap seen on screen, the keys back on the board after F10, exit through the menu")
 
 
 if __name__ == "__main__":

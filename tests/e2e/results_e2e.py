@@ -9,7 +9,7 @@ import time
 
 import pyatspi
 
-from desktop_session import (Program, blocks_on_board, find, find_where, game_strip, new_game_with_enter,
+from desktop_session import (Program, blocks_on_board, find, find_named, find_where, game_strip, new_game_with_enter,
                              program_window, solve_with_drags, wait_for)
 
 SIZE = 3
@@ -59,6 +59,9 @@ def main():
         tab.queryAction().doAction(0)
         figures = wait_for("the progress figures", lambda: find(window, "table", "Progress figures"))
         wait_for("the figures on screen", lambda: figures.getState().contains(pyatspi.STATE_SHOWING))
+        # The chart itself, drawn by its module, not a sentence in its place.
+        chart = wait_for("the progress chart", lambda: find_named(window, "Progress chart"))
+        assert chart.getRoleName() != "label", "a sentence stands in the chart's place"
         headers, days = table_rows(figures)
         assert len(days) == 1, f"the chart's figures are {days}"
         today = dict(zip(headers, days[0]))

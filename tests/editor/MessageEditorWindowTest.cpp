@@ -67,7 +67,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    TfrmMsgEditor& msgEditor = windows.frmMsgEditor;
+    TfrmMsgEditor& msgEditor = windows.frmMsgEditor();
 };
 
 }  // namespace

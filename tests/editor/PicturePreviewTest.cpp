@@ -118,7 +118,7 @@ TEST_F(PictureInAndOut, ANameOfNoReadableKindIsRefusedByTheBoardAndTheCommandLin
     fresh.frmMain.SetCommandLineArgument(path);
     fresh.frmMain.FormShow();
     EXPECT_EQ(desktop.messages, QStringList{sentence});
-    EXPECT_FALSE(fresh.frmpicturePreview.isVisible());
+    EXPECT_FALSE(fresh.frmpicturePreview().isVisible());
     EXPECT_TRUE(fresh.frmMain.Board.PuzzlePicture == before);
     EXPECT_EQ(fresh.frmMain.StatusPanels[0]->text(), "size 450x300");
     EXPECT_TRUE(frmMain.Board.PuzzlePicture == before);
@@ -147,7 +147,7 @@ TEST_F(PictureInAndOut, MissingOrBlankCommandLineNamesAreIgnoredQuietly)
         JigsawWindows fresh(desktop);
         fresh.frmMain.SetCommandLineArgument(argument);
         fresh.frmMain.FormShow();
-        EXPECT_FALSE(fresh.frmpicturePreview.isVisible());
+        EXPECT_FALSE(fresh.frmpicturePreview().isVisible());
         EXPECT_EQ(fresh.frmMain.Board.PuzzlePicture.Width(), 450);
     }
     EXPECT_TRUE(desktop.messages.isEmpty());

@@ -70,7 +70,7 @@ protected:
 
     QString PrintedSize() const { return preview.StatusPanels[1]->text(); }
 
-    TfrmprintPreview& preview = windows.frmprintPreview;
+    TfrmprintPreview& preview = windows.frmprintPreview();
 };
 
 TEST_F(PrintPreviewWindow, EachEntryOpensThePreviewOnTheBoardAsArrangedWithOrWithoutLines)

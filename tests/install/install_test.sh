@@ -22,7 +22,7 @@ for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/jigsaw.png")
 done
 # The module folder is lib/jigsaw, or lib/<multiarch>/jigsaw where the prefix chose it at configuring.
-for module in jigsaw-heif.so jigsaw-print.so; do
+for module in jigsaw-heif.so jigsaw-print.so jigsaw-chart.so; do
   found=$(cd "$root" && find usr/lib -path "*/jigsaw/$module")
   [ -n "$found" ] || { echo "the module $module is not installed"; find "$root" -type f; exit 1; }
   expected+=("$found")

@@ -31,7 +31,7 @@ doc=$root/usr/share/doc/jigsaw
 metainfo=$root/usr/share/metainfo/org.example.jigsaw.metainfo.xml
 manual=$root/usr/share/man/man6/jigsaw.6.gz
 icons=$root/usr/share/icons/hicolor
-for module in jigsaw-heif.so jigsaw-print.so; do
+for module in jigsaw-heif.so jigsaw-print.so jigsaw-chart.so; do
   [ -n "$(find "$root/usr/lib" -path "*/jigsaw/$module")" ] || fault "the package lacks the module $module"
 done
 for file in usr/games/jigsaw usr/share/applications/jigsaw.desktop "${icons#"$root/"}/scalable/apps/jigsaw.svg" \
@@ -40,9 +40,9 @@ for file in usr/games/jigsaw usr/share/applications/jigsaw.desktop "${icons#"$ro
 done
 
 depends=$("$dpkg_deb" --field "$package" Depends)
-# The libraries of the modules loaded when first needed too (libheif, Qt Print Support, CUPS).
+# The libraries of the modules loaded when first needed too (libheif, Qt Print Support, CUPS, Qt Charts).
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libgif7 libpng16-16 libwebp7 libc6 qt6-qpa-plugins \
-               libheif1 libqt6printsupport6 libcups2; do
+               libheif1 libqt6printsupport6 libcups2 libqt6charts6; do
   grep -q "\\b$library\\b" <<<"$depends" || fault "Depends lacks $library: $depends"
 done
 

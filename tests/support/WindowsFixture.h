@@ -18,7 +18,7 @@ protected:
     // test fails and the editor is left, so that a faulty test cannot hang.
     void WhileEditorIsModal(std::function<void()> action)
     {
-        TfrmpicturePreview& editor = windows.frmpicturePreview;
+        TfrmpicturePreview& editor = windows.frmpicturePreview();
         QTimer::singleShot(0, &editor, [&editor, action] {
             EXPECT_TRUE(editor.IsShowingModally());
             action();
@@ -56,5 +56,5 @@ protected:
     JigsawWindows windows{desktop};
     QList<QMenu*> popupsOpened;
     TfrmMain& frmMain = windows.frmMain;
-    TfrmpicturePreview& editor = windows.frmpicturePreview;
+    TfrmpicturePreview& editor = windows.frmpicturePreview();
 };

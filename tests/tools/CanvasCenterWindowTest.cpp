@@ -48,7 +48,7 @@ protected:
     }
 
     Picture boardPicture;
-    Tfrmcanvascenter& canvas = windows.frmcanvascenter;
+    Tfrmcanvascenter& canvas = windows.frmcanvascenter();
 };
 
 }  // namespace

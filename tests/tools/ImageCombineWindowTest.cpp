@@ -141,7 +141,7 @@ protected:
     ScratchFolder scratch;
     const fs::path tempFolder = scratch.Path() / "Tmp";
     std::optional<std::string> oldTempFolder;
-    TfrmImageCombine& combine = windows.frmImageCombine;
+    TfrmImageCombine& combine = windows.frmImageCombine();
     std::vector<MenuOpened> slotMenus;
 };
 

@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(overlay.IsPlacing());
     }
 
-    TfrmPictureOverlay& overlay = windows.frmPictureOverlay;
+    TfrmPictureOverlay& overlay = windows.frmPictureOverlay();
     QTemporaryDir folder;
 };
 
@@ -330,7 +330,7 @@ TEST_F(OverlayWindow, ThePictureAndMessageEditorsItOpensAreItsDialogs)
     EXPECT_EQ(editorOwner, overlay.windowHandle());
 
     ASSERT_TRUE(activate());
-    TfrmMsgEditor& message = windows.frmMsgEditor;
+    TfrmMsgEditor& message = windows.frmMsgEditor();
     QWindow* messageOwner = nullptr;
     Qt::WindowType kind = Qt::Widget;
     QTimer::singleShot(0, &message, [&] {

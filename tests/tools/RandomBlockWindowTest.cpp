@@ -71,7 +71,7 @@ protected:
     };
     const Picture boardPicture = Traceable(200, 150);
     Qt::MouseButtons held = Qt::NoButton;
-    TfrmmovRandomBlock& mover = windows.frmmovRandomBlock;
+    TfrmmovRandomBlock& mover = windows.frmmovRandomBlock();
     std::vector<MenuOpened> menusOpened;
 };
 

@@ -77,7 +77,7 @@ protected:
                 removal.HandlePosition(4)};
     }
 
-    Tfrmremoveblock& removal = windows.frmremoveblock;
+    Tfrmremoveblock& removal = windows.frmremoveblock();
 };
 
 }  // namespace
@@ -263,8 +263,8 @@ TEST_F(RemoveBlockWindow, GuideLinesMaskThePictureAndCanBeHidden)
 TEST_F(WindowsFixture, TheBoardsMenuEntriesShowTheBlockAndCanvasTools)
 {
     frmMain.findChild<QAction*>("Removepicblock1")->trigger();
-    EXPECT_TRUE(windows.frmremoveblock.isVisible());
-    EXPECT_TRUE(windows.frmremoveblock.RemovalPicture == frmMain.Board.PuzzlePicture);
+    EXPECT_TRUE(windows.frmremoveblock().isVisible());
+    EXPECT_TRUE(windows.frmremoveblock().RemovalPicture == frmMain.Board.PuzzlePicture);
     frmMain.findChild<QAction*>("MenuCenterinCanvas")->trigger();
-    EXPECT_TRUE(windows.frmcanvascenter.isVisible());
+    EXPECT_TRUE(windows.frmcanvascenter().isVisible());
 }

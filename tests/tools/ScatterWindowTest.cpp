@@ -58,7 +58,7 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    Tfrmscatter& scatter = windows.frmscatter;
+    Tfrmscatter& scatter = windows.frmscatter();
 };
 
 }  // namespace

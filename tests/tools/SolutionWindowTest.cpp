@@ -12,7 +12,7 @@ namespace {
 class FinishingAGame : public WindowsFixture {
 protected:
     QAction* Action(const char* name) const { return frmMain.findChild<QAction*>(name); }
-    QString Listing() const { return windows.frmsolution.Memo1->toPlainText(); }
+    QString Listing() const { return windows.frmsolution().Memo1->toPlainText(); }
 
     // The board as it is arranged now, composed without lines as the board window composes it.
     Picture Arranged()
@@ -27,7 +27,7 @@ protected:
 
 TEST_F(FinishingAGame, ShowSolutionListsWhereEveryBlockLiesUntilItIsAskedAgain)
 {
-    Tfrmsolution& window = windows.frmsolution;
+    Tfrmsolution& window = windows.frmsolution();
     EXPECT_FALSE(window.isVisible());
     Action("mnushowsln")->trigger();
     EXPECT_TRUE(window.isVisible());
@@ -50,7 +50,7 @@ TEST_F(FinishingAGame, ShowSolutionListsWhereEveryBlockLiesUntilItIsAskedAgain)
 
 TEST_F(FinishingAGame, SolutionWindowLayout)
 {
-    Tfrmsolution& window = windows.frmsolution;
+    Tfrmsolution& window = windows.frmsolution();
     EXPECT_EQ(window.size(), QSize(390, 269));
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -34,14 +34,14 @@ protected:
             frmMain.SetNewPicture();
             frmMain.findChild<QAction*>("menuPictureOverlay")->trigger();
             desktop.SetClipboardImage(ImageCopyOf(Pattern(20, 16)));
-            windows.frmPictureOverlay.findChild<QAction*>("FromClipboard1")->trigger();
-            ASSERT_TRUE(windows.frmPictureOverlay.IsPlacing());
+            windows.frmPictureOverlay().findChild<QAction*>("FromClipboard1")->trigger();
+            ASSERT_TRUE(windows.frmPictureOverlay().IsPlacing());
         } else if (window == "combine") {
-            windows.frmImageCombine.ShowWindow();
+            windows.frmImageCombine().ShowWindow();
         } else if (window == "scatter") {
             frmMain.findChild<QAction*>("Scattermenu")->trigger();
         } else if (window == "canvas") {
-            windows.frmcanvascenter.ShowWindow();
+            windows.frmcanvascenter().ShowWindow();
         } else if (window == "newgame") {
             frmMain.findChild<QAction*>("mnuNewGame")->trigger();
             frmMain.NewGame()->ChooseKind(GameLevelKind::Custom);
@@ -52,11 +52,11 @@ protected:
     {
         const std::map<std::string, QWidget*> windowsByName = {
             {"board", &frmMain},
-            {"editor", &windows.frmpicturePreview},
-            {"overlay", &windows.frmPictureOverlay},
-            {"combine", &windows.frmImageCombine},
-            {"scatter", &windows.frmscatter},
-            {"canvas", &windows.frmcanvascenter},
+            {"editor", &windows.frmpicturePreview()},
+            {"overlay", &windows.frmPictureOverlay()},
+            {"combine", &windows.frmImageCombine()},
+            {"scatter", &windows.frmscatter()},
+            {"canvas", &windows.frmcanvascenter()},
             {"newgame", frmMain.NewGame()},
         };
         return windowsByName.at(window);
@@ -142,7 +142,7 @@ TEST_F(SpinEditBounds, ATypedNumberBeyondABoundNeverFlipsToTheOtherEnd)
 TEST_F(SpinEditBounds, APositionRefusedTwiceIsToldTwiceAndNeverTaken)
 {
     Open("overlay");
-    TfrmPictureOverlay& overlay = windows.frmPictureOverlay;
+    TfrmPictureOverlay& overlay = windows.frmPictureOverlay();
     TypeAndEnter(overlay.spXposition, "30");
     ASSERT_EQ(overlay.OverlayOffset, QPoint(30, 0));
     // The same number typed again after the first refusal is refused again; the offset stays.

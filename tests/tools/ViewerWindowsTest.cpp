@@ -67,8 +67,8 @@ protected:
         EXPECT_TRUE(buffer.menuBar()->actionGeometry(buffer.mnucopy2Clip).isValid());
     }
 
-    TfrmBuffer& buffer = windows.frmBuffer;
-    TfrmOriginalimgpreview& original = windows.frmOriginalimgpreview;
+    TfrmBuffer& buffer = windows.frmBuffer();
+    TfrmOriginalimgpreview& original = windows.frmOriginalimgpreview();
 };
 
 }  // namespace
@@ -194,7 +194,7 @@ TEST_F(ViewerWindows, TheBufferAndThePictureEditorTakeTheirOuterSizesFrameInclud
     EXPECT_GE(buffer.frameGeometry().height(), picture.Height() + 45);
     ExpectWholePictureAndMenuShown();
 
-    TfrmpicturePreview& pictureEditor = windows.frmpicturePreview;
+    TfrmpicturePreview& pictureEditor = windows.frmpicturePreview();
     pictureEditor.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(pictureEditor.frameGeometry().size(), QSize(624, 450));
@@ -232,8 +232,8 @@ TEST_F(ViewerWindows, WindowsSizedAfterALargePictureStayOnTheScreenAndScroll)
     Action("mnucopytoBuf")->trigger();
     ASSERT_GE(buffer.BufferPicture.Width(), width);
 
-    Tfrmremoveblock& remover = windows.frmremoveblock;
-    TfrmPictureOverlay& overlay = windows.frmPictureOverlay;
+    Tfrmremoveblock& remover = windows.frmremoveblock();
+    TfrmPictureOverlay& overlay = windows.frmPictureOverlay();
     const struct {
         const char* command;
         QWidget* window;

@@ -53,7 +53,7 @@ public:
 // editor that opens on the capture is left by its exit command, so that the board keeps all of it.
 void CaptureFromTheTray(JigsawWindows& windows)
 {
-    TfrmpicturePreview& editor = windows.frmpicturePreview;
+    TfrmpicturePreview& editor = windows.frmpicturePreview();
     QTimer leave;
     QObject::connect(&leave, &QTimer::timeout, &editor, [&editor] {
         if (editor.IsShowingModally())
@@ -104,7 +104,7 @@ void CaptureWithoutTray(JigsawWindows& windows, RecordingDesktop& desktop, const
 {
     Require(!QSystemTrayIcon::isSystemTrayAvailable(), "this desktop has a system tray");
     TfrmMain& board = windows.frmMain;
-    TfrmpicturePreview& editor = windows.frmpicturePreview;
+    TfrmpicturePreview& editor = windows.frmpicturePreview();
     const auto nothingSaid = [&] {
         Require(desktop.messages.isEmpty(), "the program said \"" + desktop.messages.join("\", \"") + "\"");
     };

@@ -1,0 +1,87 @@
+#include "QtProgressChart.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QLocale>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+QString ChartText(const char* text)
+{
+    return QCoreApplication::translate("TfrmResults", text);
+}
+
+// An axis from 0 to a little above the largest figure, never shorter than least.
+void SetCountRange(QValueAxis* axis, double largest, double least)
+{
+    axis->setRange(0, std::max(largest * 1.1, least));
+    axis->applyNiceNumbers();
+}
+
+}  // namespace
+
+QtProgressChart::QtProgressChart()
+{
+    chart_ = new QChart;
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    chart_->setBackgroundRoundness(0);
+    TimeSeries = new QLineSeries(chart_);
+    TimeSeries->setName(ChartText("Median time (seconds)"));
+    TimeSeries->setPointsVisible(true);
+    MovesSeries = new QLineSeries(chart_);
+    MovesSeries->setName(ChartText("Median moves beyond the fewest"));
+    MovesSeries->setPointsVisible(true);
+    GamesSeries = new QScatterSeries(chart_);
+    GamesSeries->setName(ChartText("Games"));
+    GamesSeries->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    GamesSeries->setMarkerSize(9);
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
+        chart_->addSeries(series);
+    auto* dayAxis = new QDateTimeAxis(chart_);
+    dayAxis->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    auto* secondsAxis = new QValueAxis(chart_);
+    secondsAxis->setTitleText(ChartText("Seconds"));
+    secondsAxis->setLabelFormat("%d");
+    auto* countAxis = new QValueAxis(chart_);
+    countAxis->setTitleText(ChartText("Moves, games"));
+    countAxis->setLabelFormat("%d");
+    chart_->addAxis(dayAxis, Qt::AlignBottom);
+    chart_->addAxis(secondsAxis, Qt::AlignLeft);
+    chart_->addAxis(countAxis, Qt::AlignRight);
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
+        series->attachAxis(dayAxis);
+    TimeSeries->attachAxis(secondsAxis);
+    MovesSeries->attachAxis(countAxis);
+    GamesSeries->attachAxis(countAxis);
+
+    ChartView = new QChartView(chart_);
+    ChartView->setObjectName("ProgressChart");
+    ChartView->setAccessibleName(ChartText("Progress chart"));
+    ChartView->setRenderHint(QPainter::Antialiasing);
+    ChartView->setMinimumHeight(220);
+}
+
+QWidget* QtProgressChart::View()
+{
+    return ChartView;
+}
+
+void QtProgressChart::Show(const ProgressPlot& plot)
+{
+    TimeSeries->replace(plot.times);
+    MovesSeries->replace(plot.moves);
+    GamesSeries->replace(plot.games);
+    auto* dayAxis = static_cast<QDateTimeAxis*>(chart_->axes(Qt::Horizontal).front());
+    dayAxis->setRange(plot.lastDay.addDays(1 - plot.days).startOfDay(), plot.lastDay.addDays(1).startOfDay());
+    dayAxis->setTickCount(plot.days > 30 ? 7 : 6);
+    SetCountRange(static_cast<QValueAxis*>(TimeSeries->attachedAxes().back()), plot.longestTime, 60);
+    SetCountRange(static_cast<QValueAxis*>(GamesSeries->attachedAxes().back()), plot.mostCount, 5);
+    chart_->setTitle(plot.title);
+}
