@@ -1055,7 +1055,7 @@ Die Tasten
     </message>
     <message>
         <source>Continue the unfinished game?</source>
-        <translation>Das unbeendete Spiel fortsetzen?</translation>
+        <translation>Das angefangene Spiel fortsetzen?</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read whole, so the settings it could not give are back to their usual values.</source>
@@ -1511,6 +1511,10 @@ Benutzen Sie „Bilder kombinieren“ oder den Texteditor mit leerem Bild</trans
             <numerusform>%n Spiel nach „%1“ exportiert.</numerusform>
             <numerusform>%n Spiele nach „%1“ exportiert.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The progress chart cannot be shown: %1.</source>
+        <translation>Das Fortschrittsdiagramm kann nicht gezeigt werden: %1.</translation>
     </message>
 </context>
 <context>

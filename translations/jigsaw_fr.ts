@@ -1512,6 +1512,10 @@ Utilisez «&#xa0;Combiner des images&#xa0;» ou l’éditeur de texte sur une im
             <numerusform>%n parties exportées vers «&#xa0;%1&#xa0;».</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The progress chart cannot be shown: %1.</source>
+        <translation>Le graphique de progression ne peut pas être affiché&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrmcanvascenter</name>

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString ChartText(const char* text)
-{
-    return QCoreApplication::translate("TfrmResults", text);
-}
-
 // An axis from 0 to a little above the largest figure, never shorter than least.
 void SetCountRange(QValueAxis* axis, double largest, double least)
 {
@@ -33,13 +28,13 @@ QtProgressChart::QtProgressChart()
     chart_->setMargins(QMargins(4, 4, 4, 4));
     chart_->setBackgroundRoundness(0);
     TimeSeries = new QLineSeries(chart_);
-    TimeSeries->setName(ChartText("Median time (seconds)"));
+    TimeSeries->setName(QCoreApplication::translate("TfrmResults", "Median time (seconds)"));
     TimeSeries->setPointsVisible(true);
     MovesSeries = new QLineSeries(chart_);
-    MovesSeries->setName(ChartText("Median moves beyond the fewest"));
+    MovesSeries->setName(QCoreApplication::translate("TfrmResults", "Median moves beyond the fewest"));
     MovesSeries->setPointsVisible(true);
     GamesSeries = new QScatterSeries(chart_);
-    GamesSeries->setName(ChartText("Games"));
+    GamesSeries->setName(QCoreApplication::translate("TfrmResults", "Games"));
     GamesSeries->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     GamesSeries->setMarkerSize(9);
     for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
@@ -47,10 +42,10 @@ QtProgressChart::QtProgressChart()
     auto* dayAxis = new QDateTimeAxis(chart_);
     dayAxis->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
     auto* secondsAxis = new QValueAxis(chart_);
-    secondsAxis->setTitleText(ChartText("Seconds"));
+    secondsAxis->setTitleText(QCoreApplication::translate("TfrmResults", "Seconds"));
     secondsAxis->setLabelFormat("%d");
     auto* countAxis = new QValueAxis(chart_);
-    countAxis->setTitleText(ChartText("Moves, games"));
+    countAxis->setTitleText(QCoreApplication::translate("TfrmResults", "Moves, games"));
     countAxis->setLabelFormat("%d");
     chart_->addAxis(dayAxis, Qt::AlignBottom);
     chart_->addAxis(secondsAxis, Qt::AlignLeft);
@@ -63,7 +58,7 @@ QtProgressChart::QtProgressChart()
 
     ChartView = new QChartView(chart_);
     ChartView->setObjectName("ProgressChart");
-    ChartView->setAccessibleName(ChartText("Progress chart"));
+    ChartView->setAccessibleName(QCoreApplication::translate("TfrmResults", "Progress chart"));
     ChartView->setRenderHint(QPainter::Antialiasing);
     ChartView->setMinimumHeight(220);
 }
