@@ -224,6 +224,15 @@ qreal DayX(const std::string& day)
     return qreal(Day(day).startOfDay().addSecs(12 * 3600).toMSecsSinceEpoch());
 }
 
+// The chart's days: the last `days` up to and including today.
+void SetDayRange(QChart& chart, int days, const std::string& today)
+{
+    const QDate last = Day(today).isValid() ? Day(today) : QDate::currentDate();
+    auto* dayAxis = static_cast<QDateTimeAxis*>(chart.axes(Qt::Horizontal).front());
+    dayAxis->setRange(last.addDays(1 - days).startOfDay(), last.addDays(1).startOfDay());
+    dayAxis->setTickCount(days > 30 ? 7 : 6);
+}
+
 // An axis from 0 to a little above the largest figure, never shorter than least.
 void SetCountRange(QValueAxis* axis, double largest, double least)
 {
@@ -299,6 +308,16 @@ TfrmResults::TfrmResults(Desktop& desktop, const GameSession& session, StoreSour
     periodLabel->setBuddy(cbPeriod);
     periodRow->addWidget(periodLabel);
     periodRow->addWidget(cbPeriod);
+    auto* showsLabel = new QLabel(tr("&Chart:"), progress);
+    cbChartShows = new QComboBox(progress);
+    cbChartShows->setObjectName("cbChartShows");
+    cbChartShows->setAccessibleName(tr("Chart"));
+    cbChartShows->addItem(tr("The level's progress"));
+    cbChartShows->addItem(tr("Training step"));
+    showsLabel->setBuddy(cbChartShows);
+    periodRow->addSpacing(12);
+    periodRow->addWidget(showsLabel);
+    periodRow->addWidget(cbChartShows);
     periodRow->addStretch(1);
     progressLayout->addLayout(periodRow);
 
@@ -316,7 +335,10 @@ TfrmResults::TfrmResults(Desktop& desktop, const GameSession& session, StoreSour
     GamesSeries->setName(tr("Games"));
     GamesSeries->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     GamesSeries->setMarkerSize(9);
-    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
+    StepSeries = new QLineSeries(chart_);
+    StepSeries->setName(tr("Highest training step"));
+    StepSeries->setPointsVisible(true);
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries, StepSeries})
         chart_->addSeries(series);
     auto* dayAxis = new QDateTimeAxis(chart_);
     dayAxis->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
@@ -329,11 +351,12 @@ TfrmResults::TfrmResults(Desktop& desktop, const GameSession& session, StoreSour
     chart_->addAxis(dayAxis, Qt::AlignBottom);
     chart_->addAxis(secondsAxis, Qt::AlignLeft);
     chart_->addAxis(countAxis, Qt::AlignRight);
-    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries, StepSeries})
         series->attachAxis(dayAxis);
     TimeSeries->attachAxis(secondsAxis);
     MovesSeries->attachAxis(countAxis);
     GamesSeries->attachAxis(countAxis);
+    StepSeries->attachAxis(countAxis);
 
     auto* split = new QSplitter(Qt::Vertical, progress);
     ProgressChart = new QChartView(chart_, split);
@@ -354,6 +377,7 @@ TfrmResults::TfrmResults(Desktop& desktop, const GameSession& session, StoreSour
 
     connect(cbLevel, &QComboBox::activated, this, [this] { RunCommand(desktop_, this, [this] { cbLevelChange(); }); });
     connect(cbPeriod, &QComboBox::activated, this, [this] { RunCommand(desktop_, this, [this] { cbPeriodChange(); }); });
+    connect(cbChartShows, &QComboBox::activated, this, [this] { RunCommand(desktop_, this, [this] { ShowProgress(); }); });
     connect(btnExport, &QPushButton::clicked, this, [this] { RunCommand(desktop_, this, [this] { btnExportClick(); }); });
 
     exportSettings_.title = tr("Export the games");
@@ -482,6 +506,17 @@ std::string TfrmResults::ChartLevel() const
 
 void TfrmResults::ShowProgress()
 {
+    const bool training = cbChartShows->currentIndex() == 1;
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
+        series->setVisible(!training);
+    StepSeries->setVisible(training);
+    ProgressGrid->setVisible(!training);
+    static_cast<QValueAxis*>(StepSeries->attachedAxes().back())->setTitleText(training ? tr("Step") : tr("Moves, games"));
+    static_cast<QValueAxis*>(TimeSeries->attachedAxes().back())->setVisible(!training);
+    if (training) {
+        ShowTrainingSteps();
+        return;
+    }
     const std::string level = ChartLevel();
     const int days = cbPeriod->currentData().toInt();
     const std::string today = Today();
@@ -512,14 +547,32 @@ void TfrmResults::ShowProgress()
     GamesSeries->replace(games);
     figures_->SetDays(std::move(played));
 
-    const QDate last = Day(today).isValid() ? Day(today) : QDate::currentDate();
-    auto* dayAxis = static_cast<QDateTimeAxis*>(chart_->axes(Qt::Horizontal).front());
-    dayAxis->setRange(last.addDays(1 - days).startOfDay(), last.addDays(1).startOfDay());
-    dayAxis->setTickCount(days > 30 ? 7 : 6);
+    SetDayRange(*chart_, days, today);
     SetCountRange(static_cast<QValueAxis*>(TimeSeries->attachedAxes().back()), longest, 60);
     SetCountRange(static_cast<QValueAxis*>(GamesSeries->attachedAxes().back()), most, 5);
     chart_->setTitle(level.empty() ? tr("No games recorded yet.")
                                    : tr("%1: the last %2 days").arg(QString::fromStdString(level)).arg(days));
+}
+
+// The highest step of the training ladder played each day, from the store.
+void TfrmResults::ShowTrainingSteps()
+{
+    const int days = cbPeriod->currentData().toInt();
+    const std::string today = Today();
+    GameStore* store = store_();
+    QList<QPointF> steps;
+    int highest = 0;
+    if (store)
+        for (const TrainingDay& day : store->TrainingSteps(days, today))
+            if (day.highestStep > 0) {
+                steps << QPointF(DayX(day.day), day.highestStep);
+                highest = std::max(highest, day.highestStep);
+            }
+    StepSeries->replace(steps);
+    SetDayRange(*chart_, days, today);
+    SetCountRange(static_cast<QValueAxis*>(StepSeries->attachedAxes().back()), highest, 5);
+    chart_->setTitle(steps.isEmpty() ? tr("No training games recorded yet.")
+                                     : tr("Training: the highest step of each day, the last %1 days").arg(days));
 }
 
 void TfrmResults::cbLevelChange()

@@ -50,10 +50,12 @@ public:
     QTableView* GamesGrid;
     QTableWidget* BestGrid;   // per level: the best of all time and the best of this run
     QComboBox* cbPeriod;      // the last 30, 90 or 365 days
+    QComboBox* cbChartShows;  // the level's progress, or the highest training step of each day
     QChartView* ProgressChart;
     QLineSeries* TimeSeries;       // seconds, a point for each day with a won game
     QLineSeries* MovesSeries;      // moves beyond the fewest, a point for each day with a won game
     QScatterSeries* GamesSeries;   // games, a point for each day with games
+    QLineSeries* StepSeries;       // the highest training step, a point for each day with training
     QTableView* ProgressGrid;      // the chart's figures, a row for each day with games
 
     void cbLevelChange();
@@ -74,6 +76,7 @@ private:
     void ShowGames();
     void ShowBest();
     void ShowProgress();
+    void ShowTrainingSteps();
     std::string ChartLevel() const;
 
     Desktop& desktop_;
