@@ -140,6 +140,7 @@ std::optional<GameSnapshot> GameSession::Snapshot() const
     game.peeks = peeks_;
     game.moves = board_.Progress().moves;
     game.fewest = board_.Progress().fewest;
+    game.trainingStep = trainingStep_;
     game.arrangement = board_.Arrangement();
     return game;
 }
@@ -148,7 +149,7 @@ GameUpdate GameSession::Resume(const GameSnapshot& game)
 {
     EndGame();
     level_ = game.level;
-    trainingStep_ = 0;
+    trainingStep_ = game.trainingStep;
     hasLevel_ = true;
     peeks_ = game.peeks;
     hintsOff_ = true;

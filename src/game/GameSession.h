@@ -98,12 +98,14 @@ struct GameSnapshot {
     int peeks = 0;
     int moves = 0;
     int fewest = 0;
+    int trainingStep = 0;          // the training ladder's step of the game; 0 outside training
     BoardArrangement arrangement;  // the division and every cell's block and turn
     // The same game at the same point of play: everything but the clock and the look's countdown.
     bool SamePlay(const GameSnapshot& other) const
     {
         return level == other.level && phase == other.phase && firstLook == other.firstLook && peeks == other.peeks &&
-               moves == other.moves && fewest == other.fewest && arrangement == other.arrangement;
+               moves == other.moves && fewest == other.fewest && trainingStep == other.trainingStep &&
+               arrangement == other.arrangement;
     }
     friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
 };
