@@ -21,10 +21,13 @@ QString ResultLine(const GameResult& result)
         .arg(PeeksText(result.peeks));
 }
 
-QString BannerText(const GameBanner& banner, const std::optional<TrainingDays>& training)
+QString BannerText(const GameBanner& banner, const std::optional<TrainingDays>& training,
+                   const std::optional<TrainingNote>& note)
 {
-    QString text = QCoreApplication::translate("BoardOverlays", "Solved: %1\n%2\n")
-                       .arg(LevelShown(banner.result.level.Name()), ResultLine(banner.result));
+    QString text = QCoreApplication::translate("BoardOverlays", "Solved: %1\n").arg(LevelShown(banner.result.level.Name()));
+    if (note)
+        text += note->text + "\n";
+    text += ResultLine(banner.result) + "\n";
     text += banner.newBest ? QCoreApplication::translate("BoardOverlays", "The best of this run for this level")
                            : QCoreApplication::translate("BoardOverlays", "Best of this run: %1").arg(ResultLine(banner.best));
     if (training)
@@ -55,12 +58,15 @@ ResultBanner::ResultBanner(QWidget* parent) : QFrame(parent)
     NextLevel->setObjectName("BannerNextLevel");
     Again = new QPushButton(QCoreApplication::translate("BoardOverlays", "Again"), this);
     Again->setObjectName("BannerAgain");
+    NextGame = new QPushButton(tr("Next game"), this);
+    NextGame->setObjectName("BannerNextGame");
+    NextGame->hide();
     // The board keeps the keys: the buttons are for the mouse.
-    NextLevel->setFocusPolicy(Qt::NoFocus);
-    Again->setFocusPolicy(Qt::NoFocus);
     buttons->addStretch(1);
-    buttons->addWidget(NextLevel);
-    buttons->addWidget(Again);
+    for (QPushButton* button : {NextGame, NextLevel, Again}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(button);
+    }
     layout->addLayout(buttons);
     hide();
 }
@@ -72,9 +78,14 @@ void ResultBanner::mousePressEvent(QMouseEvent* event)
     emit PutAway();
 }
 
-void ResultBanner::Show(const GameBanner& banner, const std::optional<TrainingDays>& training)
+void ResultBanner::Show(const GameBanner& banner, const std::optional<TrainingDays>& training,
+                        const std::optional<TrainingNote>& note)
 {
-    Text->setText(BannerText(banner, training));
+    Text->setText(BannerText(banner, training, note));
+    const bool goesOn = note && note->goesOn;
+    NextGame->setVisible(goesOn);
+    NextLevel->setVisible(!goesOn);
+    Again->setVisible(!goesOn);
     // A screen reader reads the banner as one line.
     Text->setAccessibleName(Text->text().replace('\n', ". "));
     adjustSize();
@@ -96,6 +107,8 @@ BoardOverlays::BoardOverlays(QWidget* view) : QObject(view), view_(view)
     connect(highlightTimer_, &QTimer::timeout, this, &BoardOverlays::HighlightEnded);
 
     Banner = new ResultBanner(view);
+    Cover = new PauseCover(view);
+    connect(Cover, &PauseCover::GoOn, this, &BoardOverlays::HidePause);
     connect(Banner, &ResultBanner::PutAway, this, &BoardOverlays::PutBannerAway);
     view->installEventFilter(this);
     // Escape reaches the board, which keeps the keys while the game is played.
@@ -144,9 +157,14 @@ void BoardOverlays::Flash()
 
 void BoardOverlays::ShowBanner(const GameBanner& banner)
 {
-    Banner->Show(banner, Training ? Training() : std::nullopt);
+    Banner->Show(banner, Training ? Training() : std::nullopt, Session ? Session() : std::nullopt);
     Place();
-    if (Told)
+    if (!Told)
+        return;
+    if (Banner->NextGame->isVisible())
+        Told(QCoreApplication::translate("BoardOverlays", "%1. Button: %2")
+                 .arg(Banner->Text->accessibleName(), Banner->NextGame->text()));
+    else
         Told(QCoreApplication::translate("BoardOverlays", "%1. Buttons: %2, %3")
                  .arg(Banner->Text->accessibleName(), Banner->NextLevel->text(), Banner->Again->text()));
 }
@@ -154,6 +172,62 @@ void BoardOverlays::ShowBanner(const GameBanner& banner)
 void BoardOverlays::HideBanner()
 {
     Banner->hide();
+}
+
+void BoardOverlays::ShowPause()
+{
+    Place();
+    Cover->show();
+    Cover->raise();
+    Cover->setFocus();
+}
+
+void BoardOverlays::HidePause()
+{
+    Cover->hide();
+}
+
+PauseCover::PauseCover(QWidget* parent) : QFrame(parent)
+{
+    setObjectName("PauseCover");
+    setAccessibleName(tr("Paused"));
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet("PauseCover { background-color: rgb(96, 96, 96); }");
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch(1);
+    auto* paused = new QLabel(tr("Paused"), this);
+    paused->setObjectName("PausedText");
+    QFont large = paused->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    large.setBold(true);
+    paused->setFont(large);
+    auto* hint = new QLabel(tr("Press any key or click to go on"), this);
+    hint->setObjectName("PausedHint");
+    for (QLabel* label : {paused, hint}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet("color: white;");
+        layout->addWidget(label);
+    }
+    layout->addStretch(1);
+    hide();
+}
+
+// Every key goes on, those of the menus' shortcuts too, and so does any click on the cover.
+bool PauseCover::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+        event->accept();
+        emit GoOn();
+        return true;
+    default: return QFrame::event(event);
+    }
 }
 
 bool BoardOverlays::eventFilter(QObject* watched, QEvent* event)
@@ -173,6 +247,7 @@ void BoardOverlays::Place()
 {
     const QRect view = view_->rect();
     Highlight->setGeometry(view);
+    Cover->setGeometry(view);
     const QSize banner = Banner->sizeHint().boundedTo(view.size());
     Banner->setGeometry((view.width() - banner.width()) / 2, std::max(0, view.height() - banner.height() - 8),
                         banner.width(), banner.height());

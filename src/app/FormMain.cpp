@@ -179,6 +179,10 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
     news_ = new SpokenNews(this);
     overlays_->Told = [this](const QString& banner) { news_->Say(banner); };
     overlays_->Training = [this] { return recorder_.Training(); };
+    overlays_->Session = [this] { return TrainingNoteOfGame(); };
+    connect(overlays_->Cover, &PauseCover::GoOn, this, [this] { RunCommand(desktop_, this, [this] { GoOn(); }); });
+    connect(overlays_->Banner->NextGame, &QPushButton::clicked, this,
+            [this] { RunCommand(desktop_, this, [this] { mnuTrainingClick(); }); });
     // The store's sentence comes from the recorder's thread; it is shown from this one.
     recorder_.SetNews([this] { QMetaObject::invokeMethod(this, [this] { TellOfTheStore(); }, Qt::QueuedConnection); });
     zoom_ = new BoardZoom(*this, *gridPicture, Board, *boardView_, [this] {
@@ -472,6 +476,10 @@ void TfrmMain::BuildMenus()
     GameMenu->setObjectName("GameMenu");
     item(GameMenu, tr("New game…"), "mnuNewGame", &TfrmMain::mnuNewGameClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     item(GameMenu, tr("Look again"), "mnuLookAgain", &TfrmMain::mnuLookAgainClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    item(GameMenu, tr("Training"), "mnuTraining", &TfrmMain::mnuTrainingClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    mnuPause = item(GameMenu, tr("Pause"), "mnuPause", &TfrmMain::mnuPauseClick);
+    mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    mnuPause->setEnabled(false);
     item(GameMenu, tr("Results"), "mnuResults");
     item(GameMenu, tr("Next level"), "mnuNextLevel", &TfrmMain::mnuNextLevelClick);
     GameMenu->addSeparator();
@@ -1075,8 +1083,14 @@ void TfrmMain::ShowGameState()
     mnuUndo->setEnabled(Board.CanUndo());
     mnuRedo->setEnabled(Board.CanRedo());
     ShowCurrentCell();
-    const GameStrip strip = game_->Strip();
+    GameStrip strip = game_->Strip();
+    if (PlaysTrainingGame())
+        strip.level = Said(TrainingStripSpeech(game_->TrainingStep(), trainingGameOfSession_)).toStdString();
     Strip->Show(strip);
+    mnuPause->setEnabled(game_->CanPause());
+    // A new game, the game's end or a command that went on takes the cover away.
+    if (!game_->Paused() && overlays_->PauseShown())
+        overlays_->HidePause();
     if (game_->TakeHintsOff())
         TakeHintsOff();
     if (const std::optional<bool> lines = game_->TakeGridLines())
@@ -1116,7 +1130,7 @@ void TfrmMain::OpenGameStore(const std::string& path)
 
 void TfrmMain::RecordGames()
 {
-    recorder_.Follow(*game_, Board);
+    FollowTraining(recorder_.Follow(*game_, Board));
     TellOfTheStore();
 }
 
@@ -1128,12 +1142,14 @@ void TfrmMain::TellOfTheStore()
         QTimer::singleShot(0, this, [this, text = QString::fromStdString(sentence)] { desktop_.ShowMessage(this, text); });
 }
 
-void TfrmMain::StartGame(const GameLevel& level)
+void TfrmMain::StartGame(const GameLevel& level, int trainingStep)
 {
+    if (trainingStep == 0)
+        training_.reset();
     // The board takes the keys, wherever they were: Space ends the look, the arrows move the cell.
     gridPicture->setFocus();
     keyboard_->Drop();
-    ShowGame(game_->NewGame(level));
+    ShowGame(game_->NewGame(level, trainingStep));
 }
 
 void TfrmMain::Peek(GamePeek peek)
@@ -1182,9 +1198,96 @@ void TfrmMain::mnuLookAgainClick()
 
 void TfrmMain::mnuNextLevelClick()
 {
+    training_.reset();
     gridPicture->setFocus();
     keyboard_->Drop();
     ShowGame(game_->NextLevel());
+}
+
+void TfrmMain::mnuTrainingClick()
+{
+    // Between the games of a session, its next game.
+    if (training_ && !training_->Over() && !game_->AsksBeforeEnding()) {
+        StartTrainingGame();
+        return;
+    }
+    if (!MayEndGame())
+        return;
+    // A game in progress ends as left and is recorded before the session looks at the record.
+    game_->Leave();
+    RecordGames();
+    training_ = std::make_unique<TrainingSession>(recorder_.TrainingGames());
+    StartTrainingGame();
+}
+
+void TfrmMain::StartTrainingGame()
+{
+    const int step = training_->Step();
+    const int ofSession = training_->GameOfSession();
+    StartGame(training_->Level(), step);
+    if (game_->TrainingStep() != step)
+        return;  // the board could not be scrambled: no game started
+    trainingGameNumber_ = game_->GameNumber();
+    trainingGameOfSession_ = ofSession;
+    ShowGameState();
+}
+
+bool TfrmMain::PlaysTrainingGame() const
+{
+    return training_ && game_->TrainingStep() > 0 && game_->GameNumber() == trainingGameNumber_;
+}
+
+void TfrmMain::FollowTraining(const std::vector<EndedGame>& ended)
+{
+    for (const EndedGame& game : ended)
+        if (training_ && !training_->Over() && game.trainingStep > 0 && game.number == trainingGameNumber_)
+            training_->GameEnded(game);
+}
+
+std::optional<TrainingNote> TfrmMain::TrainingNoteOfGame() const
+{
+    if (!PlaysTrainingGame() || game_->Phase() != GamePhase::Won || !training_->LastTurn())
+        return std::nullopt;
+    const TrainingTurn& turn = *training_->LastTurn();
+    TrainingNote note{Said(TrainingTurnSpeech(turn)), !turn.sessionOver};
+    if (turn.sessionOver)
+        note.text += "\n" + Said(TrainingOverSpeech(turn.nextStep));
+    return note;
+}
+
+void TfrmMain::mnuPauseClick()
+{
+    PauseGame();
+}
+
+void TfrmMain::PauseGame()
+{
+    if (!game_->CanPause())
+        return;
+    keyboard_->Drop();
+    game_->Pause();
+    overlays_->ShowPause();
+    ShowGameState();
+}
+
+void TfrmMain::GoOn()
+{
+    game_->GoOn();
+    gridPicture->setFocus();
+    ShowGameState();
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        PauseGame();
+}
+
+void TfrmMain::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    PauseGame();
 }
 
 // The current cell's position and its block, and the game's news.

@@ -14,6 +14,7 @@
 #include "game/BoardModel.h"
 #include "game/GameSession.h"
 #include "game/SavedGame.h"
+#include "game/TrainingLadder.h"
 #include "BoardServices.h"
 #include "QtNumberWriter.h"
 #include "desktop/Desktop.h"
@@ -25,6 +26,7 @@
 class SpokenNews;
 class BoardKeyboard;
 class BoardOverlays;
+struct TrainingNote;
 class GameSettings;
 class GameStripView;
 class PlayerPlacement;
@@ -112,6 +114,7 @@ public:
     QAction* FillBlock1;
     QAction* mnuUndo;
     QAction* mnuRedo;
+    QAction* mnuPause;
     QMenu* RandomizeMenu;
 
     // Handlers.
@@ -187,7 +190,14 @@ public:
     void mnuNewGameClick();
     void mnuLookAgainClick();
     void mnuNextLevelClick();
+    // "Training": a session of games at the player's step of the ladder, from where the last one
+    // left the player; between the games of a session, its next game.
+    void mnuTrainingClick();
+    // "Pause": the board covered and the clock stopped until a key or a click.
+    void mnuPauseClick();
     GameSession& Game() { return *game_; }
+    // The training session being played, or none.
+    const TrainingSession* Training() const { return training_.get(); }
     // The record of games, which the program opens at start (the window tests give one of their own, or
     // none): every game that ends goes into it, and its sentence (set aside, cannot record) is shown
     // once. Without one nothing is recorded and the game goes on. The store is opened and written on
@@ -207,6 +217,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Minimised or hidden, the window pauses the game.
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -233,7 +246,15 @@ private:
     void ShowCurrentCell();
     void SayOnBoard(QStringList said);
     void ShowGame(const GameUpdate& update);
-    void StartGame(const GameLevel& level);
+    // A new game; one that is not of training ends the training session.
+    void StartGame(const GameLevel& level, int trainingStep = 0);
+    void StartTrainingGame();
+    // The training session hears of its games that ended; what it says for the banner and the strip.
+    void FollowTraining(const std::vector<EndedGame>& ended);
+    std::optional<TrainingNote> TrainingNoteOfGame() const;
+    bool PlaysTrainingGame() const;
+    void PauseGame();
+    void GoOn();
     // Records every game that has ended since; a sentence of the store is shown from the event loop.
     void RecordGames();
     void TellOfTheStore();
@@ -307,4 +328,9 @@ private:
     SpokenNews* news_ = nullptr;   // what the board says to a screen reader
     QPoint swappedWith_{-1, -1};  // the cell a block was just swapped from with the keyboard
     std::vector<QPointer<QWidget>> closedOnNewGame_;
+    // The training session and its game on the board: the session's GameNumber, and which game of
+    // the session it is.
+    std::unique_ptr<TrainingSession> training_;
+    int trainingGameNumber_ = 0;
+    int trainingGameOfSession_ = 0;
 };

@@ -288,6 +288,16 @@ TfrmResults::TfrmResults(Desktop& desktop, const GameSession& session, StoreSour
     periodLabel->setBuddy(cbPeriod);
     periodRow->addWidget(periodLabel);
     periodRow->addWidget(cbPeriod);
+    auto* showsLabel = new QLabel(tr("&Chart:"), progress);
+    cbChartShows = new QComboBox(progress);
+    cbChartShows->setObjectName("cbChartShows");
+    cbChartShows->setAccessibleName(tr("Chart"));
+    cbChartShows->addItem(tr("The level's progress"));
+    cbChartShows->addItem(tr("Training step"));
+    showsLabel->setBuddy(cbChartShows);
+    periodRow->addSpacing(12);
+    periodRow->addWidget(showsLabel);
+    periodRow->addWidget(cbChartShows);
     periodRow->addStretch(1);
     progressLayout->addLayout(periodRow);
 
@@ -305,6 +315,7 @@ TfrmResults::TfrmResults(Desktop& desktop, const GameSession& session, StoreSour
 
     connect(cbLevel, &QComboBox::activated, this, [this] { RunCommand(desktop_, this, [this] { cbLevelChange(); }); });
     connect(cbPeriod, &QComboBox::activated, this, [this] { RunCommand(desktop_, this, [this] { cbPeriodChange(); }); });
+    connect(cbChartShows, &QComboBox::activated, this, [this] { RunCommand(desktop_, this, [this] { ShowProgress(); }); });
     connect(btnExport, &QPushButton::clicked, this, [this] { RunCommand(desktop_, this, [this] { btnExportClick(); }); });
 
     exportSettings_.title = tr("Export the games");
@@ -433,6 +444,12 @@ std::string TfrmResults::ChartLevel() const
 
 void TfrmResults::ShowProgress()
 {
+    const bool training = cbChartShows->currentIndex() == 1;
+    ProgressGrid->setVisible(!training);
+    if (training) {
+        ShowTrainingSteps();
+        return;
+    }
     const std::string level = ChartLevel();
     const int days = cbPeriod->currentData().toInt();
     const std::string today = Today();
@@ -463,6 +480,27 @@ void TfrmResults::ShowProgress()
     plot.days = days;
     plot.title = level.empty() ? tr("No games recorded yet.")
                                : tr("%1: the last %2 days").arg(LevelShown(level)).arg(days);
+    chart_->Show(plot);
+}
+
+// The highest step of the training ladder played each day, from the store.
+void TfrmResults::ShowTrainingSteps()
+{
+    const int days = cbPeriod->currentData().toInt();
+    const std::string today = Today();
+    GameStore* store = store_();
+    ProgressPlot plot;
+    plot.training = true;
+    if (store)
+        for (const TrainingDay& day : store->TrainingSteps(days, today))
+            if (day.highestStep > 0) {
+                plot.steps << QPointF(DayX(day.day), day.highestStep);
+                plot.mostCount = std::max(plot.mostCount, double(day.highestStep));
+            }
+    plot.lastDay = Day(today).isValid() ? Day(today) : QDate::currentDate();
+    plot.days = days;
+    plot.title = plot.steps.isEmpty() ? tr("No training games recorded yet.")
+                                      : tr("Training: the highest step of each day, the last %1 days").arg(days);
     chart_->Show(plot);
 }
 

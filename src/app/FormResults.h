@@ -50,6 +50,7 @@ public:
     QTableView* GamesGrid;
     QTableWidget* BestGrid;   // per level: the best of all time and the best of this run
     QComboBox* cbPeriod;      // the last 30, 90 or 365 days
+    QComboBox* cbChartShows;  // the level's progress, or the highest training step of each day
     QTableView* ProgressGrid; // the chart's figures, a row for each day with games
 
     void cbLevelChange();
@@ -70,6 +71,7 @@ private:
     void ShowGames();
     void ShowBest();
     void ShowProgress();
+    void ShowTrainingSteps();
     std::string ChartLevel() const;
 
     Desktop& desktop_;

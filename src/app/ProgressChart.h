@@ -13,8 +13,8 @@
 
 class QWidget;
 
-// What the chart shows: a level's days over a period up to its last day, a point for each day at the
-// day's noon (milliseconds since the epoch).
+// What the chart shows: a level's days over a period up to its last day, or the training steps of those
+// days, a point for each day at the day's noon (milliseconds since the epoch).
 struct ProgressPlot {
     QString title;
     QDate lastDay;
@@ -23,7 +23,9 @@ struct ProgressPlot {
     QList<QPointF> moves;   // the median moves beyond the fewest of the day's won games
     QList<QPointF> games;   // the day's games
     double longestTime = 0; // the largest of `times`
-    double mostCount = 0;   // the largest of `moves` and `games`
+    QList<QPointF> steps;   // the highest training step of the day
+    bool training = false;  // the steps shown, not the level's figures
+    double mostCount = 0;   // the largest of `moves` and `games`, or of `steps`
 };
 
 class ProgressChart {

@@ -37,7 +37,10 @@ QtProgressChart::QtProgressChart()
     GamesSeries->setName(QCoreApplication::translate("TfrmResults", "Games"));
     GamesSeries->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     GamesSeries->setMarkerSize(9);
-    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
+    StepSeries = new QLineSeries(chart_);
+    StepSeries->setName(QCoreApplication::translate("TfrmResults", "Highest training step"));
+    StepSeries->setPointsVisible(true);
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries, StepSeries})
         chart_->addSeries(series);
     auto* dayAxis = new QDateTimeAxis(chart_);
     dayAxis->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
@@ -50,11 +53,12 @@ QtProgressChart::QtProgressChart()
     chart_->addAxis(dayAxis, Qt::AlignBottom);
     chart_->addAxis(secondsAxis, Qt::AlignLeft);
     chart_->addAxis(countAxis, Qt::AlignRight);
-    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries, StepSeries})
         series->attachAxis(dayAxis);
     TimeSeries->attachAxis(secondsAxis);
     MovesSeries->attachAxis(countAxis);
     GamesSeries->attachAxis(countAxis);
+    StepSeries->attachAxis(countAxis);
 
     ChartView = new QChartView(chart_);
     ChartView->setObjectName("ProgressChart");
@@ -70,13 +74,22 @@ QWidget* QtProgressChart::View()
 
 void QtProgressChart::Show(const ProgressPlot& plot)
 {
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{TimeSeries, MovesSeries, GamesSeries})
+        series->setVisible(!plot.training);
+    StepSeries->setVisible(plot.training);
+    auto* countAxis = static_cast<QValueAxis*>(GamesSeries->attachedAxes().back());
+    auto* secondsAxis = static_cast<QValueAxis*>(TimeSeries->attachedAxes().back());
+    countAxis->setTitleText(plot.training ? QCoreApplication::translate("TfrmResults", "Step")
+                                          : QCoreApplication::translate("TfrmResults", "Moves, games"));
+    secondsAxis->setVisible(!plot.training);
     TimeSeries->replace(plot.times);
     MovesSeries->replace(plot.moves);
     GamesSeries->replace(plot.games);
+    StepSeries->replace(plot.steps);
     auto* dayAxis = static_cast<QDateTimeAxis*>(chart_->axes(Qt::Horizontal).front());
     dayAxis->setRange(plot.lastDay.addDays(1 - plot.days).startOfDay(), plot.lastDay.addDays(1).startOfDay());
     dayAxis->setTickCount(plot.days > 30 ? 7 : 6);
-    SetCountRange(static_cast<QValueAxis*>(TimeSeries->attachedAxes().back()), plot.longestTime, 60);
-    SetCountRange(static_cast<QValueAxis*>(GamesSeries->attachedAxes().back()), plot.mostCount, 5);
+    SetCountRange(secondsAxis, plot.longestTime, 60);
+    SetCountRange(countAxis, plot.mostCount, 5);
     chart_->setTitle(plot.title);
 }

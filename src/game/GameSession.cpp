@@ -54,10 +54,11 @@ GameSession::~GameSession()
     board_.SetListener(nullptr);
 }
 
-GameUpdate GameSession::NewGame(const GameLevel& level)
+GameUpdate GameSession::NewGame(const GameLevel& level, int trainingStep)
 {
     EndGame();
     level_ = level;
+    trainingStep_ = trainingStep;
     hasLevel_ = true;
     peeks_ = 0;
     hintsOff_ = true;
@@ -115,6 +116,7 @@ void GameSession::StartFreeGame()
         for (int c = 0; c < board_.Columns() && !turned; ++c)
             turned = board_.At(r, c).Rotation != 0;
     level_ = {GameLevelKind::Custom, board_.Rows(), board_.Columns(), turned, 0, false, true};
+    trainingStep_ = 0;
     hasLevel_ = true;
     peeks_ = 0;
     ++number_;
@@ -134,10 +136,11 @@ std::optional<GameSnapshot> GameSession::Snapshot() const
     game.phase = phase_;
     game.firstLook = firstLook_;
     game.milliseconds = ElapsedMilliseconds();
-    game.lookMillisecondsLeft = phase_ == GamePhase::Looking ? std::max<std::int64_t>(lookEnds_ - Now(), 0) : 0;
+    game.lookMillisecondsLeft = phase_ == GamePhase::Looking ? std::max<std::int64_t>(lookEnds_ - GameTime(), 0) : 0;
     game.peeks = peeks_;
     game.moves = board_.Progress().moves;
     game.fewest = board_.Progress().fewest;
+    game.trainingStep = trainingStep_;
     game.arrangement = board_.Arrangement();
     return game;
 }
@@ -146,6 +149,7 @@ GameUpdate GameSession::Resume(const GameSnapshot& game)
 {
     EndGame();
     level_ = game.level;
+    trainingStep_ = game.trainingStep;
     hasLevel_ = true;
     peeks_ = game.peeks;
     hintsOff_ = true;
@@ -169,8 +173,10 @@ GameUpdate GameSession::Resume(const GameSnapshot& game)
 void GameSession::EndGame(bool played)
 {
     if (played && InProgress() && !winTold_)
-        ended_.push_back({number_, level_, progress_.moves, progress_.fewest, ElapsedMilliseconds(), peeks_, false});
+        ended_.push_back(
+            {number_, level_, progress_.moves, progress_.fewest, ElapsedMilliseconds(), peeks_, false, trainingStep_});
     winTold_ = false;
+    pausedAt_.reset();
     phase_ = GamePhase::None;
     game_ = 0;
     firstLook_ = false;
@@ -183,6 +189,7 @@ GameUpdate GameSession::EndLook()
 {
     if (phase_ != GamePhase::Looking)
         return {};
+    GoOn();
     if (firstLook_) {
         GameUpdate play = StartPlay();
         play.lookEnded = true;
@@ -195,7 +202,7 @@ GameUpdate GameSession::EndLook()
 
 GameUpdate GameSession::Update()
 {
-    if (phase_ == GamePhase::Looking && Now() >= lookEnds_)
+    if (phase_ == GamePhase::Looking && !Paused() && Now() >= lookEnds_)
         return EndLook();
     return {};
 }
@@ -204,6 +211,7 @@ void GameSession::LookAgain()
 {
     if (phase_ != GamePhase::Playing)
         return;
+    GoOn();
     ++peeks_;
     phase_ = GamePhase::Looking;
     firstLook_ = false;
@@ -213,6 +221,7 @@ void GameSession::LookAgain()
 
 void GameSession::Peek(GamePeek peek)
 {
+    GoOn();
     if (peek == GamePeek::LookAgain)
         LookAgain();
     else if (peek == GamePeek::BoardPicture ? level_.faceDown && Scrambled() : InProgress())
@@ -223,6 +232,26 @@ void GameSession::CellPutBack(int column, int row)
 {
     if (FaceDown(column, row))
         news_.push_back(PeekSpeech(++peeks_));
+}
+
+void GameSession::Pause()
+{
+    if (!CanPause())
+        return;
+    pausedAt_ = Now();
+    news_.push_back(PausedSpeech());
+}
+
+void GameSession::GoOn()
+{
+    if (!pausedAt_)
+        return;
+    // The clock and the look's end move on by the time the game stood still.
+    const std::int64_t stood = Now() - *pausedAt_;
+    clockStart_ += stood;
+    lookEnds_ += stood;
+    pausedAt_.reset();
+    news_.push_back(GoOnSpeech());
 }
 
 bool GameSession::TakeHintsOff()
@@ -260,7 +289,7 @@ std::int64_t GameSession::ElapsedMilliseconds() const
     if (phase_ == GamePhase::Won)
         return stoppedAt_;
     if (Scrambled())
-        return Now() - clockStart_;
+        return GameTime() - clockStart_;
     return 0;
 }
 
@@ -276,7 +305,7 @@ GameStrip GameSession::Strip() const
     strip.milliseconds = ElapsedMilliseconds();
     strip.peeks = peeks_;
     if (phase_ == GamePhase::Looking)
-        strip.lookSecondsLeft = int(std::max<std::int64_t>((lookEnds_ - Now() + 999) / 1000, 1));
+        strip.lookSecondsLeft = int(std::max<std::int64_t>((lookEnds_ - GameTime() + 999) / 1000, 1));
     return strip;
 }
 
@@ -322,6 +351,7 @@ void GameSession::BoardChanged(BoardEvent event)
     }
     if (phase_ == GamePhase::None)
         return;
+    GoOn();
     // Any change of the board during the first look, and any step that leaves this game behind (a
     // reset, a re-division, a new picture, an undo past the scramble), ends the game.
     if (firstLook_ || game_ == 0 || board_.Progress().game != game_) {
@@ -350,7 +380,7 @@ void GameSession::Win(BoardEvent event)
     news_.push_back(WinSpeech(result.moves, result.fewest, result.peeks, Best(level_) == result, level_.Name()));
     // The first win of a game is its end for the record; undone and won again, it stays the one told.
     if (!winTold_)
-        ended_.push_back({number_, level_, progress_.moves, progress_.fewest, stoppedAt_, peeks_, true});
+        ended_.push_back({number_, level_, progress_.moves, progress_.fewest, stoppedAt_, peeks_, true, trainingStep_});
     winTold_ = true;
 }
 

@@ -57,6 +57,7 @@ struct EndedGame {
     std::int64_t milliseconds = 0;
     int peeks = 0;
     bool won = false;
+    int trainingStep = 0;  // the training ladder's step it was played at; 0 outside training
     friend bool operator==(const EndedGame&, const EndedGame&) = default;
 };
 
@@ -97,12 +98,14 @@ struct GameSnapshot {
     int peeks = 0;
     int moves = 0;
     int fewest = 0;
+    int trainingStep = 0;          // the training ladder's step of the game; 0 outside training
     BoardArrangement arrangement;  // the division and every cell's block and turn
     // The same game at the same point of play: everything but the clock and the look's countdown.
     bool SamePlay(const GameSnapshot& other) const
     {
         return level == other.level && phase == other.phase && firstLook == other.firstLook && peeks == other.peeks &&
-               moves == other.moves && fewest == other.fewest && arrangement == other.arrangement;
+               moves == other.moves && fewest == other.fewest && trainingStep == other.trainingStep &&
+               arrangement == other.arrangement;
     }
     friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
 };
@@ -128,7 +131,8 @@ public:
     // the picture's size divided by them) and shows the picture solved for the level's look time. A
     // board that cannot be scrambled (one block, or every block alike) says so in the update's message
     // and no game starts. The hints of the last game go away (see TakeHintsOff).
-    GameUpdate NewGame(const GameLevel& level);
+    // A game of training is played at a step of the ladder (TrainingLadder.h), which its end tells.
+    GameUpdate NewGame(const GameLevel& level, int trainingStep = 0);
     // A plain "Randomize" (BoardModel::Scramble not called by the session) starts a game too, of a
     // Custom level with the board's own counts, turns if the scramble turned a block, and no look.
     // "Next level": a new game on the current level's Next(); Easy's first game when there was none.
@@ -168,6 +172,15 @@ public:
     // Counts every game started (a new game, a free game, a game taken up): a kept game's picture is
     // the same for as long as this number is.
     int GamesStarted() const { return number_; }
+    // "Pause": the clock stops, and a look keeps whole what is left of it, until GoOn. Only while a game
+    // is in progress (its look or its play); the board takes no moves meanwhile, and a step of the board,
+    // a peek or the look's end go on first. The game's end ends the pause.
+    void Pause();
+    void GoOn();
+    bool Paused() const { return pausedAt_.has_value(); }
+    bool CanPause() const { return InProgress() && !Paused(); }
+    // The step of the ladder the game is played at; 0 outside training.
+    int TrainingStep() const { return phase_ == GamePhase::None ? 0 : trainingStep_; }
     // Whether the game has just been won (the board flashes): true once after the winning move.
     bool TakeJustWon();
     // The games that ended since the last call, oldest first, one at a time; nothing when none did.
@@ -185,7 +198,7 @@ public:
     // The board shows the whole picture solved instead of its arrangement (the look and "Look again").
     bool ShowsWholePicture() const { return phase_ == GamePhase::Looking; }
     // Moves are taken only while playing (and after the win, as the board allows), never while Looking.
-    bool TakesMoves() const { return phase_ != GamePhase::Looking; }
+    bool TakesMoves() const { return phase_ != GamePhase::Looking && !Paused(); }
     // Whether cells may show plain faces now: while playing a face-down level.
     bool ShowsFaces() const { return level_.faceDown && phase_ == GamePhase::Playing; }
     // Whether cell (column, row) shows a plain face: while ShowsFaces, for a cell that does not show its
@@ -226,6 +239,8 @@ private:
     bool Scrambled() const { return phase_ == GamePhase::Playing || (phase_ == GamePhase::Looking && !firstLook_); }
     bool InProgress() const { return phase_ == GamePhase::Looking || phase_ == GamePhase::Playing; }
     std::int64_t Now() const { return clock_(); }
+    // The game's own time: the clock, standing still while paused.
+    std::int64_t GameTime() const { return pausedAt_ ? *pausedAt_ : Now(); }
 
     BoardModel& board_;
     RandomGenerator& random_;
@@ -237,6 +252,8 @@ private:
     bool firstLook_ = false;        // the look before the scramble, not "Look again"
     bool drivingBoard_ = false;     // the session itself is changing the board
     std::int64_t lookEnds_ = 0;
+    std::optional<std::int64_t> pausedAt_;  // the clock when "Pause" stopped the game
+    int trainingStep_ = 0;
     std::int64_t clockStart_ = 0;   // elapsed = now - clockStart_ while playing
     std::int64_t stoppedAt_ = 0;    // elapsed at the win
     std::optional<std::int64_t> undoneWinAt_;  // elapsed at a win that was undone: its redo shows it again

@@ -114,3 +114,13 @@ Speech UnsolvedSpeech()
 {
     return {{"Not solved any more: the game goes on"}};
 }
+
+Speech PausedSpeech()
+{
+    return {{"Paused"}};
+}
+
+Speech GoOnSpeech()
+{
+    return {{"The game goes on"}};
+}

@@ -61,5 +61,8 @@ Speech PeekSpeech(int peeks);
 // The win: "Solved in 11 moves; the fewest was 9; 0 peeks", and "a new best for Easy" when it is the
 // best of the run for its level.
 Speech WinSpeech(int moves, int fewest, int peeks, bool newBest, const std::string& level);
+// "Pause": "Paused"; and the game going on after it.
+Speech PausedSpeech();
+Speech GoOnSpeech();
 // The win taken back (an undo): play goes on.
 Speech UnsolvedSpeech();

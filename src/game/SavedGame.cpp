@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BlockHashes.h"
+#include "TrainingLadder.h"
 #include "exchange/FileAside.h"
 #include "exchange/PictureFiles.h"
 #include "exchange/PngCodec.h"
@@ -20,9 +21,11 @@
 
 namespace {
 
-// Version 2 names the picture; a version 1 file (without the name) is still taken up.
-constexpr const char* FirstLine = "jigsaw unfinished game 2";
-constexpr const char* FirstLineWithoutName = "jigsaw unfinished game 1";
+// Version 2 names the picture, version 3 adds the training step; a file of version 1 (without the name)
+// or 2 (without the step) is still taken up.
+constexpr const char* FirstLine = "jigsaw unfinished game 3";
+constexpr const char* FirstLinePrefix = "jigsaw unfinished game ";
+constexpr int Version = 3;
 
 // Reads one line "key values…" of the text, in order.
 class LineReader {
@@ -165,6 +168,7 @@ std::string FormatSavedGame(const SavedGame& saved)
          << "clock " << game.milliseconds << ' ' << game.lookMillisecondsLeft << '\n'
          << "moves " << game.moves << ' ' << game.fewest << '\n'
          << "peeks " << game.peeks << '\n'
+         << "training " << game.trainingStep << '\n'
          << "division " << board.rows << ' ' << board.columns << ' ' << board.cellWidth << ' ' << board.cellHeight << '\n'
          << "cells";
     for (const std::uint32_t cell : board.cells)
@@ -175,11 +179,15 @@ std::string FormatSavedGame(const SavedGame& saved)
 
 SavedGame ParseSavedGame(const std::string& text)
 {
-    const auto startsWith = [&text](const std::string& line) { return text.compare(0, line.size() + 1, line + "\n") == 0; };
-    const bool named = startsWith(FirstLine);
-    if (!named && !startsWith(FirstLineWithoutName))
+    const std::string prefix = FirstLinePrefix;
+    int version = 0;
+    for (int v = 1; v <= Version && version == 0; ++v)
+        if (text.compare(0, prefix.size() + 2, prefix + std::to_string(v) + "\n") == 0)
+            version = v;
+    if (version == 0)
         throw std::runtime_error("it is not an unfinished game of this program");
-    LineReader reader(text.substr(std::string(FirstLine).size() + 1));
+    const bool named = version >= 2;
+    LineReader reader(text.substr(prefix.size() + 2));
     SavedGame saved;
     GameSnapshot& game = saved.game;
     {
@@ -234,6 +242,11 @@ SavedGame ParseSavedGame(const std::string& text)
         std::istringstream line = reader.Next("peeks");
         game.peeks = Read(line, "peeks", 0, Largest);
         LineEnds(line, "peeks");
+    }
+    if (version >= 3) {
+        std::istringstream line = reader.Next("training");
+        game.trainingStep = Read(line, "training step", 0, TrainingSteps);
+        LineEnds(line, "training");
     }
     BoardArrangement& board = game.arrangement;
     {
@@ -359,7 +372,7 @@ FoundGame FindSavedGame(const std::string& folder, const std::string& today)
 void DeclineUnfinishedGame(const std::string& folder, const ResumableGame& game, GameRecorder& recorder)
 {
     const GameSnapshot& kept = game.game;
-    recorder.RecordEnded({0, kept.level, kept.moves, kept.fewest, kept.milliseconds, kept.peeks, false},
+    recorder.RecordEnded({0, kept.level, kept.moves, kept.fewest, kept.milliseconds, kept.peeks, false, kept.trainingStep},
                          game.pictureName, PixelHashText(game.picture));
     RemoveSavedGame(folder);
 }

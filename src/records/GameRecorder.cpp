@@ -110,11 +110,13 @@ std::string GameRecorder::Today() const
     return LocalDay(clock_());
 }
 
-void GameRecorder::Follow(GameSession& game, const BoardModel& board)
+std::vector<EndedGame> GameRecorder::Follow(GameSession& game, const BoardModel& board)
 {
     // Whether the store records is known on the recorder's thread; what it cannot record it drops.
     const bool recording = hasStore_;
+    std::vector<EndedGame> endedGames;
     while (const std::optional<EndedGame> ended = game.TakeEndedGame()) {
+        endedGames.push_back(*ended);
         if (!recording)
             continue;
         // A game whose start was not seen (it began and ended between two calls) was played on the
@@ -126,6 +128,7 @@ void GameRecorder::Follow(GameSession& game, const BoardModel& board)
         notedGame_ = game.GameNumber();
         notedPicture_ = {name_, HashOf(board)};
     }
+    return endedGames;
 }
 
 void GameRecorder::RecordEnded(const EndedGame& ended, const std::string& pictureName, const std::string& pictureHash)
@@ -143,6 +146,7 @@ void GameRecorder::RecordEnded(const EndedGame& ended, const std::string& pictur
     record.milliseconds = ended.milliseconds;
     record.peeks = ended.peeks;
     record.outcome = ended.won ? GameOutcome::Won : GameOutcome::Left;
+    record.trainingStep = ended.trainingStep;
     HandOver([this, record = std::move(record)]() mutable {
         if (!store_ || !store_->Recording())
             return;
@@ -164,6 +168,12 @@ std::string GameRecorder::TakeMessage()
 {
     const std::lock_guard lock(mutex_);
     return std::exchange(message_, std::string());
+}
+
+std::vector<TrainingGame> GameRecorder::TrainingGames() const
+{
+    Flush();
+    return store_ && store_->Recording() ? store_->TrainingGames() : std::vector<TrainingGame>{};
 }
 
 std::optional<TrainingDays> GameRecorder::Training() const

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameStore.h"
 
@@ -67,8 +68,8 @@ public:
     const std::string& PictureName() const { return name_; }
 
     // After every change of the game: notes the picture of a game that has just started and records
-    // every game that has ended since.
-    void Follow(GameSession& game, const BoardModel& board);
+    // every game that has ended since; gives those games back, oldest first, recorded or not.
+    std::vector<EndedGame> Follow(GameSession& game, const BoardModel& board);
 
     // Records a game that ended outside the session (a kept game the player declined) on the picture
     // named and hashed (PixelHashText); nothing while the store does not record.
@@ -77,6 +78,9 @@ public:
     // The store's sentence for the player (set aside, cannot record), once, as soon as the recorder's
     // thread has it (never waits); empty when there is none.
     std::string TakeMessage();
+    // The training games recorded, oldest first, the games queued included (GameStore::TrainingGames);
+    // none while the store does not record.
+    std::vector<TrainingGame> TrainingGames() const;
     // The days trained in a row and today's games, the games queued included; nothing while the store
     // does not record.
     std::optional<TrainingDays> Training() const;

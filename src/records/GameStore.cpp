@@ -16,6 +16,7 @@
 #include "GameTable.h"
 #include "exchange/FileAside.h"
 #include "game/GameSession.h"
+#include "game/Median.h"
 
 // The schema. Version 1, as the first release wrote it:
 //
@@ -545,31 +546,28 @@ std::vector<GameRecord> GameStore::BestPerLevel() const
 
 namespace {
 
-template <typename T>
-double Median(std::vector<T> values)
+// A chart of days (each with its `day` named): the `days` days up to and including today, their numbers
+// from first to last; none when today is no day.
+template <typename Day>
+std::vector<Day> ChartDays(int days, const std::string& today, std::int64_t& first, std::int64_t& last)
 {
-    if (values.empty())
-        return 0;
-    const std::size_t middle = values.size() / 2;
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(middle), values.end());
-    const double upper = double(values[middle]);
-    if (values.size() % 2 == 1)
-        return upper;
-    const double lower = double(*std::max_element(values.begin(), values.begin() + std::ptrdiff_t(middle)));
-    return (lower + upper) / 2;
+    if (days <= 0 || !ParseDay(today, last))
+        return {};
+    first = last - days + 1;
+    std::vector<Day> chart(static_cast<std::size_t>(days));
+    for (std::int64_t d = first; d <= last; ++d)
+        chart[std::size_t(d - first)].day = DayText(d);
+    return chart;
 }
 
 }  // namespace
 
 std::vector<ProgressDay> GameStore::Progress(const std::string& levelName, int days, const std::string& today) const
 {
-    std::int64_t last = 0;
-    if (days <= 0 || !ParseDay(today, last))
+    std::int64_t first = 0, last = 0;
+    std::vector<ProgressDay> chart = ChartDays<ProgressDay>(days, today, first, last);
+    if (chart.empty())
         return {};
-    const std::int64_t first = last - days + 1;
-    std::vector<ProgressDay> chart(static_cast<std::size_t>(days));
-    for (std::int64_t d = first; d <= last; ++d)
-        chart[std::size_t(d - first)].day = DayText(d);
     std::vector<std::vector<std::int64_t>> times(chart.size());
     std::vector<std::vector<int>> extraMoves(chart.size());
     Statement select(db_, "SELECT day, outcome = 'won', milliseconds, moves - fewest FROM games"
@@ -590,6 +588,34 @@ std::vector<ProgressDay> GameStore::Progress(const std::string& levelName, int d
     for (std::size_t i = 0; i < chart.size(); ++i) {
         chart[i].medianMilliseconds = std::int64_t(Median(times[i]));
         chart[i].medianExtraMoves = Median(extraMoves[i]);
+    }
+    return chart;
+}
+
+std::vector<TrainingGame> GameStore::TrainingGames() const
+{
+    std::vector<TrainingGame> games;
+    Statement select(db_, "SELECT training_step, outcome = 'won', moves, fewest, milliseconds, peeks FROM games"
+                          " WHERE training_step > 0 ORDER BY ended_at, id");
+    while (select.Step())
+        games.push_back({int(select.Number(0)), select.Number(1) != 0, int(select.Number(2)), int(select.Number(3)),
+                         select.Number(4), int(select.Number(5))});
+    return games;
+}
+
+std::vector<TrainingDay> GameStore::TrainingSteps(int days, const std::string& today) const
+{
+    std::int64_t first = 0, last = 0;
+    std::vector<TrainingDay> chart = ChartDays<TrainingDay>(days, today, first, last);
+    if (chart.empty())
+        return {};
+    Statement select(db_, "SELECT day, max(training_step) FROM games WHERE training_step > 0 AND day >= ? AND day <= ?"
+                          " GROUP BY day");
+    select.Bind(1, chart.front().day).Bind(2, today);
+    while (select.Step()) {
+        std::int64_t number = 0;
+        if (ParseDay(select.Text(0), number) && number >= first && number <= last)
+            chart[std::size_t(number - first)].highestStep = int(select.Number(1));
     }
     return chart;
 }
@@ -638,7 +664,7 @@ std::string CsvField(const std::string& text)
 std::string GamesAsCsv(const std::vector<GameRecord>& games)
 {
     std::string csv = "day,time,level,kind,rows,columns,turns,look_seconds,face_down,grid_lines,picture,picture_hash,"
-                      "outcome,moves,fewest,milliseconds,peeks,score\r\n";
+                      "outcome,moves,fewest,milliseconds,peeks,score,training_step\r\n";
     for (const GameRecord& game : games) {
         const bool won = game.outcome == GameOutcome::Won;
         const std::string fields[] = {
@@ -660,6 +686,7 @@ std::string GamesAsCsv(const std::vector<GameRecord>& games)
             std::to_string(game.milliseconds),
             std::to_string(game.peeks),
             ScoreOf(game) ? std::to_string(*ScoreOf(game)) : std::string(),  // a game left has no score
+            std::to_string(game.trainingStep),
         };
         bool first = true;
         for (const std::string& field : fields) {

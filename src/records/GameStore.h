@@ -13,9 +13,17 @@
 #include <vector>
 
 #include "GameRecord.h"
+#include "game/TrainingLadder.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+// One day of the chart of training: the highest step of the ladder played that day.
+struct TrainingDay {
+    std::string day;
+    int highestStep = 0;  // 0 on a day without training games
+    friend bool operator==(const TrainingDay&, const TrainingDay&) = default;
+};
 
 // One day of a level's progress chart.
 struct ProgressDay {
@@ -56,6 +64,11 @@ public:
     // The level's figures for each of the days days up to and including today, oldest first; a day
     // without games has games == 0.
     std::vector<ProgressDay> Progress(const std::string& levelName, int days, const std::string& today) const;
+    // Every training game (a step above 0), oldest first, as the training ladder reads them.
+    std::vector<TrainingGame> TrainingGames() const;
+    // The highest training step played on each of the days days up to and including today, oldest
+    // first, won or left.
+    std::vector<TrainingDay> TrainingSteps(int days, const std::string& today) const;
     // Days in a row with a won game, ending today (0 when none today).
     int DaysInARow(const std::string& today) const;
     // The games recorded today, won or left.
@@ -86,5 +99,6 @@ private:
     friend class GameStoreProbe;  // the tests' look at the connection (a full disc is a page limit)
 };
 
-// The games as CSV (RFC 4180: a header line, fields quoted where needed), for "Export…".
+// The games as CSV (RFC 4180: a header line, fields quoted where needed), for "Export…"; the training
+// step is the last column.
 std::string GamesAsCsv(const std::vector<GameRecord>& games);

@@ -776,4 +776,74 @@ TEST(Results, TheScoreWeighsExtraMovesPeeksAndTimeBeyondTheAllowance)
     }
 }
 
+// ---- Pause ----
+
+// While paused the clock stands, a look keeps what was left of it whole, and the board takes no moves;
+// going on moves the clock and the look's end on by the time paused.
+TEST(Pause, StopsTheClockAndKeepsALookWhole)
+{
+    BoardModel board = StartBoard(300, 100, {1, 3, false});
+    RandomGenerator random(3);
+    std::int64_t now = 0;
+    GameSession game(board, random, [&] { return now; });
+    EXPECT_FALSE(game.CanPause()) << "no game";
+    game.NewGame(GameLevel::Custom(1, 3, false, 5, false));
+    now = 3000;  // 2 s of the look left
+    game.Pause();
+    EXPECT_TRUE(game.Paused());
+    EXPECT_FALSE(game.TakesMoves());
+    now = 60000;
+    EXPECT_FALSE(game.Update().Changed()) << "a paused look does not end";
+    EXPECT_EQ(game.Phase(), GamePhase::Looking);
+    EXPECT_EQ(game.Strip().lookSecondsLeft, 2);
+    EXPECT_EQ(game.Snapshot()->lookMillisecondsLeft, 2000);
+    game.GoOn();
+    EXPECT_FALSE(game.Paused());
+    now = 61999;
+    EXPECT_FALSE(game.Update().Changed());
+    EXPECT_EQ(game.Strip().lookSecondsLeft, 1);
+    now = 62000;
+    EXPECT_TRUE(game.Update().lookEnded) << "the look ends after the 2 s it had left";
+
+    now = 65000;
+    game.Pause();
+    now = 100000;
+    EXPECT_EQ(game.ElapsedMilliseconds(), 3000) << "the clock stood still";
+    EXPECT_EQ(game.Snapshot()->milliseconds, 3000);
+    game.Pause();  // once paused, pausing again changes nothing
+    now = 101000;
+    game.GoOn();
+    now = 102000;
+    EXPECT_EQ(game.ElapsedMilliseconds(), 4000);
+
+    // A step of the board while paused goes on first; a game's end ends the pause.
+    game.Pause();
+    now = 110000;
+    board.PlayTurn(0, 0, 180);
+    EXPECT_FALSE(game.Paused());
+    now = 111000;
+    EXPECT_EQ(game.ElapsedMilliseconds(), 5000);
+    game.Pause();
+    game.Leave();
+    EXPECT_FALSE(game.Paused());
+    EXPECT_FALSE(game.CanPause());
+}
+
+TEST(Pause, IsToldAndSoIsTheGoingOn)
+{
+    BoardModel board = StartBoard(300, 100, {1, 3, false});
+    RandomGenerator random(3);
+    std::int64_t now = 0;
+    GameSession game(board, random, [&] { return now; });
+    game.NewGame(GameLevel::Custom(1, 3, false, 0, false));
+    game.TakeNews();
+    game.Pause();
+    game.GoOn();
+    game.GoOn();  // not paused: nothing to tell
+    const std::vector<Speech> news = game.TakeNews();
+    ASSERT_EQ(news.size(), 2u);
+    EXPECT_EQ(English(news[0]), "Paused");
+    EXPECT_EQ(English(news[1]), "The game goes on");
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // figures; the games exported as CSV; a store without games.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QAccessible>
 #include <QComboBox>
 #include <QDateTime>
@@ -172,6 +174,29 @@ TEST_F(ResultsWindow, TheChartHasAPointForEachDayWithItsMediansAndItsFiguresAsAn
     Choose(window.cbPeriod, "The last 365 days");
     EXPECT_EQ(Points(*chart.TimeSeries), (Figures{{today.addDays(-100), 10}, {twoDaysAgo, 30}, {today, 25}}));
     EXPECT_EQ(window.ProgressGrid->model()->rowCount(), 3);
+}
+
+// The chart can show the training instead: the highest step played each day, from the store.
+TEST_F(ResultsWindow, TheChartCanShowTheHighestTrainingStepOfEachDay)
+{
+    for (const auto& [daysAgo, step, outcome] : {std::tuple{3, 2, GameOutcome::Won}, std::tuple{3, 4, GameOutcome::Left},
+                                                 std::tuple{3, 3, GameOutcome::Won}, std::tuple{0, 5, GameOutcome::Won}}) {
+        GameRecord game = Game(daysAgo, 30 + step, TrainingLevel(step), 10, 10, 20, outcome);
+        game.trainingStep = step;
+        ASSERT_TRUE(store->Record(game));
+    }
+    window.ShowWindow();
+    EXPECT_FALSE(chart.StepSeries->isVisible());
+    Choose(window.cbChartShows, "Training step");
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(Points(*chart.StepSeries), (std::vector<std::pair<QDate, double>>{{today.addDays(-3), 4}, {today, 5}}));
+    EXPECT_TRUE(chart.StepSeries->isVisible());
+    EXPECT_FALSE(chart.TimeSeries->isVisible());
+    // Back to the level's progress.
+    window.cbChartShows->setCurrentIndex(1);
+    QTest::keyClick(window.cbChartShows, Qt::Key_Up);
+    EXPECT_TRUE(chart.TimeSeries->isVisible());
+    EXPECT_FALSE(chart.StepSeries->isVisible());
 }
 
 TEST_F(ResultsWindow, TheBestPerLevelOfAllTimeAndOfThisRun)

@@ -15,6 +15,7 @@
 #include "game/BlockHashes.h"
 #include "game/GameSession.h"
 #include "game/SavedGame.h"
+#include "game/TrainingLadder.h"
 
 namespace {
 
@@ -188,11 +189,20 @@ TEST(SavedGame, ThePicturesNameIsKeptAndAnOlderGameIsOnTheBuiltIn)
     Folder folder;
     const SavedGame saved{*game.session.Snapshot(), WriteSavedGamePicture(folder.Path(), picture), picture.Width(),
                           picture.Height(), "photo.bmp"};
+    // Version 2 has no training step; version 1 no name either.
     std::string older = FormatSavedGame(saved);
+    older.replace(older.find("game 3\n"), 7, "game 2\n");
+    older.erase(older.find("training 0\n"), 11);
+    WriteText(folder.File(SavedGameStateName), older);
+    FoundGame found = FindSavedGame(folder.Path(), Today);
+    ASSERT_TRUE(found.game) << found.message;
+    EXPECT_EQ(found.game->game, saved.game);
+    EXPECT_EQ(found.game->pictureName, "photo.bmp");
     older.replace(older.find("game 2\n"), 7, "game 1\n");
     older.erase(older.find("name photo.bmp\n"), 15);
+    WriteSavedGamePicture(folder.Path(), picture);
     WriteText(folder.File(SavedGameStateName), older);
-    const FoundGame found = FindSavedGame(folder.Path(), Today);
+    found = FindSavedGame(folder.Path(), Today);
     ASSERT_TRUE(found.game) << found.message;
     EXPECT_EQ(found.game->game, saved.game);
     EXPECT_EQ(found.game->pictureName, "built-in");
@@ -205,6 +215,32 @@ TEST(SavedGame, ThePicturesNameIsKeptAndAnOlderGameIsOnTheBuiltIn)
 }
 
 // A game without a game in progress is nothing to keep; a won game neither.
+// A training game is taken up at its step, and its end is told with it; a step beyond the ladder is
+// damage.
+TEST(SavedGame, ATrainingGameKeepsItsStep)
+{
+    Game game(PositionPicture(64, 64));
+    game.session.NewGame(TrainingLevel(3), 3);
+    game.session.EndLook();
+    game.board.PlaySwap(0, 0, 1, 0);
+    Folder folder;
+    const FoundGame found = WriteAndFind(folder, game);
+    ASSERT_TRUE(found.game) << found.message;
+    EXPECT_EQ(found.game->game.trainingStep, 3);
+
+    Game later(PositionPicture(64, 64));
+    later.session.Resume(found.game->game);
+    EXPECT_EQ(later.session.TrainingStep(), 3);
+    later.session.Leave();
+    const std::optional<EndedGame> ended = later.session.TakeEndedGame();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->trainingStep, 3);
+
+    std::string text = FormatSavedGame({found.game->game, 1, 64, 64});
+    text.replace(text.find("training 3\n"), 11, "training " + std::to_string(TrainingSteps + 1) + "\n");
+    EXPECT_THROW(ParseSavedGame(text), std::runtime_error);
+}
+
 TEST(SavedGame, OnlyAGameInProgressHasASnapshot)
 {
     Game game(PositionPicture(64, 64));

@@ -90,6 +90,28 @@ TEST_F(Recording, AWonGameIsRecordedOnceWithItsPictureAndCounts)
     EXPECT_EQ(recorder.Training(), (TrainingDays{1, 1}));
 }
 
+// A training game is recorded with its step, read back among the training games; Follow gives every
+// game that ended to the caller.
+TEST_F(Recording, ATrainingGameIsRecordedWithItsStep)
+{
+    game.NewGame(TrainingLevel(2), 2);
+    EXPECT_EQ(game.TrainingStep(), 2);
+    recorder.Follow(game, board);
+    milliseconds = 1000;
+    game.NewGame(GameLevel::Custom(1, 3, false, 2, false));  // leaves the training game
+    const std::vector<EndedGame> ended = recorder.Follow(game, board);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].trainingStep, 2);
+    EXPECT_FALSE(ended[0].won);
+    EXPECT_EQ(game.TrainingStep(), 0);
+    game.Leave();
+    recorder.Follow(game, board);
+    ASSERT_EQ(Games().size(), 2u);
+    EXPECT_EQ(Games()[1].trainingStep, 2);
+    EXPECT_EQ(Games()[0].trainingStep, 0);
+    EXPECT_EQ(recorder.TrainingGames(), (std::vector<TrainingGame>{{2, false, 0, 0, 0, 0}}));
+}
+
 // A new picture ends the game: it is recorded with the picture it was played on, and the next game
 // with the new one.
 TEST_F(Recording, ALeftGameKeepsThePictureItStartedOn)

@@ -519,6 +519,7 @@ struct Played {
     int fewest = 10;
     std::int64_t milliseconds = 10000;
     int peeks = 0;
+    int trainingStep = 0;
 };
 
 std::unique_ptr<GameStore> StoreOf(const std::vector<Played>& played)
@@ -528,6 +529,7 @@ std::unique_ptr<GameStore> StoreOf(const std::vector<Played>& played)
     for (const Played& p : played) {
         GameRecord game = Game(Noon - p.daysAgo * Day + second++, p.level, p.moves, p.fewest, p.milliseconds, p.peeks,
                                p.outcome);
+        game.trainingStep = p.trainingStep;
         store->Record(game);
     }
     return store;
@@ -616,6 +618,44 @@ TEST_F(Records, ProgressGivesEachDayItsGamesWinsAndMedians)
     EXPECT_TRUE(store->Progress("Easy", 0, Today).empty());
 }
 
+// The training games in the order played, each with its step, and where the next session starts after
+// them: the last one's step moved by how it ended against the earlier wins at that step.
+TEST_F(Records, TrainingGamesComeOldestFirstAndLeadToTheNextSessionsStep)
+{
+    const GameLevel easy = GameLevel::Easy();
+    const auto store = StoreOf({
+        {3, TrainingLevel(4), Won, 10, 10, 30000, 0, 4},
+        {2, easy, Won},                                    // no training game
+        {2, TrainingLevel(4), Won, 10, 10, 50000, 1, 4},
+        {1, TrainingLevel(4), Left, 3, 10, 2000, 0, 4},
+        {0, TrainingLevel(3), Won, 10, 10, 39000, 0, 4},   // recorded at step 4, whatever its level
+    });
+    const std::vector<TrainingGame> expected = {{4, true, 10, 10, 30000, 0}, {4, true, 10, 10, 50000, 1},
+                                                {4, false, 3, 10, 2000, 0}, {4, true, 10, 10, 39000, 0}};
+    EXPECT_EQ(store->TrainingGames(), expected);
+    EXPECT_EQ(TrainingSession(store->TrainingGames()).Step(), 5) << "39 s is below the median of 30 and 50 s";
+    EXPECT_EQ(TrainingSession(StoreOf({{0, easy, Won}})->TrainingGames()).Step(), 1) << "a new player";
+    EXPECT_EQ(TrainingSession(StoreOf({{0, TrainingLevel(9), Left, 1, 10, 1000, 0, 9}})->TrainingGames()).Step(), 8);
+}
+
+TEST_F(Records, TrainingStepsGiveTheHighestStepOfEachDay)
+{
+    const auto store = StoreOf({
+        {8, TrainingLevel(9), Won, 10, 10, 1000, 0, 9},   // beyond the chart of 5 days
+        {4, TrainingLevel(2), Won, 10, 10, 1000, 0, 2},   // the chart's first day
+        {2, TrainingLevel(5), Won, 10, 10, 1000, 0, 5},
+        {2, TrainingLevel(7), Left, 10, 10, 1000, 0, 7},  // left, and still the highest step played
+        {2, TrainingLevel(6), Won, 10, 10, 1000, 0, 6},
+        {1, GameLevel::Hard(), Won},                      // no training
+        {0, TrainingLevel(4), Won, 10, 10, 1000, 0, 4},
+    });
+    const std::vector<TrainingDay> expected = {
+        {"2026-12-12", 2}, {"2026-12-13", 0}, {"2026-12-14", 7}, {"2026-12-15", 0}, {"2026-12-16", 4}};
+    EXPECT_EQ(store->TrainingSteps(5, Today), expected);
+    EXPECT_TRUE(store->TrainingSteps(0, Today).empty());
+    EXPECT_TRUE(store->TrainingSteps(5, "not a day").empty());
+}
+
 TEST_F(Records, TheBestOfEachLevelIsRankedAsTheGameRanksResults)
 {
     const GameLevel easy = GameLevel::Easy(), hard = GameLevel::Hard();
@@ -657,9 +697,10 @@ TEST_F(Records, GamesAsCsvFollowRfc4180)
     GameRecord awkward = Game(Noon + 3600, GameLevel::Custom(2, 5, true, 3, true), 3, 9, 4000, 0, GameOutcome::Left,
                               "a \"quoted\", name\r\nover two lines.png");
     awkward.pictureHash.clear();
+    awkward.trainingStep = 7;
     const std::string header =
         "day,time,level,kind,rows,columns,turns,look_seconds,face_down,grid_lines,picture,picture_hash,outcome,moves,"
-        "fewest,milliseconds,peeks,score\r\n";
+        "fewest,milliseconds,peeks,score,training_step\r\n";
     const struct {
         const char* what;
         std::vector<GameRecord> games;
@@ -670,14 +711,14 @@ TEST_F(Records, GamesAsCsvFollowRfc4180)
         {"one game",
          {plain},
          "UTC0",
-         header + "2026-12-16,2026-12-16T12:00:00+00:00,Easy,Easy,3,3,0,10,0,1,dog.jpg,00ff00ff00ff00ff,won,8,6,12345,1,930\r\n"},
+         header + "2026-12-16,2026-12-16T12:00:00+00:00,Easy,Easy,3,3,0,10,0,1,dog.jpg,00ff00ff00ff00ff,won,8,6,12345,1,930,0\r\n"},
         {"quotes, commas and line breaks; a left game has no score",
          {awkward},
          "UTC0",
          header + "2026-12-16,2026-12-16T13:00:00+00:00,\"Custom 2 x 5, turns, face-down, 3 s look\",Custom,2,5,1,3,1,1,"
-                  "\"a \"\"quoted\"\", name\r\nover two lines.png\",,left,3,9,4000,0,\r\n"},
+                  "\"a \"\"quoted\"\", name\r\nover two lines.png\",,left,3,9,4000,0,,7\r\n"},
         {"the time where the player is", {plain}, "CET-1CEST,M3.5.0,M10.5.0/3",
-         header + "2026-12-16,2026-12-16T13:00:00+01:00,Easy,Easy,3,3,0,10,0,1,dog.jpg,00ff00ff00ff00ff,won,8,6,12345,1,930\r\n"},
+         header + "2026-12-16,2026-12-16T13:00:00+01:00,Easy,Easy,3,3,0,10,0,1,dog.jpg,00ff00ff00ff00ff,won,8,6,12345,1,930,0\r\n"},
     };
     for (const auto& c : cases) {
         ::setenv("TZ", c.zone, 1);
