@@ -15,14 +15,6 @@
         <translation>Punkte %1: %2 (wenigste Züge %3), %4, %5</translation>
     </message>
     <message>
-        <source>Solved: %1
-%2
-</source>
-        <translation>Gelöst: %1
-%2
-</translation>
-    </message>
-    <message>
         <source>The best of this run for this level</source>
         <translation>Das Beste dieser Sitzung für diese Stufe</translation>
     </message>
@@ -63,6 +55,14 @@
     <message>
         <source>%1. Buttons: %2, %3</source>
         <translation>%1. Schaltflächen: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. Button: %2</source>
+        <translation>%1. Schaltfläche: %2</translation>
+    </message>
+    <message>
+        <source>Solved: %1</source>
+        <translation>Gelöst: %1</translation>
     </message>
 </context>
 <context>
@@ -321,6 +321,17 @@ Qts eigene Optionen wie -platform offscreen dürfen vor oder nach dem Bild stehe
     </message>
 </context>
 <context>
+    <name>PauseCover</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Press any key or click to go on</source>
+        <translation>Eine beliebige Taste drücken oder klicken, um weiterzuspielen</translation>
+    </message>
+</context>
+<context>
     <name>PrintModule</name>
     <message>
         <source>Nothing can be printed: %1.</source>
@@ -363,6 +374,13 @@ Qts eigene Optionen wie -platform offscreen dürfen vor oder nach dem Bild stehe
     <message>
         <source>The print service refused the job for the printer %1.</source>
         <translation>Der Druckdienst hat den Auftrag für den Drucker %1 abgelehnt.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBanner</name>
+    <message>
+        <source>Next game</source>
+        <translation>Nächstes Spiel</translation>
     </message>
 </context>
 <context>
@@ -496,6 +514,10 @@ Das eingebaute Bild ist ein Ausschnitt aus „LadyBird“ von Charles Barbin (20
 <context>
     <name>TfrmHowToPlay</name>
     <message>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
         <source>The picture is cut into blocks, and the blocks are scrambled: some change places, some are turned. Put every block back in its place, the right way up, from memory.
 
 The game
@@ -508,6 +530,8 @@ The game
 - Peeks: Game › Look again (Ctrl+L) shows the whole picture once more; it, File › Show Original Picture, Image › Show Solution, Image › Show Actual num and ticking File › Grid Hint each count one peek while the game is scrambled.
 - The game is won when the board shows its picture again, every block home and upright. A banner gives the moves, the time, the peeks and the best of this run for the level, with Next level (one more row and column up to 10 x 10, then a look one second shorter, down to 2 s) and Again.
 - Each won game gets a score: 1000, less 10 for each move beyond the fewest, 50 for each peek and 2 for each second beyond the allowance (the look time and 3 seconds a block); never below 0. Game › Results lists every game recorded with its score, the best per level of all time and of this run, and a chart of your progress day by day.
+- Game › Training (Ctrl+T) plays five games whose difficulty follows you on a ladder of steps: a clean win (no peek, moves within the fewest plus a fifth, faster than your median at that step) takes you one step up; a game left, or won with three peeks or more, one step down. The strip counts the session&apos;s games, the banner says the step and what changed, and the next session starts where you stand. New game… leaves a session.
+- Game › Pause (P or the Pause key) covers the board and stops the clock; any key or click goes on. Minimising the window pauses too.
 - Divide the picture yourself with the R (rows) and C (columns) boxes, or tick Rectangle, give a block width and height and press Divide; a new division ends the game under way.
 
 The mouse
@@ -535,6 +559,8 @@ Das Spiel
 - Blicke: Spiel › Noch einmal einprägen (Strg+L) zeigt das ganze Bild noch einmal; dies, Datei › Originalbild zeigen, Bild › Lösung zeigen, Bild › Eigentliche Nummern und das Ankreuzen von Datei › Rasterhinweis zählen je einen Blick, solange das Spiel gemischt ist.
 - Das Spiel ist gewonnen, wenn das Spielbrett wieder sein Bild zeigt, jeder Block zu Hause und aufrecht. Ein Banner nennt die Züge, die Zeit, die Blicke und das Beste dieser Sitzung für die Stufe, mit Nächste Stufe (eine Zeile und Spalte mehr bis 10 x 10, dann eine Sekunde weniger zum Einprägen, bis 2 s) und Noch einmal.
 - Jedes gewonnene Spiel bekommt Punkte: 1000, abzüglich 10 für jeden Zug über den wenigsten, 50 für jeden Blick und 2 für jede Sekunde über der Vorgabe (die Zeit zum Einprägen und 3 Sekunden je Block); nie unter 0. Spiel › Ergebnisse listet jedes aufgezeichnete Spiel mit seinen Punkten, das Beste je Stufe aller Zeiten und dieser Sitzung und ein Diagramm Ihres Fortschritts Tag für Tag.
+- Spiel › Training (Strg+T) spielt fünf Spiele, deren Schwierigkeit Ihnen auf einer Leiter von Schritten folgt: Ein sauberer Sieg (kein Blick, höchstens die wenigsten Züge plus ein Fünftel, schneller als Ihr Median auf diesem Schritt) bringt Sie einen Schritt hinauf; ein verlassenes Spiel oder ein Sieg mit drei Blicken oder mehr einen Schritt hinab. Die Leiste zählt die Spiele der Trainingsrunde, das Banner nennt den Schritt und was sich geändert hat, und die nächste Trainingsrunde beginnt dort, wo Sie stehen. Neues Spiel… verlässt eine Trainingsrunde.
+- Spiel › Pause (P oder die Pause-Taste) verdeckt das Spielbrett und hält die Uhr an; jede Taste oder ein Klick setzt fort. Auch das Minimieren des Fensters hält die Uhr an.
 - Teilen Sie das Bild selbst mit den Feldern Z (Zeilen) und S (Spalten), oder kreuzen Sie Rechteck an, geben Sie Breite und Höhe eines Blocks an und drücken Sie Teilen; eine neue Teilung beendet das laufende Spiel.
 
 Die Maus
@@ -550,10 +576,6 @@ Die Tasten
 - Strg+Z: einen Zug rückgängig machen; Strg+Y: ihn wiederholen.
 - Strg+0: das Spielbrett ins Fenster einpassen; Strg+1: Originalgröße; Strg++ und Strg+-: vergrößern und verkleinern.
 - F10: die Menüleiste; F1: diese Hilfe. Escape oder Eingabe schließt dieses Fenster.</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>Spielanleitung</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1113,14 @@ Benutzen Sie „Bilder kombinieren“ oder den Texteditor mit leerem Bild</trans
         <source>No image in clipboard</source>
         <translation>Kein Bild in der Zwischenablage</translation>
     </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMsgEditor</name>
@@ -1515,6 +1545,38 @@ Benutzen Sie „Bilder kombinieren“ oder den Texteditor mit leerem Bild</trans
     <message>
         <source>The progress chart cannot be shown: %1.</source>
         <translation>Das Fortschrittsdiagramm kann nicht gezeigt werden: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Chart:</source>
+        <translation>&amp;Diagramm:</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>The level&apos;s progress</source>
+        <translation>Fortschritt der Stufe</translation>
+    </message>
+    <message>
+        <source>Training step</source>
+        <translation>Trainingsschritt</translation>
+    </message>
+    <message>
+        <source>No training games recorded yet.</source>
+        <translation>Noch keine Trainingsspiele aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Training: the highest step of each day, the last %1 days</source>
+        <translation>Training: der höchste Schritt jedes Tages, die letzten %1 Tage</translation>
+    </message>
+    <message>
+        <source>Highest training step</source>
+        <translation>Höchster Trainingsschritt</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
     </message>
 </context>
 <context>

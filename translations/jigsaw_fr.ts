@@ -15,14 +15,6 @@
         <translation>Score %1&#xa0;: %2 (moins de coups %3), %4, %5</translation>
     </message>
     <message>
-        <source>Solved: %1
-%2
-</source>
-        <translation>Résolu&#xa0;: %1
-%2
-</translation>
-    </message>
-    <message>
         <source>The best of this run for this level</source>
         <translation>Le meilleur de cette séance pour ce niveau</translation>
     </message>
@@ -63,6 +55,14 @@
     <message>
         <source>%1. Buttons: %2, %3</source>
         <translation>%1. Boutons&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. Button: %2</source>
+        <translation>%1. Bouton&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Solved: %1</source>
+        <translation>Résolu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -321,6 +321,17 @@ Les options propres à Qt, comme -platform offscreen, peuvent venir avant ou apr
     </message>
 </context>
 <context>
+    <name>PauseCover</name>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Press any key or click to go on</source>
+        <translation>Appuyez sur une touche ou cliquez pour continuer</translation>
+    </message>
+</context>
+<context>
     <name>PrintModule</name>
     <message>
         <source>Nothing can be printed: %1.</source>
@@ -363,6 +374,13 @@ Les options propres à Qt, comme -platform offscreen, peuvent venir avant ou apr
     <message>
         <source>The print service refused the job for the printer %1.</source>
         <translation>Le service d’impression a refusé le travail pour l’imprimante %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBanner</name>
+    <message>
+        <source>Next game</source>
+        <translation>Partie suivante</translation>
     </message>
 </context>
 <context>
@@ -496,6 +514,10 @@ L’image intégrée est un recadrage de «&#xa0;LadyBird&#xa0;» de Charles Bar
 <context>
     <name>TfrmHowToPlay</name>
     <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
         <source>The picture is cut into blocks, and the blocks are scrambled: some change places, some are turned. Put every block back in its place, the right way up, from memory.
 
 The game
@@ -508,6 +530,8 @@ The game
 - Peeks: Game › Look again (Ctrl+L) shows the whole picture once more; it, File › Show Original Picture, Image › Show Solution, Image › Show Actual num and ticking File › Grid Hint each count one peek while the game is scrambled.
 - The game is won when the board shows its picture again, every block home and upright. A banner gives the moves, the time, the peeks and the best of this run for the level, with Next level (one more row and column up to 10 x 10, then a look one second shorter, down to 2 s) and Again.
 - Each won game gets a score: 1000, less 10 for each move beyond the fewest, 50 for each peek and 2 for each second beyond the allowance (the look time and 3 seconds a block); never below 0. Game › Results lists every game recorded with its score, the best per level of all time and of this run, and a chart of your progress day by day.
+- Game › Training (Ctrl+T) plays five games whose difficulty follows you on a ladder of steps: a clean win (no peek, moves within the fewest plus a fifth, faster than your median at that step) takes you one step up; a game left, or won with three peeks or more, one step down. The strip counts the session&apos;s games, the banner says the step and what changed, and the next session starts where you stand. New game… leaves a session.
+- Game › Pause (P or the Pause key) covers the board and stops the clock; any key or click goes on. Minimising the window pauses too.
 - Divide the picture yourself with the R (rows) and C (columns) boxes, or tick Rectangle, give a block width and height and press Divide; a new division ends the game under way.
 
 The mouse
@@ -535,6 +559,8 @@ La partie
 - Aperçus&#xa0;: Partie › Nouveau coup d’œil (Ctrl+L) montre encore une fois l’image entière&#xa0;; lui, Fichier › Afficher l’image d’origine, Image › Afficher la solution, Image › Numéros réels et cocher Fichier › Indice du quadrillage comptent chacun un aperçu tant que la partie est mélangée.
 - La partie est gagnée quand le plateau montre de nouveau son image, chaque bloc à sa place et à l’endroit. Un bandeau indique les coups, le temps, les aperçus et le meilleur de cette séance pour le niveau, avec Niveau suivant (une ligne et une colonne de plus jusqu’à 10 x 10, puis une mémorisation plus courte d’une seconde, jusqu’à 2 s) et Rejouer.
 - Chaque partie gagnée reçoit un score&#xa0;: 1000, moins 10 par coup au-delà du minimum, 50 par aperçu et 2 par seconde au-delà du temps accordé (le temps de mémorisation et 3 secondes par bloc)&#xa0;; jamais moins de 0. Partie › Résultats liste chaque partie enregistrée avec son score, le meilleur par niveau de tous les temps et de cette séance, et un graphique de vos progrès jour après jour.
+- Partie › Entraînement (Ctrl+T) joue cinq parties dont la difficulté vous suit sur une échelle de paliers&#xa0;: une victoire nette (aucun aperçu, des coups dans la limite du minimum plus un cinquième, plus rapide que votre médiane à ce palier) vous fait monter d’un palier&#xa0;; une partie abandonnée, ou gagnée avec trois aperçus ou plus, vous fait descendre d’un palier. La bande compte les parties de la séance, la bannière indique le palier et ce qui a changé, et la séance suivante commence là où vous en êtes. Nouvelle partie… quitte une séance.
+- Partie › Pause (P ou la touche Pause) couvre le plateau et arrête l’horloge&#xa0;; n’importe quelle touche ou un clic reprend la partie. Réduire la fenêtre arrête aussi l’horloge.
 - Divisez l’image vous-même avec les champs L (lignes) et C (colonnes), ou cochez Rectangle, donnez la largeur et la hauteur d’un bloc et appuyez sur Diviser&#xa0;; une nouvelle division termine la partie en cours.
 
 La souris
@@ -550,10 +576,6 @@ Les touches
 - Ctrl+Z&#xa0;: annuler un coup&#xa0;; Ctrl+Y&#xa0;: le rétablir.
 - Ctrl+0&#xa0;: ajuster le plateau à la fenêtre&#xa0;; Ctrl+1&#xa0;: taille réelle&#xa0;; Ctrl++ et Ctrl+-&#xa0;: zoom avant et arrière.
 - F10&#xa0;: la barre de menus&#xa0;; F1&#xa0;: cette aide. Échap ou Entrée ferme cette fenêtre.</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>Comment jouer</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1113,14 @@ Utilisez «&#xa0;Combiner des images&#xa0;» ou l’éditeur de texte sur une im
         <source>No image in clipboard</source>
         <translation>Aucune image dans le presse-papiers</translation>
     </message>
+    <message>
+        <source>Training</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMsgEditor</name>
@@ -1515,6 +1545,38 @@ Utilisez «&#xa0;Combiner des images&#xa0;» ou l’éditeur de texte sur une im
     <message>
         <source>The progress chart cannot be shown: %1.</source>
         <translation>Le graphique de progression ne peut pas être affiché&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Chart:</source>
+        <translation>&amp;Graphique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>The level&apos;s progress</source>
+        <translation>Progression du niveau</translation>
+    </message>
+    <message>
+        <source>Training step</source>
+        <translation>Palier d’entraînement</translation>
+    </message>
+    <message>
+        <source>No training games recorded yet.</source>
+        <translation>Aucune partie d’entraînement enregistrée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Training: the highest step of each day, the last %1 days</source>
+        <translation>Entraînement&#xa0;: le palier le plus haut de chaque jour, les %1 derniers jours</translation>
+    </message>
+    <message>
+        <source>Highest training step</source>
+        <translation>Palier d’entraînement le plus haut</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Palier</translation>
     </message>
 </context>
 <context>

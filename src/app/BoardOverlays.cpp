@@ -24,7 +24,7 @@ QString ResultLine(const GameResult& result)
 QString BannerText(const GameBanner& banner, const std::optional<TrainingDays>& training,
                    const std::optional<TrainingNote>& note)
 {
-    QString text = QCoreApplication::translate("BoardOverlays", "Solved: %1\n").arg(LevelShown(banner.result.level.Name()));
+    QString text = QCoreApplication::translate("BoardOverlays", "Solved: %1").arg(LevelShown(banner.result.level.Name())) + "\n";
     if (note)
         text += note->text + "\n";
     text += ResultLine(banner.result) + "\n";
