@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # cmake --install puts the program, its desktop entry, its icon at every usual size, its AppStream
-# metadata, manual page, copyright and changelog in the usual places under a temporary DESTDIR, and
+# metadata, its translations, its manual page in English, German and French, its copyright and
+# changelog in the usual places under a temporary DESTDIR, and
 # what it installed works: the entry validates and names the installed icon and program, the modules
 # that the program loads when first needed (reading HEIC and AVIF, printing) are in its module folder
 # with every library they need found, and the installed program answers --version.
@@ -17,6 +18,8 @@ DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >/dev/null
 
 expected=(usr/games/jigsaw usr/share/applications/jigsaw.desktop usr/share/icons/hicolor/scalable/apps/jigsaw.svg
           usr/share/metainfo/org.example.jigsaw.metainfo.xml usr/share/man/man6/jigsaw.6.gz
+          usr/share/man/de/man6/jigsaw.6.gz usr/share/man/fr/man6/jigsaw.6.gz
+          usr/share/jigsaw/translations/jigsaw_de.qm usr/share/jigsaw/translations/jigsaw_fr.qm
           usr/share/doc/jigsaw/copyright usr/share/doc/jigsaw/changelog.gz)
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/jigsaw.png")

@@ -3,7 +3,8 @@
 # the program needs (found by dpkg-shlibdeps), so that installing it pulls them in. The package is
 # one Debian accepts: a machine-readable copyright with the program's and the built-in picture's
 # licences, a changelog, AppStream metadata that appstreamcli accepts, a manual page with the options
-# and the keys, the icon at every usual size, a valid desktop entry, and no error from lintian.
+# and the keys in English, German and French, the icon at every usual size, a valid desktop entry, and
+# no error from lintian.
 # Usage: package_test.sh CPACK BUILD_DIR DPKG_DEB VERSION APPSTREAMCLI DESKTOP_FILE_VALIDATE LINTIAN
 set -euo pipefail
 cpack=$1
@@ -30,12 +31,15 @@ root=$out/root
 doc=$root/usr/share/doc/jigsaw
 metainfo=$root/usr/share/metainfo/org.example.jigsaw.metainfo.xml
 manual=$root/usr/share/man/man6/jigsaw.6.gz
+manual_de=$root/usr/share/man/de/man6/jigsaw.6.gz
+manual_fr=$root/usr/share/man/fr/man6/jigsaw.6.gz
 icons=$root/usr/share/icons/hicolor
 for module in jigsaw-heif.so jigsaw-print.so jigsaw-chart.so; do
   [ -n "$(find "$root/usr/lib" -path "*/jigsaw/$module")" ] || fault "the package lacks the module $module"
 done
 for file in usr/games/jigsaw usr/share/applications/jigsaw.desktop "${icons#"$root/"}/scalable/apps/jigsaw.svg" \
-            "${doc#"$root/"}/copyright" "${doc#"$root/"}/changelog.gz" "${metainfo#"$root/"}" "${manual#"$root/"}"; do
+            "${doc#"$root/"}/copyright" "${doc#"$root/"}/changelog.gz" "${metainfo#"$root/"}" "${manual#"$root/"}" \
+            "${manual_de#"$root/"}" "${manual_fr#"$root/"}"; do
   [ -f "$root/$file" ] || fault "the package lacks /$file"
 done
 
@@ -109,23 +113,51 @@ if [ -f "$metainfo" ]; then
   done
 fi
 
-# The manual page: section 6, this version, the options and the keys, no complaint from man.
-if [ -f "$manual" ]; then
+# A manual page: section 6, this version, no complaint from man, and the texts it must mention.
+# check_manual PAGE TEXT...: leaves the page as man sets it, on one line, in $page.
+check_manual() {
+  local manual=$1 said text
+  shift
   said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) && [ -z "$said" ] ||
-    fault "man warns about the manual page: $said"
-  page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manual" 2>/dev/null | sed 's/.\x08//g')
+    fault "man warns about ${manual#"$root"}: $said"
+  # Without hyphenation, so that no word the texts name is split across two lines.
+  page=$(LC_ALL=C.UTF-8 MANWIDTH=200 MANROFFOPT=-rHY=0 man -l "$manual" 2>/dev/null | sed 's/.\x08//g')
   grep -q "^JIGSAW(6) " <<<"$page" && grep -q "jigsaw $version" <<<"$page" ||
-    fault "the manual page is not section 6 of version $version"
-  for text in '-h, --help' '-v, --version' 'PICTURE' 'Arrow keys' 'Space or Enter' 'Escape' 'Shift+R' 'Menu' \
-              'Ctrl+Z' 'Ctrl+O' 'Ctrl+Q' 'New game' 'Ctrl+N' 'F1' 'HEIC' 'AVIF' 'Recall' 'Look again' 'Results' \
-              'Easy (3 x 3 blocks, no turns, 10 s look)' 'strip above the board' 'each count one peek' \
-              'Each won game gets a score: 1000' 'EXIT STATUS'; do
-    grep -qF -- "$text" <<<"$(tr -s ' \n' '  ' <<<"$page")" || fault "the manual page does not mention $text"
+    fault "${manual#"$root"} is not section 6 of version $version"
+  page=$(tr -s ' \n' '  ' <<<"$page")
+  for text in "$@"; do
+    grep -qF -- "$text" <<<"$page" || fault "${manual#"$root"} does not mention $text"
   done
+}
+
+# The English page: the options, the keys, the game, the files kept and the languages.
+if [ -f "$manual" ]; then
+  check_manual "$manual" '-h, --help' '-v, --version' 'PICTURE' 'Arrow keys' 'Space or Enter' 'Escape' 'Shift+R' 'Menu' \
+    'Ctrl+Z' 'Ctrl+O' 'Ctrl+Q' 'New game' 'Ctrl+N' 'F1' 'HEIC' 'AVIF' 'Recall' 'Look again' 'Results' \
+    'Easy (3 x 3 blocks, no turns, 10 s look)' 'strip above the board' 'each count one peek' \
+    'Each won game gets a score: 1000' 'EXIT STATUS' 'Game → Pictures...' 'Game → Training' 'Game → Pause' \
+    'Ctrl+T' 'P or Pause' 'days trained in a row' '$XDG_CONFIG_HOME/jigsaw/jigsaw.conf' \
+    '$XDG_DATA_HOME/jigsaw/games.sqlite' '$XDG_CACHE_HOME/thumbnails/normal' 'LANGUAGE, LC_ALL, LC_MESSAGES, LANG'
   # The moves and the time are counted in the strip above the board, not in the status bar.
-  if tr -s ' \n' '  ' <<<"$page" | grep -qE 'status bar [a-z ]*(moves|time)'; then
+  if grep -qE 'status bar [a-z ]*(moves|time)' <<<"$page"; then
     fault "the manual page says that the status bar counts the moves or the time"
   fi
+fi
+# The German and French pages: the whole page, in the words and the menu captions of the program's
+# translations.
+if [ -f "$manual_de" ]; then
+  check_manual "$manual_de" 'BEZEICHNUNG' '-h, --help' 'BILD' 'Pfeiltasten' 'Leertaste oder Eingabe' 'Umschalt+R' \
+    'Strg+N' 'Strg+T' 'P oder Pause' 'Spiel → Neues Spiel…' 'Spiel → Noch einmal einprägen' 'Spiel → Ergebnisse' \
+    'Spiel → Bilder…' 'Spiel → Training' 'Spiel → Pause' 'Raster → Mischen' 'Leicht (3 x 3 Blöcke, ohne Drehungen, 10 s Einprägen)' \
+    'zählen je einen Blick' 'wenigsten Züge' 'verdeckte Felder' 'EXIT-STATUS' 'UMGEBUNG' \
+    '$XDG_CONFIG_HOME/jigsaw/jigsaw.conf' '$XDG_DATA_HOME/jigsaw/games.sqlite'
+fi
+if [ -f "$manual_fr" ]; then
+  check_manual "$manual_fr" 'NOM' '-h, --help' 'IMAGE' 'Flèches' 'Espace ou Entrée' 'Maj+R' 'Ctrl+N' 'Ctrl+T' \
+    'P ou Pause' 'Partie → Nouvelle partie…' 'Partie → Nouveau coup d’œil' 'Partie → Résultats' 'Partie → Images…' \
+    'Partie → Entraînement' 'Partie → Pause' 'Grille → Mélanger' 'Facile (3 x 3 blocs, sans rotations, 10 s de mémorisation)' \
+    'comptent chacun un aperçu' 'moins de coups' 'face cachée' 'CODE DE RETOUR' 'ENVIRONNEMENT' \
+    '$XDG_CONFIG_HOME/jigsaw/jigsaw.conf' '$XDG_DATA_HOME/jigsaw/games.sqlite'
 fi
 
 said=$("$validate" "$root/usr/share/applications/jigsaw.desktop" 2>&1) && [ -z "$said" ] ||
