@@ -77,6 +77,11 @@ void AlbumReader::Run(std::vector<std::string> folders, Listed listed, Made made
     if (stop_)
         return;
     listed(photos);
+    if (!made) {
+        if (!stop_ && finished)
+            finished();
+        return;
+    }
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t index = next++; index < photos.size() && !stop_; index = next++)

@@ -30,8 +30,8 @@ public:
     AlbumReader& operator=(const AlbumReader&) = delete;
 
     // Reads the folders: `listed` once with the photos, `made` for each photo's thumbnail (by its index
-    // in the listing, in no particular order), `finished` at the end unless stopped. A reading already
-    // under way is stopped first.
+    // in the listing, in no particular order; none made when `made` is empty), `finished` at the end
+    // unless stopped. A reading already under way is stopped first.
     void Start(std::vector<std::string> folders, Listed listed, Made made, Finished finished);
     // Stops the reading: no callback comes after this returns.
     void Stop();

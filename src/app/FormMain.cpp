@@ -463,6 +463,7 @@ void TfrmMain::BuildMenus()
     GameMenu->setObjectName("GameMenu");
     item(GameMenu, "New game…", "mnuNewGame", &TfrmMain::mnuNewGameClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     item(GameMenu, "Look again", "mnuLookAgain", &TfrmMain::mnuLookAgainClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    item(GameMenu, tr("Pictures…"), "mnuPictures");
     item(GameMenu, "Results", "mnuResults");
     item(GameMenu, "Next level", "mnuNextLevel", &TfrmMain::mnuNextLevelClick);
     GameMenu->addSeparator();
@@ -1121,6 +1122,12 @@ void TfrmMain::TellOfTheStore()
 void TfrmMain::StartGame(const GameLevel& level)
 {
     // The board takes the keys, wherever they were: Space ends the look, the arrows move the cell.
+    TakeAlbumPhoto();
+    BeginGame(level);
+}
+
+void TfrmMain::BeginGame(const GameLevel& level)
+{
     gridPicture->setFocus();
     keyboard_->Drop();
     ShowGame(game_->NewGame(level));
@@ -1172,6 +1179,7 @@ void TfrmMain::mnuLookAgainClick()
 
 void TfrmMain::mnuNextLevelClick()
 {
+    TakeAlbumPhoto();
     gridPicture->setFocus();
     keyboard_->Drop();
     ShowGame(game_->NextLevel());

@@ -15,6 +15,7 @@
 #include "BoardView.h"
 #include "GridPicture.h"
 #include "desktop/Command.h"
+#include "exchange/PictureFileError.h"
 #include "exchange/PictureFiles.h"
 #include "game/BlankGrid.h"
 #include "game/BlockOperations.h"
@@ -108,6 +109,44 @@ void TfrmMain::OpenPictureFile(const QString& name)
 void TfrmMain::NamePictureFile(const QString& path)
 {
     recorder_.NamePicture(QFileInfo(path).fileName().toStdString());
+}
+
+// ---- The photo album ----
+
+void TfrmMain::TakeAlbumPhoto()
+{
+    if (!NextAlbumPhoto)
+        return;
+    if (const std::optional<QString> photo = NextAlbumPhoto())
+        PutPhoto(*photo);
+}
+
+void TfrmMain::PlayPhoto(const QString& path)
+{
+    if (!MayEndGame() || !PutPhoto(path))
+        return;
+    BeginGame(newGameDialog_->Level());
+}
+
+bool TfrmMain::PutPhoto(const QString& path)
+{
+    Picture picture;
+    try {
+        const BusyPointer busy;
+        picture = LoadPictureFromFile(QFile::encodeName(path).toStdString(), false).picture;
+    } catch (const PictureFileError& error) {
+        desktop_.ShowMessage(this, QString::fromStdString(error.what()));
+        return false;
+    }
+    if (picture.IsEmpty()) {
+        desktop_.ShowMessage(this, QString::fromStdString(UnreadableKindSentence(path.toStdString())));
+        return false;
+    }
+    Board.PuzzlePicture = std::move(picture);
+    SetNewPicture();
+    ShowFileInPanel(StatusPanels[4], path);
+    NamePictureFile(path);
+    return true;
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)

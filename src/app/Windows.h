@@ -7,6 +7,7 @@
 #include "FormAbout.h"
 #include "FormHowToPlay.h"
 #include "FormMain.h"
+#include "FormPictures.h"
 #include "FormResults.h"
 #include "FormSolution.h"
 #include "game/Solution.h"
@@ -48,6 +49,8 @@ struct JigsawWindows {
         frmMain.BindCommand("WOLinesmenu", [this] { frmprintPreview.ShowBoard(false); });
         frmMain.BindCommand("mnushowsln", [this] { frmsolution.ShowListing(SolutionLines(frmMain.Board)); });
         frmMain.BindCommand("mnuResults", [this] { frmResults.ShowWindow(); });
+        frmMain.BindCommand("mnuPictures", [this] { frmPictures.ShowWindow(); });
+        frmMain.NextAlbumPhoto = [this] { return frmPictures.TakeNextPhoto(); };
         frmMain.BindCommand("mnuHowToPlay", [this] { frmHowToPlay.ShowWindow(); });
         frmMain.BindCommand("mnuAbout", [this] { frmAbout.ShowWindow(); });
         frmMain.BindCommand("Picpreviewmenu", [this] {
@@ -74,6 +77,9 @@ struct JigsawWindows {
     // The record of games is the board window's, given to it after the windows are made: asked anew each
     // time the window shows.
     TfrmResults frmResults{frmMain.Services().desktop, frmMain.Game(), [this] { return frmMain.Store(); }};
+    // The photo album: its folders in the board window's settings, its order in the record of games.
+    TfrmPictures frmPictures{frmMain.Services().desktop, frmMain.Settings(), frmMain.Recorder(), frmMain.Random(),
+                             [this](const QString& path) { frmMain.PlayPhoto(path); }};
     TfrmHowToPlay frmHowToPlay;
     TfrmAbout frmAbout;
 };
