@@ -168,6 +168,17 @@ bool Describes(const ThumbnailFile& file, const std::string& uri, const FileStat
     return file.uri == uri && file.mtime == state.mtime;
 }
 
+// The picture reduced so that its longer side has at most `side` pixels.
+Picture Reduced(Picture picture, int side)
+{
+    const int longer = std::max(picture.Width(), picture.Height());
+    if (longer <= side)
+        return picture;
+    const int width = std::max(1, int(std::int64_t(picture.Width()) * side / longer));
+    const int height = std::max(1, int(std::int64_t(picture.Height()) * side / longer));
+    return ShrinkBitmapToSize(picture, width, height);
+}
+
 }  // namespace
 
 std::string FileUri(const std::string& absolutePath)
@@ -251,12 +262,7 @@ Picture ReducedPicture(const std::string& path, int side)
         if (picture.IsEmpty())
             throw PictureFileError(UnreadableKindSentence(path));
     }
-    const int longer = std::max(picture.Width(), picture.Height());
-    if (longer <= side)
-        return picture;
-    const int width = std::max(1, int(std::int64_t(picture.Width()) * side / longer));
-    const int height = std::max(1, int(std::int64_t(picture.Height()) * side / longer));
-    return ShrinkBitmapToSize(picture, width, height);
+    return Reduced(std::move(picture), side);
 }
 
 ThumbnailCache::ThumbnailCache(std::string root, Size size) : root_(std::move(root)), size_(size) {}
@@ -280,6 +286,13 @@ Thumbnail ThumbnailCache::ThumbnailOf(const std::string& path) const
         if (std::optional<ThumbnailFile> kept = ReadThumbnailFile(PathOf(uri));
             kept && Describes(*kept, uri, *state) && !kept->picture.IsEmpty())
             return {std::move(kept->picture), {}, Thumbnail::Source::Cache};
+        // A file manager may have made only the large one: reduced, it serves as the normal one.
+        if (size_ == Size::Normal) {
+            const std::string large = root_ + "/large/" + ThumbnailFileName(uri);
+            if (std::optional<ThumbnailFile> kept = ReadThumbnailFile(large);
+                kept && Describes(*kept, uri, *state) && !kept->picture.IsEmpty())
+                return {Reduced(kept->picture, Side()), {}, Thumbnail::Source::Cache};
+        }
         if (std::optional<ThumbnailFile> failed = ReadThumbnailFile(FailurePathOf(uri));
             failed && Describes(*failed, uri, *state) && !failed->failure.empty())
             return {{}, failed->failure, Thumbnail::Source::RememberedFailure};

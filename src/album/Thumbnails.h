@@ -1,8 +1,8 @@
 #pragma once
 // Thumbnails as the desktop keeps them (the freedesktop Thumbnail Managing Standard), so that a file
 // manager's thumbnails serve the album and the album's serve the file manager: PNG files in
-// $XDG_CACHE_HOME/thumbnails/normal (128 pixels) and large (256 pixels), ~/.cache when XDG_CACHE_HOME is
-// unset, each named by the lowercase hexadecimal MD5 of the file's URI and ".png", and carrying the
+// $XDG_CACHE_HOME/thumbnails/normal (128 pixels) and large (256 pixels; a fresh large one also serves,
+// reduced, where the normal one is missing), ~/.cache when XDG_CACHE_HOME is unset, each named by the lowercase hexadecimal MD5 of the file's URI and ".png", and carrying the
 // text keys Thumb::URI, Thumb::MTime (the file's modification time in whole seconds) and Thumb::Size (its
 // length in bytes). A thumbnail whose URI or time differs from the file's is stale and made anew. New
 // thumbnails are written to a temporary file in the same folder and renamed (mode 0600; folders made

@@ -144,35 +144,41 @@ TEST(Thumbnails, AnotherProgramsThumbnailIsUsedAndAStaleOneMadeAgain)
         std::int64_t mtimeOffset;
         std::string uriSuffix;
         bool used;
+        const char* folder = "normal";
     };
-    const Case cases[] = {
-        {"a fresh one", 0, "", true}, {"one of another time", -60, "", false}, {"one of another URI", 0, ".old", false}};
+    const Case cases[] = {{"a fresh one", 0, "", true},
+                          {"a fresh large one, reduced", 0, "", true, "large"},
+                          {"one of another time", -60, "", false},
+                          {"one of another URI", 0, ".old", false}};
     for (const Case& c : cases) {
         ScratchFolder folder;
         const std::string photo = folder / "photo.jpg";
         WriteJpeg(photo, RedOverBlue(256, 256));
         const ThumbnailCache cache(folder / "thumbnails");
-        const Picture green = Filled(120, 80, Green);
+        const bool large = std::string(c.folder) == "large";
+        const Picture green = Filled(large ? 240 : 120, large ? 160 : 80, Green);
         ThumbnailFile keys;
         keys.uri = FileUri(photo) + c.uriSuffix;
         keys.mtime = ModificationTime(photo) + c.mtimeOffset;
-        std::filesystem::create_directories(folder / "thumbnails/normal");
-        WriteBytes(cache.PathOf(FileUri(photo)), EncodeThumbnail(green, keys));
+        const std::string kept = std::string("thumbnails/") + c.folder;
+        std::filesystem::create_directories(folder / kept);
+        WriteBytes(folder / (kept + "/" + ThumbnailFileName(FileUri(photo))), EncodeThumbnail(green, keys));
 
         const Thumbnail thumbnail = cache.ThumbnailOf(photo);
         if (c.used) {
             EXPECT_EQ(thumbnail.source, Thumbnail::Source::Cache) << c.what;
-            EXPECT_EQ(thumbnail.picture, green) << c.what;
+            // A large one comes reduced to the normal size: 128 pixels on its longer side.
+            EXPECT_EQ(thumbnail.picture, large ? Filled(128, 85, Green) : green) << c.what;
             continue;
         }
         EXPECT_EQ(thumbnail.source, Thumbnail::Source::Made) << c.what;
         EXPECT_TRUE(Near(thumbnail.picture.Pixel(64, 10), Red)) << c.what;
         // The stale one is replaced by the new one, with the file's keys.
-        const std::optional<ThumbnailFile> kept = ReadThumbnailFile(cache.PathOf(FileUri(photo)));
-        ASSERT_TRUE(kept) << c.what;
-        EXPECT_EQ(kept->uri, FileUri(photo)) << c.what;
-        EXPECT_EQ(kept->mtime, ModificationTime(photo)) << c.what;
-        EXPECT_EQ(kept->picture, thumbnail.picture) << c.what;
+        const std::optional<ThumbnailFile> made = ReadThumbnailFile(cache.PathOf(FileUri(photo)));
+        ASSERT_TRUE(made) << c.what;
+        EXPECT_EQ(made->uri, FileUri(photo)) << c.what;
+        EXPECT_EQ(made->mtime, ModificationTime(photo)) << c.what;
+        EXPECT_EQ(made->picture, thumbnail.picture) << c.what;
     }
 }
 

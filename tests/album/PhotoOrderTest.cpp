@@ -27,10 +27,8 @@ std::string TakeAndStore(PhotoOrder& order, GameStore& store, RandomGenerator& r
     const std::optional<PhotoOrder::Taken> taken = order.TakeNext(random);
     if (!taken)
         return {};
-    if (taken->newRound)
-        EXPECT_TRUE(store.WriteAlbumOrder(order.Photos()));
-    else
-        EXPECT_TRUE(store.MarkAlbumPhotoPlayed(taken->path, taken->played));
+    EXPECT_TRUE(taken->newRound ? store.WriteAlbumOrder(order.Photos())
+                                : store.MarkAlbumPhotoPlayed(taken->path, taken->played));
     return taken->path;
 }
 
@@ -49,12 +47,14 @@ TEST(PhotoOrder, NoPhotoComesTwiceBeforeAllWerePlayedAcrossRestarts)
             auto store = GameStore::Open(path, Today);
             ASSERT_TRUE(store->Recording());
             PhotoOrder order(store->AlbumPhotos());
-            if (order.Update(found, random))
+            if (order.Update(found, random)) {
                 ASSERT_TRUE(store->WriteAlbumOrder(order.Photos()));
+            }
             for (int i = 0; i < 2 && played.size() < 21; ++i) {
                 const std::string next = TakeAndStore(order, *store, random);
-                if (played.size() % 7 == 0 && !played.empty())
+                if (played.size() % 7 == 0 && !played.empty()) {
                     EXPECT_NE(next, played.back()) << "a new round begins with the photo played last, seed " << seed;
+                }
                 played.push_back(next);
             }
         }
