@@ -1,12 +1,14 @@
 #include "FormPictures.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -116,6 +118,157 @@ void AlbumModel::SetThumbnail(int row, const QImage& image, const QString& failu
     emit dataChanged(changed, changed, {Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole, UnreadableRole});
 }
 
+AlbumView::AlbumView(QWidget* parent) : QListView(parent) {}
+
+void AlbumView::AllStale()
+{
+    stale_ = QRegion(viewport()->rect());
+}
+
+void AlbumView::Stale(const QModelIndex& index)
+{
+    stale_ += visualRect(index);
+}
+
+void AlbumView::paintEvent(QPaintEvent* event)
+{
+    QWidget* view = viewport();
+    const qreal ratio = view->devicePixelRatioF();
+    const QSize size = view->size() * ratio;
+    if (drawn_.size() != size) {
+        drawn_ = QImage(size, QImage::Format_RGB32);  // the viewport is opaque
+        drawn_.setDevicePixelRatio(ratio);
+        AllStale();
+    }
+    if (!stale_.isEmpty())
+        DrawStale();
+    QPainter painter(view);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rect : event->region())
+        painter.drawImage(rect, drawn_, QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+}
+
+// The items in the stale region drawn into the kept picture, over the view's background, as the list
+// view draws them: the delegate with the item's options and states.
+void AlbumView::DrawStale()
+{
+    const QRegion stale = stale_ & viewport()->rect();
+    stale_ = QRegion();
+    QPainter painter(&drawn_);
+    painter.setClipRegion(stale);
+    painter.fillRect(stale.boundingRect(), viewport()->palette().brush(viewport()->backgroundRole()));
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const bool active = isActiveWindow();
+    const QModelIndex current = currentIndex();
+    const QModelIndex hovered = viewport()->underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos())) : QModelIndex();
+    const QRect bounds = stale.boundingRect();
+    for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
+        const QModelIndex index = model()->index(row, 0, rootIndex());
+        const QRect rect = visualRect(index);
+        if (!rect.intersects(bounds) || !stale.intersects(rect))
+            continue;
+        QStyleOptionViewItem item = option;
+        item.rect = rect;
+        item.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        if (selectionModel() && selectionModel()->isSelected(index))
+            item.state |= QStyle::State_Selected;
+        if (index == current && hasFocus())
+            item.state |= QStyle::State_HasFocus;
+        if (index == hovered)
+            item.state |= QStyle::State_MouseOver;
+        item.palette.setCurrentColorGroup(active ? QPalette::Active : QPalette::Inactive);
+        itemDelegateForIndex(index)->paint(&painter, item, index);
+    }
+}
+
+void AlbumView::doItemsLayout()
+{
+    AllStale();
+    QListView::doItemsLayout();
+}
+
+void AlbumView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        Stale(model()->index(row, 0));
+    QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void AlbumView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    for (const QItemSelection& selection : {selected, deselected})
+        for (const QModelIndex& index : selection.indexes())
+            Stale(index);
+    QListView::selectionChanged(selected, deselected);
+}
+
+void AlbumView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    Stale(current);
+    Stale(previous);
+    QListView::currentChanged(current, previous);
+}
+
+void AlbumView::scrollContentsBy(int dx, int dy)
+{
+    AllStale();
+    QListView::scrollContentsBy(dx, dy);
+}
+
+void AlbumView::resizeEvent(QResizeEvent* event)
+{
+    AllStale();
+    QListView::resizeEvent(event);
+}
+
+void AlbumView::focusInEvent(QFocusEvent* event)
+{
+    AllStale();
+    QListView::focusInEvent(event);
+}
+
+void AlbumView::focusOutEvent(QFocusEvent* event)
+{
+    AllStale();
+    QListView::focusOutEvent(event);
+}
+
+bool AlbumView::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+    case QEvent::Leave:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        AllStale();
+        break;
+    default:
+        break;
+    }
+    return QListView::viewportEvent(event);
+}
+
+void AlbumView::changeEvent(QEvent* event)
+{
+    AllStale();
+    QListView::changeEvent(event);
+}
+
+void AlbumView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    AllStale();
+    QListView::rowsInserted(parent, start, end);
+}
+
+void AlbumView::reset()
+{
+    AllStale();
+    QListView::reset();
+}
+
 TfrmPictures::TfrmPictures(Desktop& desktop, GameSettings& settings, GameRecorder& recorder, RandomGenerator& random,
                            std::function<void(const QString&)> play, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -147,7 +300,7 @@ TfrmPictures::TfrmPictures(Desktop& desktop, GameSettings& settings, GameRecorde
     folderRow->addWidget(lstFolders, 1);
     folderRow->addLayout(folderButtons);
 
-    lvPhotos = new QListView(this);
+    lvPhotos = new AlbumView(this);
     lvPhotos->setObjectName("lvPhotos");
     lvPhotos->setAccessibleName(tr("Photos"));
     lvPhotos->setViewMode(QListView::IconMode);
@@ -156,8 +309,6 @@ TfrmPictures::TfrmPictures(Desktop& desktop, GameSettings& settings, GameRecorde
     lvPhotos->setUniformItemSizes(true);
     lvPhotos->setMovement(QListView::Static);
     lvPhotos->setResizeMode(QListView::Adjust);
-    lvPhotos->setLayoutMode(QListView::Batched);
-    lvPhotos->setBatchSize(500);
     lvPhotos->setWordWrap(false);
     lvPhotos->setTextElideMode(Qt::ElideMiddle);
     lvPhotos->setSelectionMode(QAbstractItemView::SingleSelection);

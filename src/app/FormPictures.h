@@ -11,6 +11,8 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QImage>
+#include <QListView>
+#include <QRegion>
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
@@ -28,7 +30,6 @@ class GameRecorder;
 class GameSettings;
 class QCheckBox;
 class QLabel;
-class QListView;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -70,6 +71,39 @@ private:
     QPixmap unreadable_;
 };
 
+// The photos' list view, whose repaint is a copy: the items are drawn into a picture of the view kept
+// between repaints, and only what changed (a thumbnail come in, the selection, the current item) is
+// drawn into it anew; a scroll, a resize, the focus, the pointer over an item or a new layout draws it
+// all anew.
+class AlbumView : public QListView {
+    Q_OBJECT
+public:
+    explicit AlbumView(QWidget* parent = nullptr);
+    void doItemsLayout() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void reset() override;
+
+private:
+    void Stale(const QModelIndex& index);
+    void AllStale();
+    void DrawStale();
+
+    QImage drawn_;    // the viewport as last drawn
+    QRegion stale_;   // what must be drawn anew before it is shown
+};
+
 class TfrmPictures : public QWidget {
     Q_OBJECT
 public:
@@ -89,7 +123,7 @@ public:
     QListWidget* lstFolders;
     QPushButton* btnAddFolder;
     QPushButton* btnRemoveFolder;
-    QListView* lvPhotos;
+    AlbumView* lvPhotos;
     QProgressBar* pbReading;
     QCheckBox* cbTakeNext;
     QPushButton* btnPlay;
