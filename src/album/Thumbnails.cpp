@@ -1,6 +1,7 @@
 #include "Thumbnails.h"
 
 #include <md5.h>
+#include <new>
 #include <zlib.h>
 
 #include <algorithm>
@@ -325,5 +326,8 @@ Thumbnail ThumbnailCache::ThumbnailOf(const std::string& path) const
         return {{}, keys.failure, Thumbnail::Source::Failed};
     } catch (const PictureSizeError& error) {
         return {{}, error.what(), Thumbnail::Source::Failed};
+    } catch (const std::bad_alloc&) {
+        // Memory that ran out outside the readers (reducing, encoding): the photo is shown as unread.
+        return {{}, NotEnoughMemory(absolute).what(), Thumbnail::Source::Failed};
     }
 }
