@@ -245,9 +245,9 @@ private:
     void BeginGame(const GameLevel& level);
     // A new game takes the album's next photo, when the album gives one.
     void TakeAlbumPhoto();
-    // A photo becomes the board's picture, named as a file opened is; false (and the reader's sentence
-    // shown) when it cannot be read.
-    bool PutPhoto(const QString& path);
+    // A photo becomes the board's picture, named as a file opened is; false when it cannot be read, and
+    // the reader's sentence shown, or given in `failure`.
+    bool PutPhoto(const QString& path, QString* failure = nullptr);
     // Records every game that has ended since; a sentence of the store is shown from the event loop.
     void RecordGames();
     void TellOfTheStore();

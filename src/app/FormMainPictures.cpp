@@ -113,12 +113,18 @@ void TfrmMain::NamePictureFile(const QString& path)
 
 // ---- The photo album ----
 
+// A photo that cannot be read is passed over for the next one (the album shows it as such); after a
+// few such photos the board keeps its picture and says why.
 void TfrmMain::TakeAlbumPhoto()
 {
-    if (!NextAlbumPhoto)
-        return;
-    if (const std::optional<QString> photo = NextAlbumPhoto())
-        PutPhoto(*photo);
+    QString failure;
+    for (int tried = 0; tried < 5 && NextAlbumPhoto; ++tried) {
+        const std::optional<QString> photo = NextAlbumPhoto();
+        if (!photo || PutPhoto(*photo, &failure))
+            return;
+    }
+    if (!failure.isEmpty())
+        desktop_.ShowMessage(this, failure);
 }
 
 void TfrmMain::PlayPhoto(const QString& path)
@@ -128,18 +134,23 @@ void TfrmMain::PlayPhoto(const QString& path)
     BeginGame(newGameDialog_->Level());
 }
 
-bool TfrmMain::PutPhoto(const QString& path)
+bool TfrmMain::PutPhoto(const QString& path, QString* failure)
 {
     Picture picture;
+    QString refused;
     try {
         const BusyPointer busy;
         picture = LoadPictureFromFile(QFile::encodeName(path).toStdString(), false).picture;
+        if (picture.IsEmpty())
+            refused = QString::fromStdString(UnreadableKindSentence(path.toStdString()));
     } catch (const PictureFileError& error) {
-        desktop_.ShowMessage(this, QString::fromStdString(error.what()));
-        return false;
+        refused = QString::fromStdString(error.what());
     }
-    if (picture.IsEmpty()) {
-        desktop_.ShowMessage(this, QString::fromStdString(UnreadableKindSentence(path.toStdString())));
+    if (!refused.isEmpty()) {
+        if (failure)
+            *failure = refused;
+        else
+            desktop_.ShowMessage(this, refused);
         return false;
     }
     Board.PuzzlePicture = std::move(picture);
