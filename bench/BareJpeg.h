@@ -20,8 +20,9 @@
 
 // The file decoded straight into 32-bit pixels in memory of the same kind as a picture's (large
 // pictures get huge pages), in libjpeg-turbo's quickest output, so that both sides pay the same for
-// touching fresh memory.
-inline Picture BareDecodeToPixels(const std::vector<unsigned char>& file)
+// touching fresh memory. A scale denominator of 2, 4 or 8 decodes at that fraction of the size (the
+// inverse DCT's own scaling).
+inline Picture BareDecodeToPixels(const std::vector<unsigned char>& file, unsigned scaleDenominator = 1)
 {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
@@ -33,6 +34,8 @@ inline Picture BareDecodeToPixels(const std::vector<unsigned char>& file)
     info.dct_method = JDCT_ISLOW;
     info.do_fancy_upsampling = TRUE;
     info.out_color_space = JCS_EXT_BGRX;
+    info.scale_num = 1;
+    info.scale_denom = scaleDenominator;
     jpeg_start_decompress(&info);
     Picture picture = Picture::Uninitialized(int(info.output_width), int(info.output_height));
     while (info.output_scanline < info.output_height) {

@@ -18,6 +18,8 @@ game=(
   libjpeg62-turbo-dev libgif-dev libpng-dev libwebp-dev libheif-dev liblcms2-dev libexif-dev libcups2-dev
   # the record of games played
   libsqlite3-dev
+  # MD5, which names the thumbnails the desktop shares (the photo album)
+  libmd-dev
   # fonts with an Arial-compatible face for the number font
   fonts-liberation2 fontconfig
   # a virtual display with a window manager, for playing without a display, and its screenshot

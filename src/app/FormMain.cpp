@@ -476,6 +476,7 @@ void TfrmMain::BuildMenus()
     GameMenu->setObjectName("GameMenu");
     item(GameMenu, tr("New game…"), "mnuNewGame", &TfrmMain::mnuNewGameClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     item(GameMenu, tr("Look again"), "mnuLookAgain", &TfrmMain::mnuLookAgainClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    item(GameMenu, tr("Pictures…"), "mnuPictures");
     item(GameMenu, tr("Training"), "mnuTraining", &TfrmMain::mnuTrainingClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     mnuPause = item(GameMenu, tr("Pause"), "mnuPause", &TfrmMain::mnuPauseClick);
     mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
@@ -1146,6 +1147,12 @@ void TfrmMain::StartGame(const GameLevel& level, int trainingStep)
 {
     if (trainingStep == 0)
         training_.reset();
+    TakeAlbumPhoto();
+    BeginGame(level, trainingStep);
+}
+
+void TfrmMain::BeginGame(const GameLevel& level, int trainingStep)
+{
     // The board takes the keys, wherever they were: Space ends the look, the arrows move the cell.
     gridPicture->setFocus();
     keyboard_->Drop();
@@ -1199,6 +1206,7 @@ void TfrmMain::mnuLookAgainClick()
 void TfrmMain::mnuNextLevelClick()
 {
     training_.reset();
+    TakeAlbumPhoto();
     gridPicture->setFocus();
     keyboard_->Drop();
     ShowGame(game_->NextLevel());

@@ -207,6 +207,13 @@ public:
     // The store once every game handed over is written (a query's wait); null when there is none.
     GameStore* Store() const { return recorder_.Store(); }
     NewGameDialog* NewGame();
+    // The photo album's way in: the settings it keeps its folders in, the recorder on whose thread its
+    // order is read and written, the photo each new game asks it for (nothing: the board's picture
+    // stays), and a photo the player chose, played at once as a new game of the level.
+    GameSettings& Settings() { return *settings_; }
+    GameRecorder& Recorder() { return recorder_; }
+    std::function<std::optional<QString>()> NextAlbumPhoto;
+    void PlayPhoto(const QString& path);
     BoardOverlays& Overlays() { return *overlays_; }
     // Whether the game is being kept for the next start (from the first showing on, while writing
     // succeeds), so that ending the program loses nothing.
@@ -255,6 +262,13 @@ private:
     bool PlaysTrainingGame() const;
     void PauseGame();
     void GoOn();
+    // The new game on the board's picture as it is.
+    void BeginGame(const GameLevel& level, int trainingStep = 0);
+    // A new game takes the album's next photo, when the album gives one.
+    void TakeAlbumPhoto();
+    // A photo becomes the board's picture, named as a file opened is; false when it cannot be read, and
+    // the reader's sentence shown, or given in `failure`.
+    bool PutPhoto(const QString& path, QString* failure = nullptr);
     // Records every game that has ended since; a sentence of the store is shown from the event loop.
     void RecordGames();
     void TellOfTheStore();

@@ -15,6 +15,7 @@
 #include "BoardView.h"
 #include "GridPicture.h"
 #include "desktop/Command.h"
+#include "exchange/PictureFileError.h"
 #include "exchange/PictureFiles.h"
 #include "game/BlankGrid.h"
 #include "game/BlockOperations.h"
@@ -108,6 +109,56 @@ void TfrmMain::OpenPictureFile(const QString& name)
 void TfrmMain::NamePictureFile(const QString& path)
 {
     recorder_.NamePicture(QFileInfo(path).fileName().toStdString());
+}
+
+// ---- The photo album ----
+
+// A photo that cannot be read is passed over for the next one (the album shows it as such); after a
+// few such photos the board keeps its picture and says why.
+void TfrmMain::TakeAlbumPhoto()
+{
+    QString failure;
+    for (int tried = 0; tried < 5 && NextAlbumPhoto; ++tried) {
+        const std::optional<QString> photo = NextAlbumPhoto();
+        if (!photo || PutPhoto(*photo, &failure))
+            return;
+    }
+    if (!failure.isEmpty())
+        desktop_.ShowMessage(this, failure);
+}
+
+void TfrmMain::PlayPhoto(const QString& path)
+{
+    if (!MayEndGame() || !PutPhoto(path))
+        return;
+    training_.reset();
+    BeginGame(NewGame()->Level());
+}
+
+bool TfrmMain::PutPhoto(const QString& path, QString* failure)
+{
+    Picture picture;
+    QString refused;
+    try {
+        const BusyPointer busy;
+        picture = LoadPictureFromFile(QFile::encodeName(path).toStdString(), false).picture;
+        if (picture.IsEmpty())
+            refused = QString::fromStdString(UnreadableKindSentence(path.toStdString()));
+    } catch (const PictureFileError& error) {
+        refused = QString::fromStdString(error.what());
+    }
+    if (!refused.isEmpty()) {
+        if (failure)
+            *failure = refused;
+        else
+            desktop_.ShowMessage(this, refused);
+        return false;
+    }
+    Board.PuzzlePicture = std::move(picture);
+    SetNewPicture();
+    ShowFileInPanel(StatusPanels[4], path);
+    NamePictureFile(path);
+    return true;
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)

@@ -209,6 +209,11 @@ void GameSettings::Read(const SettingsValues& defaults)
         values.windowPosition = QPoint(*x, *y);
     values.openPictureFolder = read.Text("folders/openPicture").value_or(defaults.openPictureFolder);
     values.savePictureFolder = read.Text("folders/savePicture").value_or(defaults.savePictureFolder);
+    if (const std::optional<QString> folders = read.Text("album/folders"))
+        values.albumFolders = folders->split('\n', Qt::SkipEmptyParts);
+    else
+        values.albumFolders = defaults.albumFolders;
+    values.albumTakesNext = read.Flag("album/takeNext", defaults.albumTakesNext);
     damaged_ = read.damaged;
 }
 
@@ -244,4 +249,6 @@ void GameSettings::Save()
         file.setValue("folders/openPicture", values.openPictureFolder);
     if (!values.savePictureFolder.isEmpty())
         file.setValue("folders/savePicture", values.savePictureFolder);
+    file.setValue("album/folders", values.albumFolders.join('\n'));
+    file.setValue("album/takeNext", FlagText(values.albumTakesNext));
 }

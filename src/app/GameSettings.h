@@ -1,15 +1,18 @@
 #pragma once
 // What the program keeps between runs: the new game's level, the numbers' look, the grid lines, the
-// view's scale, the board window's size and place as the player left them, and the last folder of the
-// open and save dialogs. They live in the config folder ($XDG_CONFIG_HOME/jigsaw/jigsaw.conf, in INI
-// syntax, through QSettings), are read once when the board window is made and written as they change.
+// view's scale, the board window's size and place as the player left them, the last folder of the
+// open and save dialogs, and the photo album's folders and whether new games take its photos. They live
+// in the config folder ($XDG_CONFIG_HOME/jigsaw/jigsaw.conf, in INI syntax, through QSettings), are
+// read once when the board window is made and written as they change.
 // A config folder that cannot be written loses the changes of this run, nothing more.
 
 #include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QSize>
+#include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -44,6 +47,10 @@ struct SettingsValues {
     // The folder of the file last chosen in each dialog; empty until one was chosen.
     QString openPictureFolder;
     QString savePictureFolder;
+    // The photo album: its folders (the XDG Pictures folder until the player chose others) and whether
+    // every new game takes the album's next photo.
+    QStringList albumFolders = {QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)};
+    bool albumTakesNext = false;
 };
 
 class GameSettings {

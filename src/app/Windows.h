@@ -8,9 +8,13 @@
 #include <functional>
 #include <memory>
 
+#include <QTimer>
+#include <optional>
+
 #include "FormAbout.h"
 #include "FormHowToPlay.h"
 #include "FormMain.h"
+#include "FormPictures.h"
 #include "FormResults.h"
 #include "FormSolution.h"
 #include "ProgressChart.h"
@@ -33,6 +37,9 @@ template <class Window>
 class WindowOnFirstUse {
 public:
     explicit WindowOnFirstUse(std::function<std::unique_ptr<Window>()> make) : make_(std::move(make)) {}
+
+    // Whether the window has been made.
+    bool Made() const { return window_ != nullptr; }
 
     Window& operator()() const
     {
@@ -64,6 +71,16 @@ struct JigsawWindows {
         frmMain.BindCommand("WOLinesmenu", [this] { frmprintPreview().ShowBoard(false); });
         frmMain.BindCommand("mnushowsln", [this] { frmsolution().ShowListing(SolutionLines(frmMain.Board)); });
         frmMain.BindCommand("mnuResults", [this] { frmResults().ShowWindow(); });
+        frmMain.BindCommand("mnuPictures", [this] { frmPictures().ShowWindow(); });
+        // The album gives new games their photos once the player ticked it: then it is made at the
+        // start, from the event loop, so that it has read its order before the first new game.
+        frmMain.NextAlbumPhoto = [this]() -> std::optional<QString> {
+            if (!frmPictures.Made())
+                return std::nullopt;
+            return frmPictures().TakeNextPhoto();
+        };
+        if (frmMain.Settings().values.albumTakesNext)
+            QTimer::singleShot(0, &frmMain, [this] { frmPictures(); });
         frmMain.BindCommand("mnuHowToPlay", [this] { frmHowToPlay().ShowWindow(); });
         frmMain.BindCommand("mnuAbout", [this] { frmAbout().ShowWindow(); });
         frmMain.BindCommand("Picpreviewmenu", [this] {
@@ -102,6 +119,11 @@ struct JigsawWindows {
     WindowOnFirstUse<TfrmResults> frmResults{[this] {
         return std::make_unique<TfrmResults>(frmMain.Services().desktop, frmMain.Game(), [this] { return frmMain.Store(); },
                                              LoadProgressChart(ProgramModuleFolders()));
+    }};
+    // The photo album: its folders in the board window's settings, its order in the record of games.
+    WindowOnFirstUse<TfrmPictures> frmPictures{[this] {
+        return std::make_unique<TfrmPictures>(frmMain.Services().desktop, frmMain.Settings(), frmMain.Recorder(),
+                                              frmMain.Random(), [this](const QString& path) { frmMain.PlayPhoto(path); });
     }};
     WindowOnFirstUse<TfrmHowToPlay> frmHowToPlay{[] { return std::make_unique<TfrmHowToPlay>(); }};
     WindowOnFirstUse<TfrmAbout> frmAbout{[] { return std::make_unique<TfrmAbout>(); }};

@@ -96,6 +96,8 @@ public:
                                                   FileDialogState& state) = 0;
     virtual std::optional<QString> ChooseSaveFile(QWidget* parent, const FileDialogSettings& settings,
                                                   FileDialogState& state) = 0;
+    // A folder chosen in the folder dialog, opened on `start`; nothing when it was cancelled.
+    virtual std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption, const QString& start) = 0;
 
     // Pictures on the clipboard, in the desktop's standard picture format. A null image: none there.
     virtual QImage ClipboardImage() = 0;

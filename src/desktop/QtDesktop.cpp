@@ -300,6 +300,14 @@ std::optional<QString> QtDesktop::ChooseSaveFile(QWidget* parent, const FileDial
     return RunFileDialog(parent, settings, state, QFileDialog::AcceptSave);
 }
 
+std::optional<QString> QtDesktop::ChooseFolder(QWidget* parent, const QString& caption, const QString& start)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent, caption, start);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
 QImage QtDesktop::ClipboardImage()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();

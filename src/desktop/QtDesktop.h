@@ -18,6 +18,7 @@ public:
                                           FileDialogState& state) override;
     std::optional<QString> ChooseSaveFile(QWidget* parent, const FileDialogSettings& settings,
                                           FileDialogState& state) override;
+    std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
     QImage ClipboardImage() override;
     ScreenCapture GrabPrimaryScreen() override;
     std::unique_ptr<TrayIcon> CreateTrayIcon(QMenu* menu) override;

@@ -222,7 +222,7 @@ std::unique_ptr<SrgbConversion> ColourOf(const heif_image_handle* handle)
     }
 }
 
-Picture Decode(const unsigned char* data, std::size_t size, const std::string& name, FileKind kind)
+Picture Decode(const unsigned char* data, std::size_t size, const std::string& name, FileKind kind, int leastSide = 0)
 {
     const Refusal refuse(name, kind, IsImageSequence(data, size));
     if (size < 12 || size > std::size_t(INT_MAX) || heif_check_filetype(data, int(size)) == heif_filetype_no)
@@ -234,7 +234,29 @@ Picture Decode(const unsigned char* data, std::size_t size, const std::string& n
     refuse.Check(heif_context_read_from_memory_without_copy(context.get(), data, size, nullptr));
     heif_image_handle* rawHandle = nullptr;
     refuse.Check(heif_context_get_primary_image_handle(context.get(), &rawHandle));
-    const std::unique_ptr<heif_image_handle, HandleReleaser> handle(rawHandle);
+    std::unique_ptr<heif_image_handle, HandleReleaser> handle(rawHandle);
+    if (leastSide > 0) {
+        // The smallest of the thumbnails the file carries whose longer side has leastSide pixels.
+        const int count = heif_image_handle_get_number_of_thumbnails(handle.get());
+        std::vector<heif_item_id> ids(std::size_t(std::max(count, 0)));
+        if (count > 0)
+            heif_image_handle_get_list_of_thumbnail_IDs(handle.get(), ids.data(), count);
+        std::unique_ptr<heif_image_handle, HandleReleaser> chosen;
+        int chosenSide = INT_MAX;
+        for (const heif_item_id id : ids) {
+            heif_image_handle* rawThumbnail = nullptr;
+            if (heif_image_handle_get_thumbnail(handle.get(), id, &rawThumbnail).code != heif_error_Ok)
+                continue;
+            std::unique_ptr<heif_image_handle, HandleReleaser> thumbnail(rawThumbnail);
+            const int side = std::max(heif_image_handle_get_width(rawThumbnail), heif_image_handle_get_height(rawThumbnail));
+            if (side >= leastSide && side < chosenSide) {
+                chosenSide = side;
+                chosen = std::move(thumbnail);
+            }
+        }
+        if (chosen)
+            handle = std::move(chosen);
+    }
     CheckCompressedSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()), size,
                         name, MaxPixelsPerHeifByte);
     const std::unique_ptr<SrgbConversion> colour = ColourOf(handle.get());
@@ -290,4 +312,9 @@ Picture DecodeHeif(const unsigned char* data, std::size_t size, const std::strin
 Picture DecodeAvif(const unsigned char* data, std::size_t size, const std::string& name)
 {
     return ReadWithinMemory(name, [&] { return Decode(data, size, name, Avif); });
+}
+
+Picture DecodeHeifThumbnail(const unsigned char* data, std::size_t size, const std::string& name, int leastSide)
+{
+    return ReadWithinMemory(name, [&] { return Decode(data, size, name, NamesAvif(data, size) ? Avif : Heif, leastSide); });
 }

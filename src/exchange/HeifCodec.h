@@ -19,3 +19,7 @@ Picture DecodeHeif(const unsigned char* data, std::size_t size, const std::strin
 
 // The same for AVIF files (.avif), whose refusals call them so.
 Picture DecodeAvif(const unsigned char* data, std::size_t size, const std::string& name);
+
+// The smallest thumbnail the file carries whose longer side has at least leastSide pixels, upright and
+// in sRGB; the primary picture when it carries none so large.
+Picture DecodeHeifThumbnail(const unsigned char* data, std::size_t size, const std::string& name, int leastSide);

@@ -10,10 +10,14 @@
 
 using PictureDecoder = Picture (*)(const unsigned char* data, std::size_t size, const std::string& name);
 
-// What the module offers: DecodeHeif and DecodeAvif (HeifCodec.h).
+using ThumbnailDecoder = Picture (*)(const unsigned char* data, std::size_t size, const std::string& name,
+                                     int leastSide);
+
+// What the module offers: DecodeHeif, DecodeAvif and DecodeHeifThumbnail (HeifCodec.h).
 struct HeifDecoders {
     PictureDecoder heif;
     PictureDecoder avif;
+    ThumbnailDecoder thumbnail;
 };
 
 // The module's entry, which hands out its decoders.

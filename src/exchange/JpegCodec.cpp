@@ -162,7 +162,7 @@ void ReadMarkers(jpeg_decompress_struct& info, int& orientation, std::unique_ptr
 // destructor lives in the caller, as a failure jumps back over this function's frame.
 std::string Decode(Decoder& d, const unsigned char* data, std::size_t size, const std::string& name, Picture& picture,
                    std::vector<unsigned char>& inkRow, std::unique_ptr<SrgbConversion>& colour,
-                   std::optional<RowAssembler>& assembler)
+                   std::optional<RowAssembler>& assembler, int leastSide)
 {
     d.info.err = jpeg_std_error(&d.errors.base);
     d.errors.base.error_exit = OnError;
@@ -181,8 +181,20 @@ std::string Decode(Decoder& d, const unsigned char* data, std::size_t size, cons
     d.info.do_fancy_upsampling = TRUE;
     const bool inks = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
     d.info.out_color_space = inks ? JCS_CMYK : JCS_EXT_BGRX;
+    CheckCompressedSize(d.info.image_width, d.info.image_height, size, name);
+    if (leastSide > 0) {
+        // The inverse DCT at 1/8, 1/4 or 1/2 of the size: the smallest that still has leastSide pixels
+        // on its longer side.
+        const unsigned longer = std::max(d.info.image_width, d.info.image_height);
+        d.info.scale_num = 1;
+        d.info.scale_denom = 1;
+        for (unsigned denominator : {8u, 4u, 2u})
+            if ((longer + denominator - 1) / denominator >= unsigned(leastSide)) {
+                d.info.scale_denom = denominator;
+                break;
+            }
+    }
     jpeg_calc_output_dimensions(&d.info);
-    CheckCompressedSize(d.info.output_width, d.info.output_height, size, name);
     int orientation = UprightOrientation;
     ReadMarkers(d.info, orientation, colour);
 
@@ -303,6 +315,11 @@ std::string Encode(Encoder& e, const Picture& picture, JpegScan scan, std::vecto
 
 Picture DecodeJpeg(const unsigned char* data, std::size_t size, const std::string& name)
 {
+    return DecodeJpegReduced(data, size, name, 0);
+}
+
+Picture DecodeJpegReduced(const unsigned char* data, std::size_t size, const std::string& name, int leastSide)
+{
     return ReadWithinMemory(name, [&] {
         Picture picture;
         std::vector<unsigned char> inkRow;
@@ -312,7 +329,7 @@ Picture DecodeJpeg(const unsigned char* data, std::size_t size, const std::strin
         {
             Decoder decoder;
             std::optional<RowAssembler> assembler;  // ends before the decoder and the conversion
-            failure = Decode(decoder, data, size, name, picture, inkRow, colour, assembler);
+            failure = Decode(decoder, data, size, name, picture, inkRow, colour, assembler, leastSide);
             outOfMemory = decoder.errors.outOfMemory;
         }
         if (outOfMemory)

@@ -16,6 +16,10 @@
 // Decodes a whole JPEG held in memory. `name` names the source in error messages.
 // Throws PictureFileError when the bytes are not a JPEG it can read.
 Picture DecodeJpeg(const unsigned char* data, std::size_t size, const std::string& name);
+// The same at a reduced size straight from the inverse DCT: 1/8, 1/4 or 1/2 of the picture, the
+// smallest of them whose longer side still has at least leastSide pixels (the full size when none has;
+// 0 asks for the full size). Upright and in sRGB as DecodeJpeg's.
+Picture DecodeJpegReduced(const unsigned char* data, std::size_t size, const std::string& name, int leastSide);
 
 enum class JpegScan { Progressive, Sequential };
 

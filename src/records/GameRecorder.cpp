@@ -155,6 +155,11 @@ void GameRecorder::RecordEnded(const EndedGame& ended, const std::string& pictur
     });
 }
 
+void GameRecorder::WithStore(std::function<void(GameStore*)> work)
+{
+    HandOver([this, work = std::move(work)] { work(store_ && store_->Recording() ? store_.get() : nullptr); });
+}
+
 const std::string& GameRecorder::HashOf(const BoardModel& board)
 {
     if (hashedPicture_ != board.PictureSerial()) {

@@ -75,6 +75,11 @@ public:
     // named and hashed (PixelHashText); nothing while the store does not record.
     void RecordEnded(const EndedGame& ended, const std::string& pictureName, const std::string& pictureHash);
 
+    // Other work on the store (the album's order), run on the recorder's thread after everything handed
+    // over before it, with the store, or null when there is none or it does not record. The window never
+    // waits for it: what the work reads goes back through its own hand-over to the window's thread.
+    void WithStore(std::function<void(GameStore*)> work);
+
     // The store's sentence for the player (set aside, cannot record), once, as soon as the recorder's
     // thread has it (never waits); empty when there is none.
     std::string TakeMessage();

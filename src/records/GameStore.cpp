@@ -100,6 +100,19 @@ public:
         sqlite3_bind_text(statement_, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    Statement& BindNumber(int index, std::int64_t number)
+    {
+        sqlite3_bind_int64(statement_, index, number);
+        return *this;
+    }
+    // Steps a statement that gives no rows and makes it ready to run again: SQLITE_OK when it ran.
+    int Run()
+    {
+        code_ = sqlite3_step(statement_);
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        return code_ == SQLITE_DONE ? int(SQLITE_OK) : code_;
+    }
     // The next row; false at the end or on a fault (Code() tells which).
     bool Step()
     {
@@ -499,6 +512,61 @@ bool GameStore::Record(GameRecord& game)
     }
     game.id = sqlite3_last_insert_rowid(db_);
     return true;
+}
+
+bool GameStore::WriteInTransaction(const std::function<int()>& statements)
+{
+    if (!db_)
+        return false;
+    int code = Execute(db_, "BEGIN IMMEDIATE");
+    if (code == SQLITE_OK)
+        code = statements();
+    if (code == SQLITE_OK)
+        code = Execute(db_, "COMMIT");
+    if (code != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db_))
+            Execute(db_, "ROLLBACK");
+        Stop(FaultOf(code));
+        return false;
+    }
+    return true;
+}
+
+std::vector<AlbumPhoto> GameStore::AlbumPhotos() const
+{
+    std::vector<AlbumPhoto> photos;
+    Statement select(db_, "SELECT path, position, played FROM album_photos ORDER BY position, path");
+    while (select.Step())
+        photos.push_back({select.Text(0), int(select.Number(1)), int(select.Number(2))});
+    return photos;
+}
+
+bool GameStore::WriteAlbumOrder(const std::vector<AlbumPhoto>& photos)
+{
+    return WriteInTransaction([&] {
+        int code = Execute(db_, "DELETE FROM album_photos");
+        Statement insert(db_, "INSERT INTO album_photos (path, position, played) VALUES (?, ?, ?)");
+        if (code == SQLITE_OK)
+            code = insert.Code();
+        for (const AlbumPhoto& photo : photos) {
+            if (code != SQLITE_OK)
+                break;
+            insert.Bind(1, photo.path).BindNumber(2, photo.position).BindNumber(3, photo.played);
+            code = insert.Run();
+        }
+        return code;
+    });
+}
+
+bool GameStore::MarkAlbumPhotoPlayed(const std::string& path, int played)
+{
+    return WriteInTransaction([&] {
+        Statement update(db_, "UPDATE album_photos SET played = ? WHERE path = ?");
+        if (update.Code() != SQLITE_OK)
+            return update.Code();
+        update.BindNumber(1, played).Bind(2, path);
+        return update.Run();
+    });
 }
 
 std::vector<GameRecord> GameStore::Games(const std::optional<std::string>& levelName) const

@@ -7,6 +7,7 @@
 // for each other's transactions). Toolkit-free: the core's sentences are in English.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,14 @@ struct ProgressDay {
     int won = 0;
     std::int64_t medianMilliseconds = 0;  // over the won games of the day (0 when none)
     double medianExtraMoves = 0;          // moves beyond the fewest, over the won games of the day
+};
+
+// A photo of the album in the order new games take them (the table album_photos).
+struct AlbumPhoto {
+    std::string path;
+    int position = 0;  // its place in the round
+    int played = 0;    // 0 while not played in this round; otherwise when (higher is later)
+    friend bool operator==(const AlbumPhoto&, const AlbumPhoto&) = default;
 };
 
 class GameStore {
@@ -74,6 +83,14 @@ public:
     // The games recorded today, won or left.
     int GamesOn(const std::string& day) const;
 
+    // The album's photos by their position.
+    std::vector<AlbumPhoto> AlbumPhotos() const;
+    // Replaces the album's order with these photos, in one transaction. False (and a sentence, the
+    // first time) when it cannot be written; the store then stops recording as Record does.
+    bool WriteAlbumOrder(const std::vector<AlbumPhoto>& photos);
+    // Marks one photo as played (the mark as AlbumPhoto::played); the same failure as WriteAlbumOrder.
+    bool MarkAlbumPhotoPlayed(const std::string& path, int played);
+
 private:
     // What keeps a store from recording.
     enum class Fault { None, Damaged, Busy, CannotWrite, Full, Newer };
@@ -87,6 +104,8 @@ private:
     void Stop(Fault fault);
     void Close();
     std::string Sentence(Fault fault) const;
+    // Runs SQL statements in one transaction; false (and the store stopped) when they fail.
+    bool WriteInTransaction(const std::function<int()>& statements);
 
     sqlite3* db_ = nullptr;
     // Record's statements, prepared once.

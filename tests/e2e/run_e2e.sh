@@ -21,6 +21,7 @@ cleanup() {
   [ -n "${config:-}" ] && rm -rf "$config"
   [ -n "${XDG_DATA_HOME:-}" ] && rm -rf "$XDG_DATA_HOME"
   [ -n "${state_home:-}" ] && rm -rf "$state_home"
+  [ -n "${cache_home:-}" ] && rm -rf "$cache_home"
   [ -n "${wmlog:-}" ] && rm -f "$wmlog" || true
 }
 trap cleanup EXIT
@@ -51,4 +52,7 @@ export XDG_DATA_HOME=$(mktemp -d)
 # home's is never touched.
 state_home=$(mktemp -d)
 export XDG_STATE_HOME=$state_home
+# A cache folder of its own: the thumbnails a test makes never go to the home's.
+cache_home=$(mktemp -d)
+export XDG_CACHE_HOME=$cache_home
 dbus-run-session -- /usr/bin/python3 "$script" "$program" "$@" 2> >(grep -v -E '^dbus-daemon|fd limit' >&2)

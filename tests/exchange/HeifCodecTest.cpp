@@ -77,6 +77,25 @@ TEST_F(HeifFiles, HeicAndAvifAreReadAsTheirDecodersReadThem)
     }
 }
 
+TEST_F(HeifFiles, TheEmbeddedThumbnailIsReadWhenItIsLargeEnough)
+{
+    WritePngFile(PhotoLikePicture(640, 400), folder / "source.png");
+    RunTool("heif-enc -q 80 -t 160 -o '" + (folder / "photo.heic") + "' '" + (folder / "source.png") + "'");
+    const std::vector<unsigned char> bytes = ReadBytes(folder / "photo.heic");
+    const Picture primary = DecodeHeif(bytes.data(), bytes.size(), "photo.heic");
+    const struct {
+        int leastSide;
+        int width;  // the thumbnail's (160 x 100) while it is large enough, else the primary picture's
+    } cases[] = {{128, 160}, {160, 160}, {161, 640}};
+    for (const auto& c : cases) {
+        const Picture read = DecodeHeifThumbnail(bytes.data(), bytes.size(), "photo.heic", c.leastSide);
+        EXPECT_EQ(read.Width(), c.width) << c.leastSide;
+        EXPECT_EQ(read.Height(), c.width * 400 / 640) << c.leastSide;
+        if (c.width == 640)
+            EXPECT_EQ(read, primary);
+    }
+}
+
 TEST_F(HeifFiles, DamagedFilesAreRefusedWithASentenceNamingTheFile)
 {
     Picture source = PhotoLikePicture(64, 64);

@@ -59,6 +59,11 @@ std::optional<QString> ScriptedDesktop::ChooseOpenFile(QWidget*, const FileDialo
     return answer;
 }
 
+std::optional<QString> ScriptedDesktop::ChooseFolder(QWidget*, const QString&, const QString&)
+{
+    return Next(folders, "a folder dialog");
+}
+
 std::optional<QString> ScriptedDesktop::ChooseSaveFile(QWidget*, const FileDialogSettings& settings,
                                                        FileDialogState& state)
 {

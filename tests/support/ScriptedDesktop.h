@@ -30,6 +30,7 @@ public:
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<QString>> openFiles;
     std::deque<std::optional<QString>> saveFiles;
+    std::deque<std::optional<QString>> folders;
 
     // What the program said and asked.
     QStringList messages;
@@ -53,6 +54,7 @@ public:
                                           FileDialogState& state) override;
     std::optional<QString> ChooseSaveFile(QWidget* parent, const FileDialogSettings& settings,
                                           FileDialogState& state) override;
+    std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
     // The clipboard is the platform's own (in-process on the offscreen platform).
     QImage ClipboardImage() override;
     ScreenCapture GrabPrimaryScreen() override { return {screen, screen.isNull() ? screenFailure : QString()}; }

@@ -1,6 +1,6 @@
-// Window tests run inside one QApplication on the offscreen platform. Every test has config, data and
+// Window tests run inside one QApplication on the offscreen platform. Every test has config, data, cache and
 // state folders of its own, empty at its start and removed at its end: no test reads the user's
-// settings, records, or kept game, nor another test's.
+// settings, records, kept game or thumbnails, nor another test's.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,7 +16,7 @@ class FreshFolders : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         folder_ = std::make_unique<QTemporaryDir>();
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
             const QString path = folder_->filePath(QString::fromLatin1(name).toLower());
             QDir().mkpath(path);
             qputenv(name, path.toLocal8Bit());
