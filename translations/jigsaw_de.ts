@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AlbumModel</name>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Nicht lesbar: %1</translation>
+    </message>
+</context>
+<context>
     <name>BoardKeyboard</name>
     <message>
         <source>Quarter turns need square cells: Shift+R turns the block half way.</source>
@@ -1121,6 +1128,10 @@ Benutzen Sie „Bilder kombinieren“ oder den Texteditor mit leerem Bild</trans
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Pictures…</source>
+        <translation>Bilder…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMsgEditor</name>
@@ -1348,6 +1359,72 @@ Benutzen Sie „Bilder kombinieren“ oder den Texteditor mit leerem Bild</trans
     <message>
         <source>(Orig %1x%2) View(%3x%4 )</source>
         <translation>(Orig %1x%2) Ansicht(%3x%4)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPictures</name>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Folders:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Fotos werden gelesen</translation>
+    </message>
+    <message>
+        <source>%v of %m photos</source>
+        <translation>%v von %m Fotos</translation>
+    </message>
+    <message>
+        <source>Take the next photo for each new game</source>
+        <translation>Für jedes neue Spiel das nächste Foto nehmen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Reading the folders…</source>
+        <translation>Die Ordner werden gelesen…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n Foto</numerusform>
+            <numerusform>%n Fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No photos in these folders.</source>
+        <translation>Keine Fotos in diesen Ordnern.</translation>
+    </message>
+    <message>
+        <source>Add a folder of photos</source>
+        <translation>Einen Ordner mit Fotos hinzufügen</translation>
     </message>
 </context>
 <context>

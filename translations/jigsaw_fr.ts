@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AlbumModel</name>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Illisible&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>BoardKeyboard</name>
     <message>
         <source>Quarter turns need square cells: Shift+R turns the block half way.</source>
@@ -1121,6 +1128,10 @@ Utilisez «&#xa0;Combiner des images&#xa0;» ou l’éditeur de texte sur une im
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Pictures…</source>
+        <translation>Images…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMsgEditor</name>
@@ -1348,6 +1359,72 @@ Utilisez «&#xa0;Combiner des images&#xa0;» ou l’éditeur de texte sur une im
     <message>
         <source>(Orig %1x%2) View(%3x%4 )</source>
         <translation>(Orig %1x%2) Vue(%3x%4)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPictures</name>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Retirer le dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Folders:</source>
+        <translation>&amp;Dossiers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Lecture des photos</translation>
+    </message>
+    <message>
+        <source>%v of %m photos</source>
+        <translation>%v photos sur %m</translation>
+    </message>
+    <message>
+        <source>Take the next photo for each new game</source>
+        <translation>Prendre la photo suivante pour chaque nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Reading the folders…</source>
+        <translation>Lecture des dossiers…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No photos in these folders.</source>
+        <translation>Aucune photo dans ces dossiers.</translation>
+    </message>
+    <message>
+        <source>Add a folder of photos</source>
+        <translation>Ajouter un dossier de photos</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,7 @@ const std::vector<ShownWindow>& TranslatedWindows()
              w.frmMain.findChild<QAction*>("mnushowsln")->trigger();
              return &w.frmsolution();
          }},
+        {"Pictures", FromMenu("mnuPictures")},
         {"remove block", FromMenu("Removepicblock1")},
         {"centre in canvas", FromMenu("MenuCenterinCanvas")},
         {"combine pictures", FromMenu("CombinePictures1")},
