@@ -17,6 +17,7 @@
 #include "FormPictures.h"
 #include "FormResults.h"
 #include "FormSolution.h"
+#include "GameSettings.h"
 #include "ProgressChart.h"
 #include "game/Solution.h"
 #include "editor/FormMsgEditor.h"
