@@ -88,13 +88,14 @@ TEST_F(Training, CtrlTStartsASessionAtTheStoredStepAndACleanWinGoesOneStepUp)
 {
     // The last training game, a clean first win at step 4, leads to step 5.
     Open({TrainingRecord(4, true, 10, 10, 0)});
-    // "Training" and "Pause" follow "Look again" in the Game menu.
+    // "Pictures…", "Training" and "Pause" follow "Look again" in the Game menu.
     const QList<QAction*> entries = frm.findChild<QMenu*>("GameMenu")->actions();
     const qsizetype look = entries.indexOf(Action("mnuLookAgain"));
     ASSERT_GE(look, 0);
-    ASSERT_GT(entries.size(), look + 2);
-    EXPECT_EQ(entries[look + 1], Action("mnuTraining"));
-    EXPECT_EQ(entries[look + 2], Action("mnuPause"));
+    ASSERT_GT(entries.size(), look + 3);
+    EXPECT_EQ(entries[look + 1], Action("mnuPictures"));
+    EXPECT_EQ(entries[look + 2], Action("mnuTraining"));
+    EXPECT_EQ(entries[look + 3], Action("mnuPause"));
     EXPECT_EQ(Action("mnuTraining")->text(), "Training");
     EXPECT_EQ(Action("mnuPause")->text(), "Pause");
     EXPECT_EQ(Action("mnuTraining")->shortcut(), QKeySequence("Ctrl+T"));
